@@ -24,6 +24,7 @@
 #include "database/escudos.h"
 #include "editor/clubes.h"
 #include "editor/screens/campos_editor.h"
+#include "editor/screens/editor_colunas.h"
 #include "editor/screens/clube_dialogo.h"
 #include "editor/screens/escudo_dialogo.h"
 #include "editor/screens/jogador_dialogo.h"
@@ -35,14 +36,9 @@
 
 namespace tarvello {
 
-namespace {
+using namespace gradeseditor;
 
-// Club list columns.
-enum { kCId, kCClube, kCBandeira, kCPais, kCNivel, kCColunas };
-// National list columns.
-enum { kSId, kSBandeira, kSNome, kSNivel, kSColunas };
-// Squad list columns.
-enum { kJId, kJStatus, kJEstrela, kJNome, kJPosicao, kJPais, kJIdade, kJHabilidade, kJColunas };
+namespace {
 
 QTableWidget* criagrade(QWidget* pai, const char* nome, const QStringList& titulos) {
     auto* g = new QTableWidget(pai);
@@ -57,20 +53,6 @@ QTableWidget* criagrade(QWidget* pai, const char* nome, const QStringList& titul
     g->setIconSize(QSize(kLarguraBandeira, kAlturaBandeira));
     g->setColumnHidden(0, true);
     return g;
-}
-
-QTableWidgetItem* celula(const QString& texto) { return new QTableWidgetItem(texto); }
-
-QTableWidgetItem* celulanumero(int n) {
-    auto* i = new QTableWidgetItem;
-    i->setData(Qt::DisplayRole, n);
-    return i;
-}
-
-QTableWidgetItem* celulabandeira(const QIcon& icone) {
-    auto* i = new QTableWidgetItem;
-    i->setIcon(icone);
-    return i;
 }
 
 QToolButton* icone(QWidget* pai, const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
@@ -307,104 +289,6 @@ void TelaEditor::recolore(QTableWidget* g) {
             if (auto* i = g->item(r, c)) i->setBackground(corlinha(r));
 }
 
-// ---- Lists ----
-
-void TelaEditor::linhaclube(int linha, int clube) {
-    const TCabecalhoClube& h = base_->clubes[static_cast<size_t>(clube)].dados.cabecalho;
-    clubes_->setItem(linha, kCId, celula(QString::number(clube)));
-    auto* nome = celula(qs(h.nome.utf8()));
-    nome->setForeground(h.valido ? QColor(Qt::black) : QColor(255, 0, 0));
-    clubes_->setItem(linha, kCClube, nome);
-    clubes_->setItem(linha, kCBandeira, celulabandeira(iconebandeira(h.pais)));
-    clubes_->setItem(linha, kCPais, celula(qs(std::string(nomepais(h.pais)))));
-    clubes_->setItem(linha, kCNivel, celulanumero(h.nivel));
-}
-
-void TelaEditor::preencheclubes(const std::vector<int>& ordem) {
-    QSignalBlocker bloqueio(clubes_);
-    clubes_->setRowCount(static_cast<int>(ordem.size()));
-    for (size_t r = 0; r < ordem.size(); ++r) linhaclube(static_cast<int>(r), ordem[r]);
-    recolore(clubes_);
-}
-
-void TelaEditor::linhaselecao(int linha, int pais) {
-    const TSelecao& s = base_->selecoes[static_cast<size_t>(pais)];
-    selecoes_->setItem(linha, kSId, celula(QString::number(pais)));
-    selecoes_->setItem(linha, kSBandeira, celulabandeira(iconebandeira(pais)));
-    selecoes_->setItem(linha, kSNome, celula(qs(std::string(nomepais(pais)))));
-    selecoes_->setItem(linha, kSNivel, celulanumero(s.nivel));
-}
-
-void TelaEditor::preencheselecoes() {
-    QSignalBlocker bloqueio(selecoes_);
-    const auto paises = selecoesemuso(*base_);
-    selecoes_->setRowCount(static_cast<int>(paises.size()));
-    for (size_t r = 0; r < paises.size(); ++r) linhaselecao(static_cast<int>(r), paises[r]);
-    recolore(selecoes_);
-}
-
-void TelaEditor::atualizaclube(int clube) {
-    if (vistaselecoes_) return;
-    QSignalBlocker bloqueio(clubes_);
-    for (int r = 0; r < clubes_->rowCount(); ++r)
-        if (clubes_->item(r, kCId)->text().toInt() == clube) {
-            linhaclube(r, clube);
-            for (int c = 0; c < kCColunas; ++c) clubes_->item(r, c)->setBackground(corlinha(r));
-        }
-}
-
-void TelaEditor::ordenaclubes(int coluna) {
-    std::vector<int> ordem;
-    for (int r = 0; r < clubes_->rowCount(); ++r) ordem.push_back(clubes_->item(r, kCId)->text().toInt());
-    if (coluna == kCBandeira || coluna == kCPais) {
-        sortbypaisnivel(*base_, ordem);
-        preencheclubes(ordem);
-    } else {
-        QSignalBlocker bloqueio(clubes_);
-        clubes_->sortItems(coluna);
-        recolore(clubes_);
-    }
-    selecionaclube(clube_);
-}
-
-void TelaEditor::selecionaclube(int clube) {
-    for (int r = 0; r < clubes_->rowCount(); ++r)
-        if (clubes_->item(r, kCId)->text().toInt() == clube) {
-            clubes_->setCurrentCell(r, kCClube);
-            listtime(clube);
-            return;
-        }
-}
-
-void TelaEditor::selecionaselecao(int pais) {
-    for (int r = 0; r < selecoes_->rowCount(); ++r)
-        if (selecoes_->item(r, kSId)->text().toInt() == pais) {
-            selecoes_->setCurrentCell(r, kSNome);
-            listjogselecao(pais);
-            return;
-        }
-}
-
-void TelaEditor::mostraclubes() {
-    vistaselecoes_ = false;
-    botaoclubes_->setChecked(true);
-    botaoselecoes_->setChecked(false);
-    listas_->setCurrentWidget(clubes_);
-    if (clube_ < 0 && clubes_->rowCount() > 0) clubes_->setCurrentCell(0, kCClube);
-    else listtime(clube_);
-}
-
-void TelaEditor::mostraselecoes() {
-    vistaselecoes_ = true;
-    botaoclubes_->setChecked(false);
-    botaoselecoes_->setChecked(true);
-    listas_->setCurrentWidget(selecoes_);
-    if (pais_ < 0 && selecoes_->rowCount() > 0) selecoes_->setCurrentCell(0, kSNome);
-    else listjogselecao(pais_);
-}
-
-// ---- Panel and squad ----
-
 void TelaEditor::pintapainel(int32_t corfundo, int32_t cortexto) {
     QPalette p = painel_->palette();
     p.setColor(QPalette::Window, corqt(corfundo));
@@ -413,296 +297,14 @@ void TelaEditor::pintapainel(int32_t corfundo, int32_t cortexto) {
     for (QLabel* l : painel_->findChildren<QLabel*>()) l->setPalette(p);
 }
 
-void TelaEditor::listtime(int clube) {
-    if (vistaselecoes_) return;
-    if (clube != clube_) aviso_->clear();
-    clube_ = clube;
-    if (!clubevalido(*base_, clube)) {
-        for (QLabel* l : painel_->findChildren<QLabel*>()) l->clear();
-        listaelenco();
-        return;
-    }
-    const TCabecalhoClube& h = base_->clubes[static_cast<size_t>(clube)].dados.cabecalho;
-    nome_->setVisible(true);
-    estadio_->setVisible(true);
-    nomecompleto_->setText(qs(h.nomecompleto.utf8()));
-    nome_->setText(qs(h.nome.utf8()));
-    nivel_->setText(QString("Nível inicial: %1").arg(h.nivel));
-    tecnico_->setText("Técnico: " + qs(h.tecnico.utf8()));
-    estadio_->setText("Estádio: " + qs(h.estadio.utf8()));
-    pais_rotulo_->setText(qs(std::string(nomepais(h.pais))));
-    bandeira_->setPixmap(iconebandeira(h.pais).pixmap(kLarguraBandeira, kAlturaBandeira));
-    const bool estado = h.pais == kBrasil && estadovalido(h.estado);
-    estado_->setText(estado ? qs(std::string(siglaestado(h.estado))) : QString());
-    bandeiraestado_->setPixmap(estado ? iconebandeiraestado(h.estado).pixmap(kLarguraBandeira, kAlturaBandeira)
-                                      : QPixmap());
-    const QPixmap e = pixmapdaimagem(carregaescudo(base_->raiz, h.escudo.bruto()));
-    escudo_->setPixmap(e.isNull() ? e : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
-    pintapainel(h.corfundo, h.cortexto);
-    listaelenco();
-}
-
-void TelaEditor::listjogselecao(int pais) {
-    if (!vistaselecoes_) return;
-    aviso_->clear();
-    pais_ = pais;
-    if (!selecaoemuso(*base_, pais)) {
-        for (QLabel* l : painel_->findChildren<QLabel*>()) l->clear();
-        listaelenco();
-        return;
-    }
-    const TSelecao& s = base_->selecoes[static_cast<size_t>(pais)];
-    nomecompleto_->setText(qs(std::string(nomepais(pais))));
-    nome_->setVisible(false);  // a national team has no short name nor stadium
-    estadio_->setVisible(false);
-    nivel_->setText(QString("Nível: %1").arg(s.nivel));
-    tecnico_->setText("Técnico: " + qs(s.tecnico.utf8()));
-    pais_rotulo_->setText(qs(std::string(nomepais(pais))));
-    bandeira_->setPixmap(iconebandeira(pais).pixmap(kLarguraBandeira, kAlturaBandeira));
-    estado_->clear();
-    bandeiraestado_->clear();
-    QPixmap e;
-    if (auto arquivo = procuraescudoselecao(base_->raiz, s.escudo.bruto()))
-        if (auto img = carregaimagem(*arquivo)) e = pixmapdaimagem(*img);
-    escudo_->setPixmap(e.isNull() ? e : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
-    pintapainel(s.corfundo, s.cortexto);
-    listaelenco();
-}
-
-void TelaEditor::listaelenco() {
-    const RefElenco r = elencoatual();
-    const int anterior = slotselecionado();
-    QSignalBlocker bloqueio(elenco_);
-    elenco_->setRowCount(0);
-    if (!elencovalido(*base_, r)) {
-        total_->setText("Total:0 jogadores");
-        titulares_->clear();
-        return;
-    }
-    const auto ordem = ordemelenco(*base_, r);
-    elenco_->setRowCount(static_cast<int>(ordem.size()));
-    for (size_t i = 0; i < ordem.size(); ++i) {
-        const int linha = static_cast<int>(i);
-        const TJogadorEditor j = jogadordoslot(*base_, r, ordem[i]);
-        elenco_->setItem(linha, kJId, celula(QString::number(ordem[i] + 1)));
-        auto* status = new QTableWidgetItem;
-        status->setCheckState(j.titular ? Qt::Checked : Qt::Unchecked);
-        // The mark changes only through the rule (at most 11), never by the grid itself.
-        status->setFlags(status->flags() & ~Qt::ItemIsUserCheckable);
-        status->setToolTip("Titular");
-        elenco_->setItem(linha, kJStatus, status);
-        elenco_->setItem(linha, kJEstrela, celula(j.estrela ? QString::fromUtf8("\u2605") : QString()));
-        elenco_->setItem(linha, kJNome, celula(qs(j.nome)));
-        elenco_->setItem(linha, kJPosicao, celula(qs(std::string(nomeposicao(j.posicao)))));
-        elenco_->setItem(linha, kJPais, celulabandeira(iconebandeira(j.pais)));
-        elenco_->setItem(linha, kJIdade, celulanumero(j.idade));
-        elenco_->setItem(linha, kJHabilidade, celula(qs(textocaracteristicas(j.habilidade1, j.habilidade2))));
-        if (ordem[i] == anterior) elenco_->setCurrentCell(linha, kJNome);
-    }
-    recolore(elenco_);
-    total_->setText(QString("Total:%1 jogadores").arg(ordem.size()));
-    titulares_->setText(QString("Titulares: %1").arg(contatitulares(*base_, r)));
-}
-
-// ---- Actions on clubs and national teams ----
-
 void TelaEditor::adicionar() {
-    if (vistaselecoes_) {
-        TDadosSelecao d;
-        DialogoSelecao dlg(
-            base_->raiz, true, d, [this](const TDadosSelecao& x) { return novaselecao(*base_, x); },
-            [this](const std::string& nome) { return validaescudoselecao(*base_, nome); }, this);
-        if (abre(dlg) != QDialog::Accepted) return;
-        const int pais = dlg.dados().pais;
-        const int linha = selecoes_->currentRow() + 1;
-        QSignalBlocker bloqueio(selecoes_);
-        selecoes_->insertRow(linha);
-        linhaselecao(linha, pais);
-        recolore(selecoes_);
-        selecionaselecao(pais);
-        return;
-    }
-    int novo = -1;
-    DialogoClube dlg(base_->raiz, true, TDadosClube{},
-                     [this, &novo](const TDadosClube& d) { return novoclube(*base_, d, &novo); }, this);
-    if (abre(dlg) != QDialog::Accepted || novo < 0) return;
-    {
-        QSignalBlocker bloqueio(clubes_);
-        clubes_->insertRow(0);
-        linhaclube(0, novo);
-        recolore(clubes_);
-    }
-    selecionaclube(novo);
+    if (vistaselecoes_) incluiselecao();
+    else incluiclube();
 }
 
 void TelaEditor::editar() {
-    if (vistaselecoes_) {
-        if (!selecaoemuso(*base_, pais_)) return;
-        const TSelecao& s = base_->selecoes[static_cast<size_t>(pais_)];
-        TDadosSelecao d;
-        d.pais = pais_;
-        d.tecnico = s.tecnico.utf8();
-        d.nivel = s.nivel;
-        d.corfundo = s.corfundo;
-        d.cortexto = s.cortexto;
-        d.escudo = s.escudo.utf8();
-        const int pais = pais_;
-        DialogoSelecao dlg(
-            base_->raiz, false, d, [this](const TDadosSelecao& x) { return editaselecao(*base_, x); },
-            [this, pais](const std::string& nome) { return escolheescudoselecao(*base_, pais, nome); }, this);
-        const bool ok = abre(dlg) == QDialog::Accepted;
-        listjogselecao(pais_);  // a crest may have been stored even when the dialog was cancelled
-        if (!ok) return;
-        if (auto* i = selecoes_->item(selecoes_->currentRow(), kSNivel))
-            i->setData(Qt::DisplayRole, base_->selecoes[static_cast<size_t>(pais_)].nivel);
-        listjogselecao(pais_);
-        return;
-    }
-    if (!clubevalido(*base_, clube_)) return;
-    const TCabecalhoClube& h = base_->clubes[static_cast<size_t>(clube_)].dados.cabecalho;
-    TDadosClube d;
-    d.nomecompleto = h.nomecompleto.utf8();
-    d.nome = h.nome.utf8();
-    d.tecnico = h.tecnico.utf8();
-    d.estadio = h.estadio.utf8();
-    d.pais = h.pais;
-    d.estado = h.estado;
-    d.nivel = h.nivel;
-    d.corfundo = h.corfundo;
-    d.cortexto = h.cortexto;
-    const int clube = clube_;
-    DialogoClube dlg(base_->raiz, false, d,
-                     [this, clube](const TDadosClube& x) { return editaclube(*base_, clube, x); }, this);
-    if (abre(dlg) != QDialog::Accepted) return;
-    atualizaclube(clube);
-    listtime(clube);
-}
-
-void TelaEditor::excluir() {
-    if (vistaselecoes_ || !clubevalido(*base_, clube_)) return;
-    const QString nome = qs(base_->clubes[static_cast<size_t>(clube_)].dados.cabecalho.nome.utf8());
-    if (!pergunta(this, "Quer mesmo excluir o time " + nome +
-                            ". Campeonatos podem deixar de funcionar corretamente por isso.")) {
-        activateWindow();
-        return;
-    }
-    activateWindow();
-    if (auto erro = excluiclube(*base_, clube_); !erro.empty()) {
-        avisa(erro);
-        return;
-    }
-    {
-        QSignalBlocker bloqueio(clubes_);
-        clubes_->removeRow(clubes_->currentRow());
-        recolore(clubes_);
-    }
-    clube_ = -1;
-    if (clubes_->rowCount() > 0) selecionaclube(clubes_->item(0, kCId)->text().toInt());
-    else listtime(-1);
-}
-
-void TelaEditor::clicaescudo() {
-    if (vistaselecoes_) {
-        editar();
-        return;
-    }
-    if (!clubevalido(*base_, clube_)) return;
-    const int clube = clube_;
-    DialogoEscudo dlg(base_->raiz, false,
-                      [this, clube](const std::string& nome) { return escolheescudo(*base_, clube, nome); }, this);
-    if (abre(dlg) == QDialog::Accepted) listtime(clube);
-}
-
-// ---- Actions on players ----
-
-void TelaEditor::adicionajogador() {
-    const RefElenco r = elencoatual();
-    if (!elencovalido(*base_, r)) return;
-    if (auto cheio = elencocheio(*base_, r); !cheio.empty()) {
-        avisa(cheio);
-        return;
-    }
-    TJogadorEditor j;
-    j.pais = r.selecao ? r.indice : paisinicialjogador(*base_);
-    j.habilidade1 = j.habilidade2 = 0;
-    DialogoJogador dlg(true, !r.selecao, j,
-                       [this, r](const TJogadorEditor& x) { return tarvello::adicionajogador(*base_, r, x); }, this);
-    if (abre(dlg) != QDialog::Accepted) return;
-    listaelenco();
-    atualizaclube(r.indice);
-}
-
-void TelaEditor::editajogador() {
-    const RefElenco r = elencoatual();
-    const int slot = slotselecionado();
-    if (slot < 0) return;
-    DialogoJogador dlg(false, !r.selecao, jogadordoslot(*base_, r, slot),
-                       [this, r, slot](const TJogadorEditor& x) { return tarvello::editajogador(*base_, r, slot, x); },
-                       this);
-    if (abre(dlg) != QDialog::Accepted) return;
-    listaelenco();
-    if (!r.selecao) atualizaclube(r.indice);
-}
-
-void TelaEditor::excluijogador() {
-    const RefElenco r = elencoatual();
-    const int slot = slotselecionado();
-    if (slot < 0) return;
-    avisa(tarvello::excluijogador(*base_, r, slot));
-    listaelenco();
-    if (!r.selecao) atualizaclube(r.indice);
-}
-
-void TelaEditor::alternatitular(int linha) {
-    if (linha < 0 || linha >= elenco_->rowCount()) return;
-    const int slot = elenco_->item(linha, kJId)->text().toInt() - 1;
-    avisa(tarvello::alternatitular(*base_, elencoatual(), slot));
-    listaelenco();
-}
-
-void TelaEditor::transferir() {
-    if (vistaselecoes_) return;
-    const int slot = slotselecionado();
-    if (slot < 0) return;
-    DialogoTransferencia dlg(*base_, clube_, slot, this);
-    if (abre(dlg) != QDialog::Accepted) return;
-    listaelenco();
-    atualizaclube(clube_);
-    atualizaclube(dlg.destino());
-}
-
-void TelaEditor::envelhece() {
-    if (vistaselecoes_) return;
-    const int slot = slotselecionado();
-    if (slot < 0) return;
-    avisa(envelhecejogador(*base_, clube_, slot));
-    listaelenco();
-}
-
-void TelaEditor::salvanovamente() {
-    if (vistaselecoes_ || !clubevalido(*base_, clube_)) return;
-    avisa(salvaclube(*base_, clube_, base_->clubes[static_cast<size_t>(clube_)].dados));
-}
-
-void TelaEditor::soltanaselecao() {
-    if (vistaselecoes_) return;
-    const int slot = slotselecionado();
-    if (slot < 0) return;
-    const TJogadorEditor j = jogadordoslot(*base_, elencoatual(), slot);
-    const QString nome = qs(j.nome);
-    const QString pais = qs(std::string(nomepais(j.pais)));
-    std::string erro;
-    // The drop leaves a line under the squad, so it is never silent.
-    switch (dragjogadorselecao(*base_, clube_, slot, &erro)) {
-        case ResultadoCopia::Copiado: aviso_->setText(nome + " copiado para a seleção: " + pais); break;
-        case ResultadoCopia::SemSelecao: aviso_->setText(pais + " não tem seleção"); break;
-        case ResultadoCopia::SelecaoCheia: aviso_->setText("A seleção " + pais + " já tem 28 jogadores"); break;
-        case ResultadoCopia::JaConvocado: aviso_->setText(nome + " já está na seleção: " + pais); break;
-        case ResultadoCopia::Falhou:
-            aviso_->clear();
-            avisa(erro);
-            break;
-    }
+    if (vistaselecoes_) alteraselecao();
+    else alteraclube();
 }
 
 bool TelaEditor::eventFilter(QObject* alvo, QEvent* e) {

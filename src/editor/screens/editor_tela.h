@@ -58,6 +58,12 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    // The club view (editor_clubes.cpp), the national view (editor_selecoes.cpp) and the squad
+    // list both share (editor_elenco.cpp).
+    void incluiclube();
+    void alteraclube();
+    void incluiselecao();
+    void alteraselecao();
     void preencheclubes(const std::vector<int>& ordem);
     void preencheselecoes();
     void linhaclube(int linha, int clube);
