@@ -3,10 +3,9 @@
 // round of 16 to the final, both legs' scores and shoot-outs, the 16 clubs' crests and the
 // champion once the cup is over. A selector switches between the cups.
 #include <QDialog>
-#include <array>
 #include <vector>
 
-#include "ui/escudos_tela.h"
+#include "ui/chave_eliminatoria.h"
 
 class QComboBox;
 class QLabel;
@@ -33,11 +32,6 @@ public:
     QStringList copas() const;
 
 private:
-    struct Caixa {
-        std::array<QLabel*, 2> nomes{};
-        std::array<QLabel*, 2> escudos{};  // round-of-16 boxes only
-        QLabel* resultado = nullptr;
-    };
     struct Copa {
         int competicao, confederacao;
     };
@@ -46,9 +40,8 @@ private:
     const Mundo& m_;
     std::vector<Copa> copas_;
     QComboBox* seletor_ = nullptr;
-    std::array<Caixa, kCaixas> caixas_;
+    ChaveEliminatoria* chave_ = nullptr;
     QLabel* campeao_ = nullptr;
-    CacheEscudos escudos_;
 };
 
 }  // namespace tarvello

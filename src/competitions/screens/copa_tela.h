@@ -2,10 +2,9 @@
 // "TForm35": the national cup bracket of one league: the 31 ties from the first phase to the
 // final, with both legs' scores and shoot-outs, and the champion once the cup is over.
 #include <QDialog>
-#include <array>
 #include <vector>
 
-#include "ui/escudos_tela.h"
+#include "ui/chave_eliminatoria.h"
 
 class QComboBox;
 class QLabel;
@@ -31,24 +30,14 @@ public:
     QString campeao() const;
 
 private:
-    struct Caixa {
-        std::array<QLabel*, 2> nomes{};
-        std::array<QLabel*, 2> escudos{};  // first-phase boxes only
-        QLabel* resultado = nullptr;
-    };
     void limpa();
 
     const Mundo& m_;
     int liga_ = -1;
     std::vector<int> ligas_;
     QComboBox* pais_ = nullptr;
-    std::array<Caixa, kCaixas> caixas_;
+    ChaveEliminatoria* chave_;
     QLabel* campeao_;
-    CacheEscudos escudos_;
 };
-
-// Result text of a tie: leg 1 "hxa"; after leg 2 "-" and leg 2 seen from the leg-1 home club;
-// after a shoot-out ";P:" and the two penalty counts, the leg-1 home club first.
-QString textoconfronto(const Mundo& m, int ida);
 
 }  // namespace tarvello

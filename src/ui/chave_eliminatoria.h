@@ -1,0 +1,61 @@
+#pragma once
+// A knock-out bracket: one column a round, each box one tie (the two clubs on their colours and
+// the result), each box spanning twice the rows of the boxes before it so that a tie sits
+// between the two ties whose winners meet in it. The first column carries the clubs' crests.
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "model/confrontochave.h"
+#include "ui/escudos_tela.h"
+
+class QLabel;
+
+namespace tarvello {
+
+struct Mundo;
+
+class ChaveEliminatoria : public QWidget {
+    Q_OBJECT
+public:
+    // `colunas` rounds; the first has `primeira` boxes. Boxes are numbered from 1, column by
+    // column, top to bottom ("caixa1", "resultado1", ...).
+    ChaveEliminatoria(const Mundo& m, int colunas, int primeira, QWidget* pai = nullptr);
+
+    // Every box empty.
+    void limpa();
+    // Each tie in its box, with its result.
+    void mostra(const std::vector<TConfrontoChave>& confrontos);
+    // One club into one side (0 or 1) of box `caixa`, with its crest in the first column.
+    void escreve(int caixa, int lado, int time);
+
+    int caixas() const { return static_cast<int>(caixas_.size()); }
+    // First box (1-based) of a column (0-based).
+    int primeiracaixa(int coluna) const;
+    // What box 1..caixas() shows: a club's name (lado 1 or 2) and the result.
+    QString nome(int caixa, int lado) const;
+    QString resultado(int caixa) const;
+
+private:
+    struct Caixa {
+        std::array<QLabel*, 2> nomes{};
+        std::array<QLabel*, 2> escudos{};  // first column only
+        QLabel* resultado = nullptr;
+    };
+
+    const Mundo& m_;
+    int colunas_;
+    int primeira_;
+    std::vector<Caixa> caixas_;
+    CacheEscudos escudos_;
+};
+
+// A club's name on its colours in a bracket's label (a box's side, the champion); an empty grey
+// place when the club is not known yet (-1).
+void escreveclube(QLabel* rotulo, const Mundo& m, int time);
+
+// Result text of a tie: leg 1 "hxa"; after leg 2 "-" and leg 2 seen from the leg-1 home club;
+// after a shoot-out ";P:" and the two penalty counts, the leg-1 home club first.
+QString textoconfronto(const Mundo& m, int ida);
+
+}  // namespace tarvello
