@@ -159,8 +159,8 @@ void decideestadual(Mundo& m) {
         c.titulosestaduais += 1;
         somarankingclube(m, kEstadual, campeao, 1);
         somarankingclube(m, kEstadual, vice, 2);
-        pagapremio(m, campeao, 1000000);
-        pagapremio(m, vice, 500000);
+        pagapremio(m, campeao, kPremioEstadualCampeao);
+        pagapremio(m, vice, kPremioEstadualVice);
         registracampanha(m, campeao, 1, kEstadual, 1);
         registracampanha(m, vice, 2, kEstadual, 1);
         c.noestadual = 0;
@@ -170,7 +170,7 @@ void decideestadual(Mundo& m) {
         linha.artilheiro[s][0] = a.jogador;
         linha.artilheiro[s][1] = a.time;
         linha.artilheiro[s][2] = a.gols;
-        if (a.jogador > 0) pagapremio(m, a.time, 500000);
+        if (a.jogador > 0) pagapremio(m, a.time, kPremioArtilheiroEstadual);
     }
 }
 

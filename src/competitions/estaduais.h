@@ -6,6 +6,11 @@ namespace tarvello {
 
 struct Mundo;
 
+// Prize money of a state championship: champion, runner-up and the club of its top scorer.
+inline constexpr int kPremioEstadualCampeao = 1000000;
+inline constexpr int kPremioEstadualVice = 500000;
+inline constexpr int kPremioArtilheiroEstadual = 500000;
+
 struct TArtilheiroEstadual {
     int jogador = -1;
     int time = -1;

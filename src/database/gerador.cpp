@@ -11,6 +11,7 @@
 
 #include "database/bandeiras.h"
 #include "database/escudos.h"
+#include "database/manual.h"
 #include "database/nomes.h"
 #include "model/tipos.h"
 
@@ -459,7 +460,8 @@ std::string gravamundo(const fs::path& raiz, TMundoGerado& mundo) {
     if (ec) return "Não foi possível criar as pastas em " + raiz.string() + ": " + ec.message();
     for (const auto& e : mundo.sons)
         if (auto erro = gravaarquivo(raiz / "sons" / e.nome, e.bytes); !erro.empty()) return erro;
-    return {};
+    // The welcome message sends the coach to the manual in the game's folder.
+    return gravamanual(raiz);
 }
 
 }  // namespace tarvello

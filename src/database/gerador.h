@@ -31,8 +31,9 @@ struct TMundoGerado {
 
 TMundoGerado geramundo(uint64_t semente);
 
-// Writes everything below raiz/teams, raiz/img and raiz/sons, creating the folders, and the empty
-// folder raiz/sav for the saved games. Empty text on success.
+// Writes everything below raiz/teams, raiz/img and raiz/sons, creating the folders, the empty
+// folder raiz/sav for the saved games, and the player's manual raiz/manual.doc. Empty text on
+// success.
 std::string gravamundo(const std::filesystem::path& raiz, TMundoGerado& mundo);
 
 }  // namespace tarvello

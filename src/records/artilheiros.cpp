@@ -63,7 +63,7 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
         pagapremio(m, a.time, kPremioArtilheiroLiga);
         a.estrela = 1;
     } else if (competicao == kCopaNacional) {
-        pagapremio(m, a.time, 1000000);
+        pagapremio(m, a.time, kPremioArtilheiroCopa);
     } else if (competicao >= kCopaMundo) {
         // The tournament's players are discarded after the edition: its history keeps the name.
         THistoricoTorneio& h = m.estado.historicotorneios[competicao - kCopaMundo];

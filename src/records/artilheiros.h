@@ -9,6 +9,7 @@ struct Mundo;
 
 // Prize money of a national league's top scorer's club.
 constexpr int kPremioArtilheiroLiga = 1500000;
+constexpr int kPremioArtilheiroCopa = 1000000;
 
 void registraartilheiro(Mundo& m, int competicao, int time, int jogador, int regiao, int gols, int divisao);
 // First history entry of that season, competition, region and division; -1 when none.

@@ -99,7 +99,7 @@ void demissoesdarodada(Mundo& m) {
     for (const TLiga& l : m.ligas)
         for (int dv = 0; dv < std::clamp(l.numdivisoes, 0, 4); ++dv)
             for (int t : l.times[dv]) {
-                if (!clubevalido(m, t) || m.times[static_cast<size_t>(t)].confiancadiretoria >= 10) continue;
+                if (!clubevalido(m, t) || m.times[static_cast<size_t>(t)].confiancadiretoria >= kConfiancaMinimaDiretoria) continue;
                 const int tec = m.times[static_cast<size_t>(t)].tecnico;
                 if (m.times[static_cast<size_t>(t)].humano && tecnicovalido(m, tec))
                     demitehumano(m, tec, motivo(m.times[static_cast<size_t>(t)]));

@@ -10,6 +10,9 @@ namespace tarvello {
 
 struct Mundo;
 
+// A board whose confidence falls below this after a league day dismisses the coach.
+inline constexpr int kConfiancaMinimaDiretoria = 10;
+
 // After a league day: every club of a division whose board confidence is below 10 dismisses its
 // coach. A computer club hires the successor `procuratecnico` finds (swapping coaches with the
 // club he came from when he was poached); a human coach loses his club, which hires a successor.

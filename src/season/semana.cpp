@@ -39,7 +39,7 @@ void verificatitulares(Mundo& m, int time) {
     for (int i : elencoatual(m, time)) {
         TJogador& j = m.jogadores[static_cast<size_t>(i)];
         if (j.escalacao != 1) continue;
-        if (j.energia < 15 && j.habilidade1 != 12) {
+        if (j.energia < kEnergiaCansado && j.habilidade1 != 12) {
             j.moral = 1;
             enviamensagem(m, time, kMsgJogador, 6, i);
         }

@@ -6,6 +6,10 @@ namespace tarvello {
 
 struct Mundo;
 
+// A starter confirmed with less energy than this complains of tiredness (unless he has
+// "Resistência" as his first characteristic).
+inline constexpr int kEnergiaCansado = 15;
+
 // "Jogar >>" of a human club: a tired starter loses morale and complains; a starter whose
 // contract has expired loses 15 energy (never below 0: he is left at 5).
 void verificatitulares(Mundo& m, int time);

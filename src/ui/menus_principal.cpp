@@ -27,6 +27,7 @@
 #include "records/screens/ranking_clubes_tela.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/carreira_telas.h"
+#include "ui/manual_tela.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -56,6 +57,9 @@ void MenusPrincipal::montaopcoes() {
     connect(opcoes->addAction("Sair do jogo"), &QAction::triggered, this, [this] {
         if (pergunta(janela_, "Deseja realmente sair do jogo? O que não foi salvo será perdido.")) QApplication::quit();
     });
+    QAction* manual = opcoes->addAction("Manual do jogo");
+    manual->setShortcut(Qt::Key_F1);
+    connect(manual, &QAction::triggered, this, [this] { abremanual(janela_); });
     connect(opcoes->addAction("Sobre o jogo"), &QAction::triggered, this,
             [this] { mostramensagem(janela_, "Tarvello 2008"); });
 }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/manual_tela.h"
+
 namespace tarvello {
 
 MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
@@ -25,9 +27,11 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     carregar->setObjectName("carregarjogo");
     auto* editor = new QPushButton("Editor Equipes", this);
     editor->setObjectName("editorequipes");
+    auto* manual = new QPushButton("Manual do jogo", this);
+    manual->setObjectName("manual");
     auto* sair = new QPushButton("Sair", this);
     sair->setObjectName("sair");
-    for (auto* b : {novo, carregar, editor, sair}) {
+    for (auto* b : {novo, carregar, editor, manual, sair}) {
         b->setMinimumHeight(36);
         layout->addWidget(b);
     }
@@ -42,8 +46,9 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     });
     connect(carregar, &QPushButton::clicked, this, &MenuInicial::carregarjogo);
     connect(editor, &QPushButton::clicked, this, &MenuInicial::editorequipes);
+    connect(manual, &QPushButton::clicked, this, [this] { abremanual(this); });
     connect(sair, &QPushButton::clicked, qApp, &QApplication::quit);
-    resize(320, 280);
+    resize(320, 320);
 }
 
 }  // namespace tarvello

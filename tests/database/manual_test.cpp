@@ -1,0 +1,243 @@
+// The player's manual quotes the game's rules; every figure it marks is checked here against
+// what the game does, so the text and the rules cannot drift apart. And the manual the core
+// writes beside a world is a whole RTF document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "../apoio/pastatemporaria.h"
+#include "../match/mundoteste.h"
+#include "club/dinheiroanual.h"
+#include "club/emprestimos.h"
+#include "club/financas.h"
+#include "club/transferencias.h"
+#include "competitions/continentais.h"
+#include "competitions/copas.h"
+#include "competitions/estaduais.h"
+#include "competitions/liga.h"
+#include "competitions/mundial.h"
+#include "database/manual.h"
+#include "match/escalacao.h"
+#include "match/simulacao.h"
+#include "records/artilheiros.h"
+#include "season/carreira.h"
+#include "season/semana.h"
+#include "season/tecnico.h"
+
+using namespace tarvello;
+using namespace tarvello::teste;
+
+namespace {
+
+std::string lemanual() {
+    std::ifstream f(TARVELLO_MANUAL, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Figures marked in the manual as `7.000.000<!--#chave-->` (thousands with dots, maybe a "%").
+std::map<std::string, long long> figurasmarcadas(const std::string& texto) {
+    std::map<std::string, long long> r;
+    static const std::regex marca(R"(([0-9][0-9.]*)\s*%?<!--#([a-z0-9_.]+)-->)");
+    for (std::sregex_iterator i(texto.begin(), texto.end(), marca), fim; i != fim; ++i) {
+        std::string n = (*i)[1];
+        std::erase(n, '.');
+        r[(*i)[2]] = std::stoll(n);
+    }
+    return r;
+}
+
+// Energy a player of this age loses over the two halves of a full match, by the game's own
+// tiring steps, with balanced tactics and no "Resistência".
+long long perdaemumapartida(int idade) {
+    Mundo m = mundo(2);
+    TEscalacao& r = escala442(m, 0);
+    TJogador& j = m.jogadores[r[5]];
+    j.idade = idade;
+    j.energia = 100;
+    j.habilidade1 = j.habilidade2 = 7;
+    for (int tempo = 0; tempo < 2; ++tempo)
+        for (int minuto : {10, 15, 20, 25, 35, 40, 45}) desgaste(m, 0, minuto);
+    return 100 - j.energia;
+}
+
+// Energy a player of a human club gets back after his club's match.
+long long recuperacao(int idade, bool jogou) {
+    Mundo m = mundo(2);
+    m.times[0].humano = 1;
+    const int id = daposicao(m, 0, kMeioCampo)[0];
+    TJogador& j = m.jogadores[id];
+    j.idade = idade;
+    j.energia = 10;
+    j.jogounapartida = jogou ? 1 : 0;
+    recuperaenergia(m, id);
+    return j.energia - 10;
+}
+
+// The lowest energy at which a starter confirmed with "Jogar >>" does not complain.
+long long energiasemqueixa() {
+    for (int e = 0; e <= 100; ++e) {
+        Mundo m = mundo(2);
+        m.times[0].humano = 1;
+        const int id = daposicao(m, 0, kMeioCampo)[0];
+        TJogador& j = m.jogadores[id];
+        j.escalacao = 1;
+        j.energia = e;
+        j.habilidade1 = 7;
+        j.moral = 2;
+        verificatitulares(m, 0);
+        if (j.moral == 2) return e;
+    }
+    return -1;
+}
+
+long long substituicoes(int competicao) {
+    Mundo m = mundo(2);
+    m.estado.competicaoatual = competicao;
+    return limitesubstituicoes(m);
+}
+
+long long premiodaliga(int sistema, int divisao, int lugar) {
+    Mundo m = mundo(2);
+    m.estado.sistemadisputa = sistema;
+    return premioliga(m, divisao, lugar);
+}
+
+// What "Pegar 500 mil emprestado" adds, and the debt at which the bank stops lending.
+long long parceladobanco() {
+    Mundo m = mundo(2);
+    pegaemprestimo(m, 0);
+    return m.financas[0].emprestimo;
+}
+long long limitedobanco() {
+    Mundo m = mundo(2);
+    for (int k = 0; k < 100 && pegaemprestimo(m, 0);) ++k;
+    return m.financas[0].emprestimo;
+}
+
+// A new coach's board and fans.
+long long confiancaaocontratar(bool diretoria) {
+    Mundo m = mundo(2);
+    const int tec = m.times[0].tecnico;
+    m.times[0].tecnico = -1;
+    m.tecnicos[tec].time = -1;
+    m.times[0].confiancadiretoria = m.times[0].confiancatorcida = 3;
+    contrata(m, 0, tec);
+    return diretoria ? m.times[0].confiancadiretoria : m.times[0].confiancatorcida;
+}
+
+}  // namespace
+
+TEST(Manual, FigurasConferemComAsRegras) {
+    const std::map<std::string, std::function<long long()>> regras = {
+        {"energia.perde.17", [] { return perdaemumapartida(17); }},
+        {"energia.perde.25", [] { return perdaemumapartida(25); }},
+        {"energia.perde.32", [] { return perdaemumapartida(32); }},
+        {"energia.perde.36", [] { return perdaemumapartida(36); }},
+        {"energia.perde.42", [] { return perdaemumapartida(42); }},
+        {"energia.volta.jogou.25", [] { return recuperacao(25, true); }},
+        {"energia.volta.descansou.25", [] { return recuperacao(25, false); }},
+        {"energia.volta.jogou.35", [] { return recuperacao(35, true); }},
+        {"energia.volta.descansou.35", [] { return recuperacao(35, false); }},
+        {"energia.volta.jogou.45", [] { return recuperacao(45, true); }},
+        {"energia.volta.descansou.45", [] { return recuperacao(45, false); }},
+        {"energia.cansado", energiasemqueixa},
+        {"substituicoes", [] { return substituicoes(kLiga); }},
+        {"substituicoes.amistoso", [] { return substituicoes(kAmistoso); }},
+        {"patrocinio.1", [] { return patrociniodivisao(1); }},
+        {"patrocinio.2", [] { return patrociniodivisao(2); }},
+        {"patrocinio.3", [] { return patrociniodivisao(3); }},
+        {"patrocinio.4", [] { return patrociniodivisao(4); }},
+        {"premio.liga.1.campeao.20", [] { return premiodaliga(2, 1, 1); }},
+        {"premio.liga.1.campeao.10", [] { return premiodaliga(4, 1, 1); }},
+        {"premio.liga.1.vice", [] { return premiodaliga(2, 1, 2); }},
+        {"premio.liga.2.campeao", [] { return premiodaliga(2, 2, 1); }},
+        {"premio.liga.2.vice", [] { return premiodaliga(2, 2, 2); }},
+        {"premio.liga.3.campeao", [] { return premiodaliga(2, 3, 1); }},
+        {"premio.liga.3.vice", [] { return premiodaliga(2, 3, 2); }},
+        {"premio.liga.4.campeao", [] { return premiodaliga(2, 4, 1); }},
+        {"premio.liga.4.vice", [] { return premiodaliga(2, 4, 2); }},
+        {"premio.copa.campeao", [] { return kPremioCopaCampeao; }},
+        {"premio.copa.vice", [] { return kPremioCopaVice; }},
+        {"premio.continental1.campeao", [] { return kPremioContinental1Campeao; }},
+        {"premio.continental1.vice", [] { return kPremioContinental1Vice; }},
+        {"premio.continental2.campeao", [] { return kPremioContinental2Campeao; }},
+        {"premio.continental2.vice", [] { return kPremioContinental2Vice; }},
+        {"premio.mundial.campeao", [] { return kPremioMundialCampeao; }},
+        {"premio.mundial.vice", [] { return kPremioMundialVice; }},
+        {"premio.estadual.campeao", [] { return kPremioEstadualCampeao; }},
+        {"premio.estadual.vice", [] { return kPremioEstadualVice; }},
+        {"premio.artilheiro.liga", [] { return kPremioArtilheiroLiga; }},
+        {"premio.artilheiro.copa", [] { return kPremioArtilheiroCopa; }},
+        {"premio.artilheiro.estadual", [] { return kPremioArtilheiroEstadual; }},
+        {"emprestimo.parcela", parceladobanco},
+        {"emprestimo.limite", limitedobanco},
+        {"emprestimo.juros", [] { return jurossemanais(1'000'000) / 10'000; }},
+        {"elenco.maximo", [] { return kMaximoElenco; }},
+        {"emprestimo.jogador.dias", [] { return kDiasEmprestimo; }},
+        {"emprestimo.jogador.maximo", [] { return kMaximoEmprestados; }},
+        {"confianca.diretoria.inicio", [] { return confiancaaocontratar(true); }},
+        {"confianca.torcida.inicio", [] { return confiancaaocontratar(false); }},
+        {"confianca.demissao", [] { return kConfiancaMinimaDiretoria; }},
+    };
+    const std::string texto = lemanual();
+    ASSERT_FALSE(texto.empty()) << TARVELLO_MANUAL;
+    const auto figuras = figurasmarcadas(texto);
+    for (const auto& [chave, regra] : regras) {
+        const auto f = figuras.find(chave);
+        if (f == figuras.end()) {
+            ADD_FAILURE() << "o manual não cita mais a figura " << chave;
+            continue;
+        }
+        EXPECT_EQ(f->second, regra()) << chave;
+    }
+    // A figure the manual marks but nothing checks could drift unseen.
+    for (const auto& [chave, valor] : figuras)
+        EXPECT_TRUE(regras.count(chave)) << "figura sem conferência: " << chave << " = " << valor;
+}
+
+TEST(Manual, DocumentoRtfCompletoNaPastaDoMundo) {
+    const auto raiz = pastatemporaria("tarvello_manual");
+    std::filesystem::remove_all(raiz);
+    std::filesystem::create_directories(raiz);
+    ASSERT_EQ(gravamanual(raiz), "");
+    std::ifstream f(raiz / kArquivoManual, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(f), {}};
+    std::filesystem::remove_all(raiz);
+
+    ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    // Every group closes, and nothing outside the document's one group.
+    int profundidade = 0, minimo = 1;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{') ++profundidade;
+        if (rtf[i] == '}') --profundidade;
+        if (i + 2 < rtf.size() && i > 0) minimo = std::min(minimo, profundidade);
+    }
+    EXPECT_EQ(profundidade, 0);
+    EXPECT_GE(minimo, 1);
+    for (unsigned char c : rtf) ASSERT_LT(c, 0x80) << "RTF must be plain ASCII";
+    const struct {
+        const char* trecho;
+        bool presente;
+    } casos[] = {
+        {"Manual do Tarvello", true},
+        {"Energia e rod\\'edzio", true},                  // accents as code points
+        {"{\\b a compra \\'e9 definitiva}", false},       // bold text closes its own group...
+        {"{\\b A compra \\'e9 definitiva}", true},        // ...and keeps its words
+        {"\\trowd", true},                                 // tables are tables
+        {"\\pngblip", true},                               // pictures come along
+        {"<!--", false},                                   // markers never show
+        {"**", false},
+        {"](", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(rtf.find(c.trecho) != std::string::npos, c.presente) << c.trecho;
+}
