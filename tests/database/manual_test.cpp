@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "../apoio/mundopequeno.h"
 #include "../apoio/pastatemporaria.h"
 #include "../match/mundoteste.h"
 #include "club/dinheiroanual.h"
@@ -109,19 +110,19 @@ long long premiodaliga(int sistema, int divisao, int lugar) {
 
 // What "Pegar 500 mil emprestado" adds, and the debt at which the bank stops lending.
 long long parceladobanco() {
-    Mundo m = mundo(2);
+    Mundo m = mundopequeno(2, 18);
     pegaemprestimo(m, 0);
     return m.financas[0].emprestimo;
 }
 long long limitedobanco() {
-    Mundo m = mundo(2);
+    Mundo m = mundopequeno(2, 18);
     for (int k = 0; k < 100 && pegaemprestimo(m, 0);) ++k;
     return m.financas[0].emprestimo;
 }
 
 // A new coach's board and fans.
 long long confiancaaocontratar(bool diretoria) {
-    Mundo m = mundo(2);
+    Mundo m = mundopequeno(2, 18);
     const int tec = m.times[0].tecnico;
     m.times[0].tecnico = -1;
     m.tecnicos[tec].time = -1;
