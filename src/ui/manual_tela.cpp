@@ -67,7 +67,7 @@ TelaManual::TelaManual(QWidget* parent) : QDialog(parent) {
     divisor->addWidget(sumario_);
     divisor->addWidget(texto_);
     divisor->setStretchFactor(1, 3);
-    divisor->setSizes({240, 760});
+    divisor->setSizes({230, 880});  // the widest pictures fit without scrolling sideways
     v->addWidget(divisor, 1);
     auto* fechar = new QPushButton("Fechar", this);
     fechar->setObjectName("fechar");
@@ -81,6 +81,7 @@ TelaManual::TelaManual(QWidget* parent) : QDialog(parent) {
         // Pictures are named relative to the manual, as on the project's pages.
         texto_->document()->setBaseUrl(QUrl("qrc:/docs/"));
         texto_->document()->setMarkdown(QString::fromUtf8(f.readAll()));
+        texto_->moveCursor(QTextCursor::Start);  // the reader starts at the title
     } else {
         texto_->setPlainText("O manual não foi encontrado neste programa.");
     }
@@ -100,7 +101,7 @@ TelaManual::TelaManual(QWidget* parent) : QDialog(parent) {
         busca_->selectAll();
     });
     connect(fechar, &QPushButton::clicked, this, &QDialog::close);
-    resize(1000, 720);
+    resize(1140, 760);
 }
 
 void TelaManual::montasumario() {
@@ -108,7 +109,8 @@ void TelaManual::montasumario() {
     QTreeWidgetItem* secao = nullptr;
     for (QTextBlock b = texto_->document()->begin(); b.isValid(); b = b.next()) {
         const int nivel = b.blockFormat().headingLevel();
-        if (nivel < 2 || nivel > 3) continue;  // the title and the finer levels stay out
+        // The title, the manual's own list of chapters and the finer levels stay out.
+        if (nivel < 2 || nivel > 3 || (nivel == 2 && b.text() == "Sumário")) continue;
         QTreeWidgetItem* item = nivel == 2 || !secao ? new QTreeWidgetItem(sumario_) : new QTreeWidgetItem(secao);
         item->setText(0, b.text());
         item->setData(0, Qt::UserRole, b.position());

@@ -29,6 +29,7 @@
 #include "season/carreira.h"
 #include "season/semana.h"
 #include "season/tecnico.h"
+#include "season/viraano.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;
@@ -131,6 +132,14 @@ long long confiancaaocontratar(bool diretoria) {
     return diretoria ? m.times[0].confiancadiretoria : m.times[0].confiancatorcida;
 }
 
+// The floor both gauges are lifted to when a season opens.
+long long confiancaaoabrirano() {
+    Mundo m = mundopequeno(2, 18);
+    m.times[0].confiancadiretoria = m.times[0].confiancatorcida = 3;
+    abreano(m);
+    return std::min(m.times[0].confiancadiretoria, m.times[0].confiancatorcida);
+}
+
 }  // namespace
 
 TEST(Manual, FigurasConferemComAsRegras) {
@@ -183,6 +192,7 @@ TEST(Manual, FigurasConferemComAsRegras) {
         {"emprestimo.jogador.maximo", [] { return kMaximoEmprestados; }},
         {"confianca.diretoria.inicio", [] { return confiancaaocontratar(true); }},
         {"confianca.torcida.inicio", [] { return confiancaaocontratar(false); }},
+        {"confianca.novatemporada", confiancaaoabrirano},
         {"confianca.demissao", [] { return kConfiancaMinimaDiretoria; }},
     };
     const std::string texto = lemanual();
