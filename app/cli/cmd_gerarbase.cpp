@@ -12,6 +12,7 @@
 
 #include "comandos.h"
 #include "database/gerador.h"
+#include "database/manual.h"
 #include "model/tipos.h"
 
 namespace tarvello::cli {
@@ -107,19 +108,21 @@ int gerarbase(const Argumentos& args) {
         j["clubes"] = mundo.clubes.size();
         j["selecoes"] = mundo.selecoes.size();
         j["escudos"] = escudos;
+        j["manual"] = (std::filesystem::path(destino) / kArquivoManual).string();
         j["milissegundos"] = ms;
         nlohmann::json paises = nlohmann::json::object();
         for (auto [p, n] : porpais) paises[std::string(nomepais(p))] = n;
         j["clubesporpais"] = paises;
         std::puts(j.dump(2).c_str());
     } else {
-        std::printf("Mundo de exemplo gravado em %s (semente %lld): %zu clubes de %zu países, %zu seleções, %zu escudos.\n",
-                    destino.c_str(), semente, mundo.clubes.size(), porpais.size(), mundo.selecoes.size(), escudos);
+        std::printf("Mundo de exemplo gravado em %s (semente %lld): %zu clubes de %zu países, %zu seleções, %zu escudos e o manual do jogo (%s).\n",
+                    destino.c_str(), semente, mundo.clubes.size(), porpais.size(), mundo.selecoes.size(), escudos,
+                    kArquivoManual);
     }
     return 0;
 }
 
-Registra registra({"gerar-base", "grava o mundo de exemplo (times, seleções, escudos) numa pasta",
+Registra registra({"gerar-base", "grava o mundo de exemplo (times, seleções, escudos) e o manual.doc numa pasta",
                    {{"destino", TipoOpcao::Texto, "DIR", "pasta onde o mundo é gravado", 0, 0, true},
                     opcaosemente(),
                     {"substituir", TipoOpcao::Bandeira, "",

@@ -9,6 +9,7 @@
 #include "database/bandeiras.h"
 #include "database/escudos.h"
 #include "database/gerador.h"
+#include "database/manual.h"
 #include "model/tipos.h"
 
 #include "../apoio/pastatemporaria.h"
@@ -262,4 +263,11 @@ TEST_F(MundoGerado, FundosEBandeiras) {
     EXPECT_TRUE(desenhabandeira("").vazia());
     EXPECT_TRUE(desenhabandeira("H").vazia());
     EXPECT_TRUE(desenhabandeira("H:").vazia());
+}
+
+// The welcome message sends the coach to manual.doc in the game's folder: the world brings it.
+TEST_F(MundoGerado, ManualAoLadoDoMundo) {
+    const std::string_view esperado = textomanualrtf();
+    ASSERT_TRUE(fs::exists(*raiz_ / kArquivoManual));
+    EXPECT_EQ(fs::file_size(*raiz_ / kArquivoManual), esperado.size());
 }
