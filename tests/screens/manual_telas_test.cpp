@@ -85,7 +85,9 @@ TEST(TelaManual, SumarioFigurasLinksEBusca) {
                   {"xilofone quântico", false}};
     for (const auto& b : buscas) {
         EXPECT_EQ(t.busca(b.palavra), b.achada) << b.palavra;
-        if (b.achada) EXPECT_EQ(texto->textCursor().selectedText().toLower(), QString(b.palavra).toLower());
+        if (b.achada) {
+            EXPECT_EQ(texto->textCursor().selectedText().toLower(), QString(b.palavra).toLower());
+        }
     }
     // Searching again moves on, and comes round to the top after the last one.
     ASSERT_TRUE(t.busca("energia"));
