@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then once more under
+# Installs what is missing, builds and runs every test, makes the Debian package and checks it
+# with lintian; then the tests once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer (core and headless tool only); then a short
 # fuzzing run of the saved-game and options readers when clang is installed.
 set -euo pipefail
@@ -10,6 +11,10 @@ jobs="$(nproc)"
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$raiz/build" -j"$jobs"
 (cd "$raiz/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+# The Debian package made from this same build (CPack strips the binaries, so it holds what
+# scripts/pacote.sh's Release build holds, only less optimised) and lintian's verdict on it:
+# no second build of the whole game just for the package.
+"$raiz/scripts/empacota.sh" "$raiz/build"
 
 cmake -S "$raiz" -B "$raiz/build-san" -DCMAKE_BUILD_TYPE=Debug -DTARVELLO_SANITIZADORES=ON \
       -DTARVELLO_TELAS=OFF -DTARVELLO_BENCH=OFF >/dev/null

@@ -11,7 +11,7 @@ namespace {
 
 int executa(const Argumentos& a) {
     Preparacao p;
-    lerresumos(p, a.texto("dados", ""));
+    lerresumos(p, pastadados(a));
     imprimeavisos(p.avisos);
     if (!p.erro.empty()) throw std::runtime_error(p.erro);
     const auto ligas = paisesoferecidos(p, kMinClubesLiga);

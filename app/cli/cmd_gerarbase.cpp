@@ -13,6 +13,7 @@
 #include "comandos.h"
 #include "database/gerador.h"
 #include "database/manual.h"
+#include "database/pastadados.h"
 #include "model/tipos.h"
 
 namespace tarvello::cli {
@@ -84,8 +85,8 @@ int gerarbase(const Argumentos& args) {
         }
     }
     const auto inicio = std::chrono::steady_clock::now();
-    TMundoGerado mundo = geramundo(static_cast<uint64_t>(semente));
-    std::string erro = gravamundo(destino, mundo);
+    TMundoGerado mundo;
+    std::string erro = criamundo(destino, static_cast<uint64_t>(semente), &mundo);
     if (erro.empty()) {
         std::string lista;
         for (const std::string& a : arquivosgerados(mundo)) lista += a + "\n";

@@ -44,7 +44,7 @@ std::vector<int> divisaoemordem(const TLiga& l, int d) {
 }
 
 int executa(const Argumentos& a) {
-    const std::string dados = a.texto("dados", "");
+    const std::filesystem::path dados = pastadados(a);
     EscolhasJogo e;
     e.paises = a.listainteiros("ligas");
     const long long sistema = a.inteiro("sistema", 10);

@@ -273,7 +273,6 @@ int simular(const Argumentos& a) {
         }
         carregado = std::move(c.mundo);
     } else {
-        if (!a.tem("dados")) throw ErroUso("informe --dados DIR ou --carregar ARQUIVO");
         jogo = criajogo(a);
         jogo->primeiratela();
     }
@@ -483,7 +482,6 @@ int simular(const Argumentos& a) {
 Registra registro_simular({"simular", "começa um jogo novo só com clubes do computador e joga as suas datas",
                            [] {
                                auto o = opcoesnovojogo();
-                               o[0].obrigatoria = false;  // --dados, unless a saved game is loaded
                                o.push_back({"carregar", TipoOpcao::Texto, "ARQUIVO",
                                             "continua um jogo salvo em vez de começar um novo"});
                                o.push_back({"salvar", TipoOpcao::Texto, "ARQUIVO",

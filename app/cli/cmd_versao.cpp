@@ -5,7 +5,7 @@
 namespace tarvello::cli {
 namespace {
 Registra versao({"versao", "versão da ferramenta", {}, {}, [](const Argumentos&) {
-                     std::puts("tarvello-cli 0.1");
+                     std::puts("tarvello-cli " TARVELLO_VERSAO);
                      return 0;
                  }});
 }  // namespace

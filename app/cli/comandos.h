@@ -1,6 +1,7 @@
 #pragma once
 // The headless tool's commands. Each command lives in its own file and registers itself with
 // the options it accepts; the command line is checked against them before the command runs.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,5 +79,8 @@ Opcao opcaodados();
 Opcao opcaojson();
 Opcao opcaosemente();
 Opcao opcaosistema();
+
+// The data folder of a command with opcaodados(): --dados, else the rules both programs share.
+std::filesystem::path pastadados(const Argumentos& a);
 
 }  // namespace tarvello::cli

@@ -23,8 +23,8 @@ std::vector<Opcao> opcoesnovojogo() {
 }
 
 std::unique_ptr<NovoJogo> criajogo(const Argumentos& a) {
-    const std::string dados = a.texto("dados", "");
-    std::filesystem::path opcoes = std::filesystem::path(dados) / kArquivoOpcoes;
+    const std::filesystem::path dados = pastadados(a);
+    std::filesystem::path opcoes = dados / kArquivoOpcoes;
     if (const auto dado = a.valor("opcoes")) {
         // An options file asked for by name must be there: the defaults would hide the mistake.
         std::error_code ec;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "comandos.h"
+#include "database/pastadados.h"
 
 namespace tarvello::cli {
 
@@ -15,7 +16,16 @@ std::map<std::string, Comando>& registro() {
     return r;
 }
 
-Opcao opcaodados() { return {"dados", TipoOpcao::Texto, "DIR", "pasta dos dados (a que contém teams/)", 0, 0, true}; }
+Opcao opcaodados() {
+    return {"dados", TipoOpcao::Texto, "DIR",
+            "pasta dos dados (padrão: TARVELLO_DADOS, a pasta atual se tiver teams/, ou ~/.local/share/tarvello)"};
+}
+
+std::filesystem::path pastadados(const Argumentos& a) {
+    const TPastaDados d = escolhepastadados(a.valor("dados"));
+    if (!d.erro.empty()) throw std::runtime_error(d.erro);
+    return d.pasta;
+}
 Opcao opcaojson() { return {"json", TipoOpcao::Bandeira, "", "saída em JSON"}; }
 Opcao opcaosemente() {
     return {"semente", TipoOpcao::Inteiro, "N", "semente do gerador aleatório", 0, 9'000'000'000'000'000'000LL};

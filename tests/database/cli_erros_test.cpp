@@ -44,7 +44,7 @@ TEST(CliErros, LinhasDeComandoErradasSaoRecusadasComCodigo2) {
     };
     const Caso casos[] = {
         {"base " + dados + " --jason", "opção desconhecida"},
-        {"base", "informe --dados"},
+        {"base --dados \"\"", "valor vazio para --dados"},
         {"base --dados", "falta o valor de --dados"},
         {"base " + dados + " --json --json", "opção repetida"},
         {"simular " + dados + " --ligas 11 --datas tres", "não é um número"},

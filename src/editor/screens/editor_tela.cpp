@@ -207,6 +207,11 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     aviso_->setObjectName("aviso");
     rodape->addWidget(aviso_, 1);
     direita->addLayout(rodape);
+    // Which world is being edited: an installed game keeps it in the player's own folder.
+    auto* pasta = new QLabel("Pasta dos times: " + QString::fromStdString((base_->raiz / "teams").string()), this);
+    pasta->setObjectName("pastadados");
+    pasta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    direita->addWidget(pasta);
     corpo->addLayout(direita, 6);
     v->addLayout(corpo, 1);
 
