@@ -2,6 +2,10 @@
 # from that installation by CPack (`scripts/pacote.sh`).
 include(GNUInstallDirs)
 
+# Installing (and packaging) takes what is built and does not first build every test and
+# benchmark: scripts/pacote.sh builds only the two programs and the compressed texts.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(TARVELLO_EMBALAGEM ${PROJECT_SOURCE_DIR}/packaging)
 set(TARVELLO_GERADOS ${PROJECT_BINARY_DIR}/embalagem)
 
@@ -50,17 +54,19 @@ set(CPACK_PACKAGE_CONTACT "Os desenvolvedores do Tarvello <tarvello@example.org>
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football (soccer) management game in Brazilian Portuguese")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "football (soccer) management game in Brazilian Portuguese
- One to six people share one computer, each the head coach of a club: line-up,
- tactics, transfers, auctions, loans, contracts, finances and stadium, with
- matches watched minute by minute. National leagues with promotion and
- relegation, cups, state championships, continental cups and national-team
- tournaments follow one another season after season.
- .
- The package holds the game (tarvello), its headless tool (tarvello-cli), and
- writes a fictional sample world to the player's data folder on first start.")
+# CPack puts the summary on the first line and indents the rest itself.
+set(CPACK_PACKAGE_DESCRIPTION "One to six people share one computer, each the head coach of a club: line-up,
+tactics, transfers, auctions, loans, contracts, finances and stadium, with
+matches watched minute by minute. National leagues with promotion and
+relegation, cups, state championships, continental cups and national-team
+tournaments follow one another season after season.
+.
+The package holds the game (tarvello) and its headless tool (tarvello-cli);
+the first start writes a fictional sample world to the player's data folder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tarvello_<version>_<arch>.deb
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian keeps that section for programs in /usr/games, and the game is meant to be
+# found in every user's PATH (root's included) as /usr/bin/tarvello.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # dependencies from the binaries (dpkg-shlibdeps)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -7,5 +7,5 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
 pasta="$raiz/build-pacote"
 cmake -S "$raiz" -B "$pasta" -DCMAKE_BUILD_TYPE=Release -DTARVELLO_TESTES=OFF -DTARVELLO_BENCH=OFF >/dev/null
-cmake --build "$pasta" -j"$(nproc)"
+cmake --build "$pasta" -j"$(nproc)" --target tarvello tarvello-cli tarvello_documentos
 "$raiz/scripts/empacota.sh" "$pasta" "$raiz"
