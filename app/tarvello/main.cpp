@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         t.exec();
         if (!t.erro().empty()) return falha(t.erro(), !linha.verificar);
         std::printf("tarvello: mundo de exemplo gravado em %s\n", dados.pasta.string().c_str());
+        std::fflush(stdout);  // seen at once in a log, not only when the game ends
         criado = true;
     }
     // The screens open their pictures and sounds by paths relative to the data folder.
