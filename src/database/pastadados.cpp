@@ -103,6 +103,12 @@ std::string criamundo(const fs::path& pasta, uint64_t semente, TMundoGerado* ger
     TMundoGerado mundo = geramundo(semente);
     avanca(50);
     std::string erro = gravamundo(pasta, mundo);
+    if (!erro.empty()) {
+        // A half-written world must not pass for a world at the next start: without its club
+        // files the folder is offered the sample world again.
+        std::error_code ec;
+        for (const auto& c : mundo.clubes) fs::remove(pastatimes(pasta) / (c.cabecalho.arquivo.utf8() + ".b08"), ec);
+    }
     avanca(100);
     if (gerado) *gerado = std::move(mundo);
     return erro;

@@ -131,6 +131,21 @@ TEST(PastaDados, PreparoCriaOuDizPorQueNao) {
     fs::remove_all(raiz);
 }
 
+// A first start that fails halfway (here a folder stands where a crest goes) leaves no world
+// behind, so the next start writes it again instead of playing what was half written.
+TEST(PastaDados, MundoInicialPelaMetadeNaoContaComoMundo) {
+    const fs::path raiz = teste::pastatemporaria("pastadados_metade");
+    fs::remove_all(raiz);
+    fs::create_directories(raiz / "teams" / "escudos" / "nullescudo.gif" / "ocupado");
+    const std::string erro = criamundo(raiz, kSementeMundoInicial);
+    EXPECT_NE(erro, "");
+    EXPECT_FALSE(temmundo(raiz));
+    fs::remove_all(raiz / "teams" / "escudos" / "nullescudo.gif");
+    EXPECT_EQ(criamundo(raiz, kSementeMundoInicial), "");
+    EXPECT_TRUE(temmundo(raiz));
+    fs::remove_all(raiz);
+}
+
 // The headless tool follows the same rules: without --dados it plays the world of the per-user
 // folder, and a folder named by the variable takes precedence over it.
 TEST(PastaDados, FerramentaSemDadosUsaAsMesmasRegras) {
