@@ -41,7 +41,7 @@ for f in bin/tarvello bin/tarvello-cli share/applications/tarvello.desktop share
          share/icons/hicolor/scalable/apps/tarvello.svg share/icons/hicolor/16x16/apps/tarvello.png \
          share/icons/hicolor/48x48/apps/tarvello.png share/icons/hicolor/256x256/apps/tarvello.png \
          share/man/man6/tarvello.6.gz share/man/man6/tarvello-cli.6.gz share/doc/tarvello/copyright \
-         share/doc/tarvello/changelog.gz; do
+         share/doc/tarvello/changelog.gz share/doc/tarvello/manual.doc; do
   existe "$f"
 done
 
@@ -59,7 +59,8 @@ rc=$?
 caso "primeira execução: o menu inicial abre" 0 "menu inicial aberto; pasta de dados $mundo" \
   sh -c "cat '$tmp/primeira.log'; exit $rc"
 caso "primeira execução: diz onde gravou o mundo" 0 "mundo de exemplo gravado em $mundo" cat "$tmp/primeira.log"
-if ls "$mundo"/teams/*.b08 >/dev/null 2>&1 && [ -d "$mundo/sav" ] && [ -f "$mundo/img/f01.bmp" ]; then
+if ls "$mundo"/teams/*.b08 >/dev/null 2>&1 && [ -d "$mundo/sav" ] && [ -f "$mundo/img/f01.bmp" ] &&
+   [ -s "$mundo/manual.doc" ]; then
   echo "ok: mundo de exemplo em $mundo"
 else
   echo "FALHOU: o mundo de exemplo não está em $mundo"
