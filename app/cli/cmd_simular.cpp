@@ -27,6 +27,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "newgame/salvamento.h"
+#include "records/saudemundo.h"
 
 namespace tarvello::cli {
 namespace {
@@ -189,11 +190,36 @@ nlohmann::json contratacoesjson(const Mundo& m, int temporada) {
     return r;
 }
 
+double arredonda(double x) { return std::round(x * 100) / 100; }
+
+// The world's health at the season's end, added to the season's "mundo" entry.
+void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
+    const TSaudeMundo s = medesaude(m);
+    mundo["idades"] = {{"ate19", s.ate19}, {"de20a34", s.de20a34}, {"de35emdiante", s.de35emdiante}};
+    mundo["aposentadorias"] = s.aposentadorias;
+    nlohmann::json divisoes = nlohmann::json::array();
+    for (const TForcaDivisao& d : s.forcadivisoes)
+        divisoes.push_back({{"pais", d.pais}, {"divisao", d.divisao}, {"forcamedia", arredonda(d.forcamedia)}});
+    mundo["forcadivisoes"] = divisoes;
+    mundo["forca100"] = s.forca100;
+    mundo["elencos"] = {{"medio", arredonda(s.elencomedio)}, {"menor", s.menorelenco}};
+    mundo["vendas"] = {{"entrejogadas", s.vendasentrejogadas},
+                       {"paranaojogadas", s.vendasparanaojogadas},
+                       {"denaojogadas", s.vendasdenaojogadas}};
+    nlohmann::json dividas = nlohmann::json::array();
+    for (size_t d = 0; d < s.dividas.size(); ++d)
+        if (s.dividas[d].clubes > 0)
+            dividas.push_back({{"divisao", d + 1}, {"clubes", s.dividas[d].clubes}, {"novermelho", s.dividas[d].novermelho}});
+    mundo["dividas"] = dividas;
+    mundo["tecnicos"] = {{"demissoes", s.demissoes}, {"contratacoes", s.contratacoes}};
+}
+
 // A finished season: tables, champions, and per division the clubs going up and down, as
 // promotion and relegation will move them (worked out on a copy of the world, by the same rule).
 nlohmann::json resumotemporada(const Mundo& m) {
     nlohmann::json r = {{"temporada", m.estado.temporada}, {"ligas", ligasjson(m)}, {"campeoes", campeoesjson(m)},
                         {"mundo", resumojogadores(m, -1)}, {"contratacoes", contratacoesjson(m, m.estado.temporada)}};
+    acrescentasaude(m, r["mundo"]);
     Mundo depois = m;
     for (int l = 0; l < static_cast<int>(depois.ligas.size()); ++l) promoverebaixa(depois, l);
     for (size_t l = 0; l < m.ligas.size(); ++l) {
@@ -226,6 +252,24 @@ void imprimeresumo(const Mundo& m, const nlohmann::json& r) {
                 r["temporada"].get<int>(), 2007 + r["temporada"].get<int>(),
                 r["mundo"]["forcamedia"].get<double>(), r["mundo"]["idademedia"].get<double>(),
                 r["mundo"]["jogadores"].get<long long>());
+    const auto& w = r["mundo"];
+    std::printf("  idades: %d até 19, %d de 20 a 34, %d de 35 em diante; %d aposentadorias; %d com força 100\n",
+                w["idades"]["ate19"].get<int>(), w["idades"]["de20a34"].get<int>(),
+                w["idades"]["de35emdiante"].get<int>(), w["aposentadorias"].get<int>(), w["forca100"].get<int>());
+    std::printf("  força média por divisão:");
+    for (const auto& d : w["forcadivisoes"])
+        std::printf(" %s %dª %.2f;", std::string(nomepais(d["pais"].get<int>())).c_str(), d["divisao"].get<int>(),
+                    d["forcamedia"].get<double>());
+    std::printf("\n  elencos: médio %.2f, menor %d; vendas: %d entre ligas jogadas, %d para ligas não jogadas, %d "
+                "vindas delas\n",
+                w["elencos"]["medio"].get<double>(), w["elencos"]["menor"].get<int>(),
+                w["vendas"]["entrejogadas"].get<int>(), w["vendas"]["paranaojogadas"].get<int>(),
+                w["vendas"]["denaojogadas"].get<int>());
+    std::printf("  clubes do computador no vermelho:");
+    for (const auto& d : w["dividas"])
+        std::printf(" %dª %d de %d;", d["divisao"].get<int>(), d["novermelho"].get<int>(), d["clubes"].get<int>());
+    std::printf("\n  técnicos: %d demissões, %d contratações\n", w["tecnicos"]["demissoes"].get<int>(),
+                w["tecnicos"]["contratacoes"].get<int>());
     for (const auto& l : r["ligas"])
         for (const auto& d : l["divisoes"]) {
             std::printf("  %s %dª divisão: campeão %s", l["nome"].get<std::string>().c_str(),

@@ -38,6 +38,7 @@ int viratemporada(Mundo& m) {
 
     // Last season's tournament copies go before the yearly update looks at anyone.
     removecopiastorneio(m);
+    m.balanco = {};
     abreano(m);
     // The continental qualifiers come from the final tables, read before promotion reorders them.
     TClassificados classificados;

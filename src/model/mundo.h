@@ -74,6 +74,15 @@ struct Mundo {
     // after a league day); not saved.
     int leiloespendentes = 0;
 
+    // What the season has done to the world's people, for the headless season summary: the
+    // players who retired at the turn into this season, the coaches dismissed since. Not saved:
+    // a loaded game counts from the load on.
+    struct BalancoTemporada {
+        int aposentadorias = 0;
+        int demissoes = 0;
+    };
+    BalancoTemporada balanco;
+
     std::array<TDiaCalendario, kNumDatas> calendario{};  // rebuilt every season, never saved
     std::vector<TPartida> partidas;                       // the season's match list
 

@@ -101,6 +101,7 @@ void demissoesdarodada(Mundo& m) {
             for (int t : l.times[dv]) {
                 if (!clubevalido(m, t) || m.times[static_cast<size_t>(t)].confiancadiretoria >= kConfiancaMinimaDiretoria) continue;
                 const int tec = m.times[static_cast<size_t>(t)].tecnico;
+                ++m.balanco.demissoes;
                 if (m.times[static_cast<size_t>(t)].humano && tecnicovalido(m, tec))
                     demitehumano(m, tec, motivo(m.times[static_cast<size_t>(t)]));
                 else
@@ -111,7 +112,10 @@ void demissoesdarodada(Mundo& m) {
 void demiteforadasdivisoes(Mundo& m) {
     for (int t = 0; t < static_cast<int>(m.times.size()); ++t) {
         const TTime& c = m.times[static_cast<size_t>(t)];
-        if (c.humano && c.divisao == 0 && tecnicovalido(m, c.tecnico)) demitehumano(m, c.tecnico, MotivoDemissao::Rebaixado);
+        if (c.humano && c.divisao == 0 && tecnicovalido(m, c.tecnico)) {
+            demitehumano(m, c.tecnico, MotivoDemissao::Rebaixado);
+            ++m.balanco.demissoes;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "club/valores.h"
 #include "model/funcoes.h"
 #include "model/hoje.h"
+#include "model/idades.h"
 #include "model/mundo.h"
 #include "records/artilheiros.h"
 #include "season/registraevento.h"
@@ -15,14 +16,6 @@
 namespace tarvello {
 
 namespace {
-
-int idadejuvenil(Mundo& m) {
-    const int r = m.sorteia(100);
-    if (r < 35) return 20;
-    if (r < 65) return 19;
-    if (r < 85) return 18;
-    return 17;
-}
 
 int forcajuvenil(Mundo& m, const TTime& t) {
     const int r = m.sorteia(100);
@@ -66,7 +59,7 @@ void renovajogador(Mundo& m, int jogador, const std::optional<std::string>& nome
     TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     const TTime& t = m.times[static_cast<size_t>(j.time)];
 
-    j.idade = idadejuvenil(m);
+    j.idade = idadejuvenil(m.sorteia(100));
     j.forca = forcajuvenil(m, t);
     if (nome && !nome->empty()) j.nome.define(nome->substr(0, 20));
     j.contusaoate = datahoje(m);

@@ -5,6 +5,7 @@
 #include "club/avenda.h"
 #include "club/dinheiroanual.h"
 #include "club/elenco.h"
+#include "model/idades.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "season/registraevento.h"
@@ -59,18 +60,8 @@ void atualizaclubes(Mundo& m) {
 }
 
 bool aposenta(int idade, bool goleiro, int sorteio) {
-    if (idade <= 35) return false;
-    if (idade >= 49) return true;
-    // Outfield players retire on a roll above the first number, goalkeepers on one at or above
-    // the second.
-    struct Faixa {
-        int ate, linha, goleiro;
-    };
-    static constexpr Faixa kFaixas[] = {{36, 60, 71}, {38, 50, 61}, {40, 40, 51}, {42, 30, 36},
-                                        {44, 20, 31}, {46, 10, 11}, {48, 3, 6}};
-    for (const Faixa& f : kFaixas)
-        if (idade <= f.ate) return goleiro ? sorteio >= f.goleiro : sorteio > f.linha;
-    return true;
+    // The chance in percent is the share of rolls 0..99 at its top end.
+    return sorteio >= 100 - chanceaposentadoria(idade, goleiro);
 }
 
 void envelhecejogadores(Mundo& m) {
@@ -82,8 +73,10 @@ void envelhecejogadores(Mundo& m) {
         j.avenda = 0;
         j.precovenda = 0;
         j.emprestado = 0;
-        if (j.idade > 35 && aposenta(j.idade, j.posicaooriginal == kGoleiro, m.sorteia(100)))
+        if (j.idade > 35 && aposenta(j.idade, j.posicaooriginal == kGoleiro, m.sorteia(100))) {
             renovajogador(m, static_cast<int>(i), std::nullopt, -1);
+            ++m.balanco.aposentadorias;
+        }
     }
     for (int t = 0; t < static_cast<int>(m.times.size()); ++t)
         if (!m.times[static_cast<size_t>(t)].humano) colocaavenda(m, t);
