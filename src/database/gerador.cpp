@@ -13,6 +13,7 @@
 #include "database/escudos.h"
 #include "database/manual.h"
 #include "database/nomes.h"
+#include "model/idades.h"
 #include "model/tipos.h"
 
 namespace tarvello {
@@ -180,12 +181,45 @@ struct TJogadorGerado {
     int pais, idade, posicao, h1, h2, estrela, qualidade;
 };
 
+// The ages the turn of the season keeps a squad at, in thousandths of a yearly intake: every
+// year each player is a year older, players past 35 retire by their chances and youngsters take
+// their slots at the youth ages. In units of one year's intake, the players of age a are those
+// of age a - 1 who stayed plus the youngsters who start at a. Goalkeepers retire later.
+const std::vector<int>& pesosidade(bool goleiro) {
+    static const std::array<std::vector<int>, 2> pesos = [] {
+        std::array<std::vector<int>, 2> r;
+        for (int g = 0; g < 2; ++g) {
+            std::array<double, 51> jovens{};
+            for (int sorteio = 0; sorteio < 100; ++sorteio) jovens[static_cast<size_t>(idadejuvenil(sorteio))] += 0.01;
+            double n = 0;
+            for (size_t idade = 1; idade < jovens.size(); ++idade) {
+                n = n * (1.0 - chanceaposentadoria(static_cast<int>(idade), g == 1) / 100.0) + jovens[idade];
+                r[static_cast<size_t>(g)].push_back(static_cast<int>(n * 1000 + 0.5));
+            }
+        }
+        return r;
+    }();
+    return pesos[goleiro ? 1 : 0];
+}
+
+int sorteiaidade(Aleatorio& a, bool goleiro) {
+    const std::vector<int>& p = pesosidade(goleiro);
+    int total = 0;
+    for (int x : p) total += x;
+    int r = a.sorteia(total);
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (r < p[i]) return static_cast<int>(i) + 1;
+        r -= p[i];
+    }
+    return 25;
+}
+
 TJogadorGerado novojogador(Aleatorio& a, int pais, int posicao) {
     TJogadorGerado j;
     j.nome = nomepessoa(a, idiomade(pais));
     j.pais = pais;
     j.posicao = posicao;
-    j.idade = entre(17 + a.sorteia(6) + a.sorteia(6) + a.sorteia(6) + a.sorteia(6) + (posicao == 0 ? a.sorteia(3) : 0), 17, 38);
+    j.idade = sorteiaidade(a, posicao == 0);
     const auto& hs = habilidadesde(posicao);
     j.h1 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
     j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
