@@ -255,9 +255,14 @@ int compramercado(Mundo& m, int pais) {
     if (jogador == 0) return 0;
 
     static constexpr int kLimite[kNumPosicoes] = {3, 5, 5, 10, 6};
+    // The buyer is one of the played leagues' clubs, wherever the seller's league starts. The
+    // clubs of leagues that are not played never field a side, so they would always look short
+    // of players, buy for ever and never sell back; and a range that starts later would let the
+    // first league's players leave it and no other league's come in.
+    const int jogadas = std::clamp(m.estado.numclubesliga, 0, reais);
     int comprador = -1;
     for (int k = 0; k < 500 && comprador < 0; ++k) {
-        const int t = sorteiaclube(m, faixa.front(), reais);
+        const int t = sorteiaclube(m, 0, jogadas);
         if (t == vendedor || t < 0) continue;
         const TTime& c = m.times[static_cast<size_t>(t)];
         if (c.humano || c.disponiveis >= 22 || c.divisao <= 0) continue;
@@ -265,7 +270,12 @@ int compramercado(Mundo& m, int pais) {
         comprador = t;
     }
     if (comprador < 0) return 0;
-    return efetuatransferencia(m, jogador, comprador, m.jogadores[static_cast<size_t>(jogador)].passe) ? jogador : 0;
+    const int32_t preco = m.jogadores[static_cast<size_t>(jogador)].passe;
+    if (!efetuatransferencia(m, jogador, comprador, preco)) return 0;
+    // A computer buyer keeps its cash, as when it buys a human coach's listed player: the market
+    // never checks what a buyer can pay, and its season's money is meant for its wages.
+    devolve(m, comprador, preco);
+    return jogador;
 }
 
 int mercadodarodada(Mundo& m, int data) {
