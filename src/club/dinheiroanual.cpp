@@ -1,9 +1,15 @@
 #include "club/dinheiroanual.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "club/elenco.h"
 #include "club/financas.h"
 #include "club/valores.h"
 #include "model/mundo.h"
+#include "season/semana.h"
 
 namespace tarvello {
 
@@ -51,6 +57,18 @@ void dinheironovatemporada(Mundo& m) {
             case 4: t.dinheiro = (estaduais ? 1000000 : 500000) + m.sorteia(500000); break;
             default: t.dinheiro = 200000 + m.sorteia(200000); break;
         }
+    }
+    financiasalarios(m);
+}
+
+void financiasalarios(Mundo& m) {
+    const std::vector<int> semanas = semanasdesalario(m);
+    for (size_t i = 0; i < m.times.size() && i < m.financas.size(); ++i) {
+        TTime& t = m.times[i];
+        if (t.humano) continue;
+        const int64_t folha = static_cast<int64_t>(m.financas[i].salariosemanal) * semanas[i];
+        t.dinheiro = static_cast<int32_t>(std::clamp<int64_t>(t.dinheiro + folha, std::numeric_limits<int32_t>::min(),
+                                                              std::numeric_limits<int32_t>::max()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "club/contratos.h"
+#include "club/dinheiroanual.h"
 #include "competitions/calendario.h"
 #include "competitions/copas.h"
 #include "competitions/jogosdatemporada.h"
@@ -90,6 +91,8 @@ std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path
     avanca(80);
     if (m.estado.ckcopa)
         for (int l = 0; l < static_cast<int>(m.ligas.size()); ++l) sorteiacopanacional(m, l);
+    // The computer clubs' first season is funded as every later one is.
+    financiasalarios(m);
 
     m.estado.dataatual = 1;
     proximadata(m);

@@ -51,9 +51,24 @@ void verificatitulares(Mundo& m, int time) {
 }
 
 bool cobrasemanahoje(const Mundo& m, int competicao) {
-    if (competicao == kLiga || competicao == kEstadual) return diadasemana(datahoje(m)) == 1;
-    if (competicao == kAmistoso) return m.estado.dataatual >= 1 && m.estado.dataatual <= 9;
+    return cobrasemananodia(competicao, datahoje(m), m.estado.dataatual);
+}
+
+bool cobrasemananodia(int competicao, double dia, int numerodata) {
+    if (competicao == kLiga || competicao == kEstadual) return diadasemana(dia) == 1;
+    if (competicao == kAmistoso) return numerodata >= 1 && numerodata <= 9;
     return false;
+}
+
+std::vector<int> semanasdesalario(const Mundo& m) {
+    std::vector<int> semanas(m.times.size(), 0);
+    const int n = static_cast<int>(m.times.size());
+    for (const TPartida& p : m.partidas) {
+        if (!cobrasemananodia(p.competicao, p.data, 0)) continue;
+        if (p.mandante >= 0 && p.mandante < n) ++semanas[static_cast<size_t>(p.mandante)];
+        if (p.visitante >= 0 && p.visitante < n) ++semanas[static_cast<size_t>(p.visitante)];
+    }
+    return semanas;
 }
 
 void cobrasemana(Mundo& m, int competicao, int mandante, int visitante) {

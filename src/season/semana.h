@@ -1,6 +1,7 @@
 #pragma once
 // What changes for players and clubs around a match day, apart from the match itself:
 // wages and interest, gate, energy recovery, daily morale and the day's squad incidents.
+#include <vector>
 
 namespace tarvello {
 
@@ -17,6 +18,10 @@ void verificatitulares(Mundo& m, int time);
 // Whether a match of this kind played today charges a week: league and state-championship
 // matches on a Sunday, friendlies on the first nine dates of the season.
 bool cobrasemanahoje(const Mundo& m, int competicao);
+// The same rule for a match of that kind on day `dia`, date number `numerodata` of the season.
+bool cobrasemananodia(int competicao, double dia, int numerodata);
+// Weeks of wages each club (by index) will be charged by the season's match list as it stands.
+std::vector<int> semanasdesalario(const Mundo& m);
 // The week's wages and, on league and state Sundays, the loan interest, for both clubs when
 // the match charges a week. Interest is charged here and nowhere else.
 void cobrasemana(Mundo& m, int competicao, int mandante, int visitante);
