@@ -221,8 +221,11 @@ int compramercado(Mundo& m, int pais) {
     const bool livre = pais < 0;
     if (pais < 0 && m.ligas.size() > 1)
         pais = m.ligas[static_cast<size_t>(m.sorteia(static_cast<int>(m.ligas.size())))].pais;
+    // The market is the played leagues': the clubs of leagues that are not played never field
+    // a side, so they would always look short of players, buy for ever and never sell back.
+    const int jogadas = std::clamp(m.estado.numclubesliga, 0, reais);
     std::vector<int> faixa;
-    for (int t = 0; t < reais; ++t)
+    for (int t = 0; t < jogadas; ++t)
         if (pais < 0 || m.times[static_cast<size_t>(t)].pais == pais) faixa.push_back(t);
     if (faixa.empty()) return 0;
     auto vendedorvalido = [&](const TTime& t) { return !t.humano && t.divisao > 0; };
@@ -255,11 +258,8 @@ int compramercado(Mundo& m, int pais) {
     if (jogador == 0) return 0;
 
     static constexpr int kLimite[kNumPosicoes] = {3, 5, 5, 10, 6};
-    // The buyer is one of the played leagues' clubs, wherever the seller's league starts. The
-    // clubs of leagues that are not played never field a side, so they would always look short
-    // of players, buy for ever and never sell back; and a range that starts later would let the
-    // first league's players leave it and no other league's come in.
-    const int jogadas = std::clamp(m.estado.numclubesliga, 0, reais);
+    // The buyer is any of the played leagues' clubs, wherever the seller's league starts: a
+    // range that starts later would let the first league's players leave and none come in.
     int comprador = -1;
     for (int k = 0; k < 500 && comprador < 0; ++k) {
         const int t = sorteiaclube(m, 0, jogadas);

@@ -59,8 +59,8 @@ bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fato
 int compraposicao(Mundo& m, int time, int posicao, int forca, int64_t dinheiro);
 
 // One computer-to-computer transfer attempt within country `pais` (-1: a drawn played country,
-// or the whole world when one is played); the buyer is any club of the played leagues. Returns
-// the player moved, 0 none.
+// or every played league's club when one is played); the buyer is any club of the played
+// leagues. Returns the player moved, 0 none.
 int compramercado(Mundo& m, int pais);
 
 // The computer market after a national-league match day `data` (date number): batches of
