@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -65,6 +66,8 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
     std::map<int, int> porestado;
     std::map<int, std::pair<int, int>> niveis;  // min, max per country
     int estrelas = 0;
+    // Players by age band, outfield and goalkeepers apart: up to 19, 20..34, 35 and over.
+    std::array<std::array<int, 3>, 2> faixas{};
     for (const auto& nome : arquivos) {
         ASSERT_EQ(fs::file_size(times / nome), 1263u) << nome;
         auto bruto = lerclubebruto(times / nome);
@@ -104,8 +107,10 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
             goleiros += goleiro;
             titulares += e.status[k];
             estrelas += e.estrela[k];
+            // Nobody is younger than a youngster, nor old enough for certain retirement.
             EXPECT_GE(e.idade[k], 17);
-            EXPECT_LE(e.idade[k], 38);
+            EXPECT_LE(e.idade[k], 48);
+            ++faixas[goleiro ? 1 : 0][e.idade[k] <= 19 ? 0 : e.idade[k] <= 34 ? 1 : 2];
             for (int hab : {e.habilidade1[k], e.habilidade2[k]}) {
                 if (goleiro) {
                     EXPECT_LE(hab, 3) << nome;
@@ -125,6 +130,22 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         EXPECT_EQ(escudo->filename().string(), h.escudo.utf8() + ".gif");
     }
     EXPECT_GT(estrelas, 300);
+
+    // The ages the yearly retirements keep a world at: an even share per age from 20 to 34,
+    // fewer youngsters, and about one in eight at 35 or over, goalkeepers a little more as they
+    // retire later. Shares in percent: band, least, most.
+    struct Faixa {
+        int goleiro, faixa, minimo, maximo;
+    };
+    const Faixa kFaixas[] = {{0, 0, 4, 9}, {0, 1, 78, 84}, {0, 2, 10, 14}, {1, 0, 3, 10}, {1, 1, 74, 83}, {1, 2, 11, 18}};
+    for (const Faixa& f : kFaixas) {
+        const auto& n = faixas[static_cast<size_t>(f.goleiro)];
+        const int total = n[0] + n[1] + n[2];
+        ASSERT_GT(total, 0);
+        const int v = n[static_cast<size_t>(f.faixa)];
+        EXPECT_GE(v * 100, f.minimo * total) << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
+        EXPECT_LE(v * 100, f.maximo * total) << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
+    }
 
     EXPECT_GE(porpais[kBrasil], 80);
     int estadoscom6 = 0, maior = 0;
