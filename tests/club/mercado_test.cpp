@@ -340,3 +340,38 @@ TEST(Mercado, BuscaDeJogadores) {
     EXPECT_EQ(textoencontrados(0), "Nenhum jogador encontrado");
     EXPECT_EQ(textoencontrados(3), "3 jogadores encontrados");
 }
+
+// The clubs of leagues that are not played never field a side, so they never count fit
+// players: the computer market leaves them out as buyers and as sellers, with one played league
+// (the whole world's range) or several. A computer buyer keeps its cash, so the market only
+// adds the sellers' prices to the world's money.
+TEST(Mercado, ClubesDeLigasNaoJogadasFicamDeFora) {
+    for (const int ligas : {1, 2}) {
+        SCOPED_TRACE(ligas);
+        Mundo m = teste::mundoliga(4, 2, ligas);
+        const int total = static_cast<int>(m.times.size());
+        m.estado.numclubesliga = total - 4;
+        m.estado.numclubesextras = 4;
+        for (int t = 0; t < total; ++t) {
+            TTime& c = m.times[static_cast<size_t>(t)];
+            c.nivel = 10;
+            c.disponiveis = t < m.estado.numclubesliga ? 17 : 0;
+            if (t >= m.estado.numclubesliga) c.pais = 104;
+            recontaelenco(m, t);
+        }
+        int64_t antes = 0;
+        for (const TTime& c : m.times) antes += c.dinheiro;
+        int movidos = 0;
+        for (int k = 0; k < 300; ++k) movidos += compramercado(m, ligas > 1 ? 30 : -1) != 0;
+        for (int k = 0; k < 300; ++k) movidos += compramercado(m, -1) != 0;
+        EXPECT_GT(movidos, 20);
+        int64_t precos = 0, depois = 0;
+        for (const TTransferencia& t : m.transferencias) {
+            EXPECT_LT(t.origem, m.estado.numclubesliga);
+            EXPECT_LT(t.destino, m.estado.numclubesliga);
+            precos += t.preco;
+        }
+        for (const TTime& c : m.times) depois += c.dinheiro;
+        EXPECT_EQ(depois, antes + precos);
+    }
+}
