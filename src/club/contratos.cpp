@@ -148,8 +148,9 @@ void verificacontratos(Mundo& m, int time) {
             dias = diasdecontrato(m, idx);
         }
         // Three weeks without a contract, the player asks for one himself (once; a new
-        // contract starts the warnings again).
-        if (dias < -21 && j.avisocontrato < 3) {
+        // contract starts the warnings again). It is a notice of an ended contract: the coach
+        // who chose "Não" or "Só faltando 3 semanas" does not get it.
+        if (dias < -21 && j.avisocontrato < 3 && (aviso == kAvisoSim || aviso == kAvisoSoTermino)) {
             enviamensagem(m, time, kMsgJogador, 3, idx);
             j.avisocontrato = 3;
             continue;

@@ -368,6 +368,7 @@ TProposta sorteiaproposta(Mundo& m, int time) {
         p.comprador = -1;
         return p;
     }
+    p.vendedor = time;
     const TJogador& j = m.jogadores[static_cast<size_t>(p.jogador)];
     const int r = m.sorteia(100);
     const double acrescimo = r <= 40 ? 0.25 : r <= 70 ? 0.35 : r <= 85 ? 0.45 : r <= 95 ? 0.50 : 0.60;
@@ -378,7 +379,9 @@ TProposta sorteiaproposta(Mundo& m, int time) {
 }
 
 bool aceitaproposta(Mundo& m, const TProposta& p) {
-    if (p.jogador <= 0 || !timevalido(m, p.comprador)) return false;
+    if (!jogadorvalido(m, p.jogador) || !timevalido(m, p.comprador) || !timevalido(m, p.vendedor)) return false;
+    // The offer was for a player of the seller: one sold or released since is not sold again.
+    if (m.jogadores[static_cast<size_t>(p.jogador)].time != p.vendedor || !podetransferir(m, p.jogador)) return false;
     if (!efetuatransferencia(m, p.jogador, p.comprador, p.valor)) return false;
     devolve(m, p.comprador, p.valor);
     return true;

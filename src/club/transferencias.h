@@ -76,10 +76,13 @@ int vendelistados(Mundo& m, int time);
 struct TProposta {
     int jogador = 0;  // 0: no offer today
     int comprador = -1;
+    int vendedor = -1;  // the club the offer was made to
     int32_t valor = 0;
 };
 TProposta sorteiaproposta(Mundo& m, int time);
-// "Sim": the player is sold at the offered amount; the computer buyer keeps its cash.
+// "Sim": the player is sold at the offered amount; the computer buyer keeps its cash. False,
+// and nothing moves, when the player is no longer the club's the offer was made to (sold,
+// released or dead since) or cannot be transferred.
 bool aceitaproposta(Mundo& m, const TProposta& p);
 
 // The coach puts a player on the list at `preco`.

@@ -74,6 +74,9 @@ std::vector<TLinhaCampeoes> linhascampeoesinternacionais(const Mundo& m, int tem
 }
 
 std::string rotulopremio(int valor) {
+    // Half millions are written as the summary always wrote them: "1.5 milhão", "3.5 milhões".
+    if (valor >= 1000000 && valor % 1000000 == 500000)
+        return std::to_string(valor / 1000000) + ".5 " + (valor < 2000000 ? "milhão" : "milhões");
     std::string r = formatamil(valor);
     while (!r.empty() && r.back() == ' ') r.pop_back();
     return r;

@@ -229,6 +229,7 @@ void sorteiacontusao(Mundo& m, Interacao& ia, int jogo, int lado, int energia) {
     const int posicao = j.posicao;
 
     if (t.humano) {
+        ia.contusao(m, time);
         const auto cand = candidatoscontusao(m, jogo, lado, id);
         if (cand.empty()) {
             g.substituicoes[lado - 1] = 0;

@@ -19,6 +19,10 @@ public:
     // A human club's player got injured and the side has substitutions left. `candidatos` are
     // the bench players offered (never empty). Returns the chosen one, or 0 to play on without
     // a replacement.
+    // A human club's player has just been injured, before any replacement is asked: the
+    // screens sound the injury here, with the event.
+    virtual void contusao(const Mundo&, int /*time*/) {}
+
     virtual int substitutocontusao(Mundo& m, int jogo, int lado, int contundido,
                                    const std::vector<int>& candidatos) = 0;
 

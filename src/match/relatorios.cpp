@@ -56,6 +56,18 @@ int rodadarelatorio(const Mundo& m, int tipo) {
     }
 }
 
+int subgruporelatorio(const Mundo& m, const TRelatorioPartida& r) {
+    if (r.mandante < 0 || r.mandante >= static_cast<int>(m.times.size())) return 0;
+    const TTime& casa = m.times[static_cast<size_t>(r.mandante)];
+    switch (r.competicao) {
+        case kLiga: return casa.divisao;
+        // Rounds 1..6 are the group stage (three per half); the knock-out follows from 7.
+        case kContinental1: return r.rodada >= 1 && r.rodada <= 6 ? casa.grupolib : 0;
+        case kContinental2: return r.rodada >= 1 && r.rodada <= 6 ? casa.gruposul : 0;
+        default: return 0;
+    }
+}
+
 void arquivarelatorios(Mundo& m) {
     const int tipo = m.controledia.tipo >= 0 ? m.controledia.tipo : m.estado.competicaoatual;
     const int rodada = rodadarelatorio(m, tipo);

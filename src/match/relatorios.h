@@ -14,6 +14,10 @@ struct TEventoPartida;
 // follow those of the first, and so on); 0 for friendlies.
 int rodadarelatorio(const Mundo& m, int tipo);
 
+// Where the results screen lists a report within its group: the home club's division (1..4) for
+// a league match, the clubs' group (1..8) for a group-stage match of a continental cup, else 0.
+int subgruporelatorio(const Mundo& m, const TRelatorioPartida& r);
+
 // After the last slot of a screen: one report per slot, in slot order, with the slot's events
 // copied to the reports' events. The table always keeps one zeroed entry past the last report.
 void arquivarelatorios(Mundo& m);

@@ -34,10 +34,9 @@ std::vector<Som> sonsdoseventos(const Mundo& m, size_t desde) {
         const TEventoPartida& e = eventos[i];
         if (e.time < 0 || e.time >= static_cast<int>(m.times.size()) || !m.times[static_cast<size_t>(e.time)].humano)
             continue;
-        // An own goal is logged under the club it counts for.
-        if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolFalta || e.tipo == kEvGolPenalti)
-            r.push_back(Som::Gol);
-        else if (e.tipo == kEvContusao) r.push_back(Som::Contusao);
+        // An own goal is logged under the club it counts for. A penalty goal sounds in the kick
+        // window and an injury before its replacement window, each as it happens.
+        if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolFalta) r.push_back(Som::Gol);
     }
     return r;
 }

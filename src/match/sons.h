@@ -21,8 +21,9 @@ std::string_view arquivosom(Som s);
 
 // Sounds are wanted: the option is on and the matches are not being played instantly.
 bool somligado(const Mundo& m);
-// The sounds of the events logged from `desde` on (goals and injuries of human-run clubs), in
-// order; none when `somligado` is false.
+// The goal sounds of the events logged from `desde` on (open-play, own and free-kick goals of
+// human-run clubs), in order; none when `somligado` is false. Injuries and penalty goals sound
+// from their windows, as they happen.
 std::vector<Som> sonsdoseventos(const Mundo& m, size_t desde);
 
 }  // namespace tarvello

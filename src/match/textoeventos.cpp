@@ -25,6 +25,10 @@ bool egol(int tipo) { return tipo == kEvGol || tipo == kEvGolContra || tipo == k
 
 }  // namespace
 
+bool eventonegrito(const Mundo& m, const TEventoPartida& e, int mandante) {
+    return m.estado.negrito != 0 && e.time == mandante;
+}
+
 std::vector<TLinhaEvento> linhaseventos(const Mundo& m, int jogo) {
     if (jogo < 1 || jogo > static_cast<int>(m.diajogo.jogos.size())) return {};
     std::vector<TEventoPartida> eventos;
@@ -43,12 +47,12 @@ std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEvent
                             minutometade(e.minuto);
             if (e.tipo == kEvGolPenalti) l += " (de penalti)";
             if (e.tipo == kEvGolFalta) l += " (de falta)";
-            r.push_back({l, e.tipo});
+            r.push_back({l, e.tipo, eventonegrito(m, e, mandante)});
         } else if (e.tipo == kEvSubstituicao) {
             r.push_back({"(" + nomejogador(m, e.jogador) + ") " + nomejogador(m, e.extra) + minutometade(e.minuto),
-                         e.tipo});
+                         e.tipo, eventonegrito(m, e, mandante)});
         } else {
-            r.push_back({nomejogador(m, e.jogador) + minutometade(e.minuto), e.tipo});
+            r.push_back({nomejogador(m, e.jogador) + minutometade(e.minuto), e.tipo, eventonegrito(m, e, mandante)});
         }
     }
     return r;

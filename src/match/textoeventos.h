@@ -12,7 +12,12 @@ struct Mundo;
 struct TLinhaEvento {
     std::string texto;
     int tipo;  // the event kind, for the screen's icon
+    bool negrito = false;  // a home-side event while the bold option is on
 };
+
+// Whether the screens draw event `e` bold: the option asks for the home club's events in bold
+// and the event is the home side's (`mandante`).
+bool eventonegrito(const Mundo& m, const TEventoPartida& e, int mandante);
 
 // Event lines of match slot `jogo`, in order: goals with the running score ("1x0 - Nome -
 // 23' - 1º", " (de penalti)" / " (de falta)" appended), substitutions "(Sai) Entra 60' - 2º",

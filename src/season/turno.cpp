@@ -36,9 +36,10 @@ TEventosTurno abreturno(Mundo& m, int tecnico) {
     r.novodia = true;
     r.ofertaemprego = ofertaempregado(m, m.times[static_cast<size_t>(time)].tecnico);
     atualizamoral(m, time);
-    r.proposta = sorteiaproposta(m, time);
     r.vendidos = vendelistados(m, time);
     r.falecido = verificafalecimento(m, time);
+    // Drawn after the day's sales and a death, so it names a player still in the squad.
+    r.proposta = sorteiaproposta(m, time);
     // Then the squad is shown: contracts are renewed or flagged (the screen checks them again
     // each time it shows the squad; nothing happens twice).
     verificacontratos(m, time);

@@ -16,8 +16,9 @@ struct TEventosTurno {
     TConviteSelecao convite;  // an invitation to coach a national team in the season's tournament
 };
 
-// A job offer for the coach, the daily morale of his squad, then the day's events (an unsolicited offer the coach
-// answers on his screen, computer clubs buying his listed players, a death on league days),
+// A job offer for the coach, the daily morale of his squad, then the day's events (computer clubs
+// buying his listed players, a death on league days, an unsolicited offer the coach answers on
+// his screen for a player still in the squad),
 // then the contracts of the squad as when it is shown (automatic renewal, end warnings). Runs once
 // per coach (slot 0..5 of `timedotecnico`) and match day: opening the screen again the same day
 // changes nothing.

@@ -50,9 +50,9 @@ void avisafalecimento(QWidget* pai, const Mundo& m, int jogador) {
 
 }  // namespace
 
-ControleJogo::ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, QObject* parent)
+ControleJogo::ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial, QObject* parent)
     : QObject(parent), mundo_(std::move(mundo)), interacao_(std::make_unique<InteracaoJanelas>()),
-      partidasprimeiro_(partidas) {}
+      partidasprimeiro_(partidas), estadoinicial_(estadoinicial) {}
 
 ControleJogo::~ControleJogo() {
     for (QWidget* w : std::initializer_list<QWidget*>{principal_, partidas_, resultados_, resumo_, selecao_}) delete w;
@@ -111,7 +111,7 @@ void ControleJogo::salvar() {
 }
 
 void ControleJogo::abreopcoes() {
-    TelaOpcoes t(*mundo_, raiz_, opcoes_, principal_);
+    TelaOpcoes t(*mundo_, raiz_, opcoes_, principal_ ? static_cast<QWidget*>(principal_) : selecao_);
     connect(&t, &TelaOpcoes::listamudou, this, [this] {
         if (principal_) principal_->montaplantel();
     });
@@ -175,6 +175,7 @@ void ControleJogo::abreselecao(int k) {
     selecao_ = new TelaSelecao(m, e.selecaoatual);
     connect(selecao_, &TelaSelecao::jogar, this, &ControleJogo::confirmou);
     connect(selecao_, &TelaSelecao::salvarjogo, this, &ControleJogo::salvar);
+    connect(selecao_, &TelaSelecao::abreopcoes, this, &ControleJogo::abreopcoes);
     selecao_->show();
     centraliza(selecao_);
     emit telaaberta(selecao_);
@@ -192,7 +193,12 @@ void ControleJogo::propostadecompra(const TProposta& p) {
             .arg(qtexto(nomehabilidade(j.habilidade1)), qtexto(nomehabilidade(j.habilidade2)),
                  qtexto(nomeposicao(j.posicaooriginal)), QString::fromStdString(formatamil(j.passe)));
     if (!pergunta(principal_, texto)) return;
-    if (aceitaproposta(m, p) && principal_) {
+    if (!aceitaproposta(m, p)) {
+        mostramensagem(principal_, qtexto(j.nome.utf8()) + " não pertence mais ao seu time: a proposta não vale mais.",
+                       Icone::Aviso);
+        return;
+    }
+    if (principal_) {
         principal_->montaplantel();
         principal_->atualiza();
     }
@@ -273,6 +279,9 @@ void ControleJogo::abreresultados() {
     const double data = d >= 1 && d <= kNumDatas ? m.calendario[static_cast<size_t>(d - 1)].data : 0;
     fecha(resultados_);
     resultados_ = new TelaResultados(m, m.controledia.tipo, data);
+    // The day the game opened on, played by computer clubs only: its first state comes first.
+    if (m.controledia.tipo == kEstadual && estadoinicial_ >= 0) resultados_->escolhegrupo(estadoinicial_);
+    estadoinicial_ = -1;
     connect(resultados_, &TelaResultados::continuar, this, &ControleJogo::continuar);
     connect(resultados_, &TelaResultados::classificacao, this, &ControleJogo::abreclassificacao);
     resultados_->show();
@@ -345,7 +354,9 @@ void ControleJogo::novatemporada() {
     // The dismissal letters of the coaches whose clubs fell out of the divisions.
     mostracarreira(resumo_);
     fecha(resumo_);
-    partidasprimeiro_ = escolheprimeiratela(m).tela == Tela::Partidas;
+    const TPrimeiraTela primeira = escolheprimeiratela(m);
+    partidasprimeiro_ = primeira.tela == Tela::Partidas;
+    estadoinicial_ = primeira.estado;
     inicia();
     // "Início do ano": the new season is saved as it begins.
     if (salvamentoinicioano(m.estado.salvarauto)) salvajogotela(principal_, m, raiz_);

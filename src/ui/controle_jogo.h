@@ -23,7 +23,9 @@ class ControleJogo : public QObject {
     Q_OBJECT
 public:
     // `partidas`: no human club plays the first date, so its match day starts at once.
-    ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, QObject* parent = nullptr);
+    // `estadoinicial`: the state whose results are shown first when the game opens straight on a
+    // state-championship day that no human club plays (`escolheprimeiratela`), else -1.
+    ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial = -1, QObject* parent = nullptr);
     ~ControleJogo() override;
 
     Mundo& mundo() { return *mundo_; }
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<Mundo> mundo_;
     std::unique_ptr<InteracaoJanelas> interacao_;
     bool partidasprimeiro_;
+    int estadoinicial_;
     double ritmoleilao_ = 1.0;
     std::filesystem::path opcoes_;
     std::filesystem::path raiz_;

@@ -63,7 +63,7 @@ void FluxoJogo::abreeditor() {
         // Files the editor could not read are named once, over its window.
         if (const auto& avisos = carregandoeditor()->avisos(); !avisos.empty()) {
             const QString texto = textoavisos(avisos);
-            QTimer::singleShot(0, editor_, [this, texto] { mostramensagem(editor_, texto); });
+            QTimer::singleShot(0, editor_, [this, texto] { mostramensagem(editor_, texto, Icone::Aviso); });
         }
         descarta(carregandoeditor_);
     });
@@ -153,7 +153,7 @@ void FluxoJogo::abrecarregando() {
     connect(carregando_, &TelaCarregando::concluido, this, &FluxoJogo::abreprimeiratela);
     connect(carregando_, &TelaCarregando::falhou, this, [this](const QString& msg) {
         QApplication::restoreOverrideCursor();
-        mostramensagem(carregando_, msg);
+        mostramensagem(carregando_, msg, Icone::Erro);
         descarta(carregando_);
         descarta(escolha_);
         jogo_.reset();
@@ -169,7 +169,7 @@ void FluxoJogo::voltaaomenu() {
 
 void FluxoJogo::abreprimeiratela() {
     const TPrimeiraTela primeira = jogo_->primeiratela();
-    controle_ = std::make_unique<ControleJogo>(jogo_->entregamundo(), primeira.tela == Tela::Partidas);
+    controle_ = std::make_unique<ControleJogo>(jogo_->entregamundo(), primeira.tela == Tela::Partidas, primeira.estado);
     jogo_.reset();
     controle_->defineopcoes(opcoes_);
     controle_->defineraiz(raiz_);

@@ -65,7 +65,11 @@ PainelJogador::PainelJogador(const Mundo& mundo, QWidget* pai) : QTabWidget(pai)
     mostra(0);
 }
 
-void PainelJogador::travacontrato() { botaocontrato_->setEnabled(false); }
+// After a renewal the sale is blocked for the day as well as a second proposal.
+void PainelJogador::travacontrato() {
+    botaocontrato_->setEnabled(false);
+    botaovende_->setEnabled(false);
+}
 void PainelJogador::travaaposentadoria() { botaoaposenta_->setEnabled(false); }
 
 void PainelJogador::mostra(int jogador) {

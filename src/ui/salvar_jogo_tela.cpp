@@ -41,7 +41,7 @@ void TelaNomeSalvo::salvar() {
     // Only letters, digits, spaces, '-' and '_' reach the file name: it stays inside "sav".
     const std::string nome = filtranomesalvo(nome_->text().toStdString());
     if (nome.empty()) {
-        mostramensagem(this, "Escolha um nome com letras ou números.");
+        mostramensagem(this, "Escolha um nome com letras ou números.", Icone::Aviso);
         return;
     }
     const std::string arquivo = nome + std::string(kExtensaoJogoSalvo);
@@ -81,7 +81,7 @@ bool salvajogotela(QWidget* pai, Mundo& m, const fs::path& raiz) {
     }
     const std::string erro = salvajogo(m, arquivosalvo(raiz, m.estado));
     if (!erro.empty()) {
-        mostramensagem(pai, QString::fromStdString(erro));
+        mostramensagem(pai, QString::fromStdString(erro), Icone::Erro);
         return false;
     }
     return true;

@@ -100,13 +100,18 @@ QLabel* rotulotitulo(QWidget* pai, const QString& nome, double escala) {
 QColor corlinha(int linha) { return linha % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 255, 236); }
 
 GanchoMensagem& ganchomensagem() {
-    static GanchoMensagem g = [](QWidget* pai, const QString& texto) {
-        QMessageBox::information(pai, QGuiApplication::applicationDisplayName(), texto);
+    static GanchoMensagem g = [](QWidget* pai, const QString& texto, Icone icone) {
+        const QString titulo = QGuiApplication::applicationDisplayName();
+        switch (icone) {
+            case Icone::Aviso: QMessageBox::warning(pai, titulo, texto); break;
+            case Icone::Erro: QMessageBox::critical(pai, titulo, texto); break;
+            case Icone::Informacao: QMessageBox::information(pai, titulo, texto); break;
+        }
     };
     return g;
 }
 
-void mostramensagem(QWidget* pai, const QString& texto) { ganchomensagem()(pai, texto); }
+void mostramensagem(QWidget* pai, const QString& texto, Icone icone) { ganchomensagem()(pai, texto, icone); }
 
 GanchoPergunta& ganchopergunta() {
     static GanchoPergunta g = [](QWidget* pai, const QString& texto) {

@@ -35,11 +35,16 @@ QLabel* rotulotitulo(QWidget* pai, const QString& nome, double escala = 1.3);
 // Grid rows alternate white and pale yellow.
 QColor corlinha(int linha);
 
+// The icon of a message box: news and confirmations are information; a refusal (a choice the
+// rules do not allow, input that is not valid) is a warning; a failure (a file that cannot be
+// read, written or deleted) is an error.
+enum class Icone { Informacao, Aviso, Erro };
+
 // Message box with the game's fixed texts. Everything goes through `ganchomensagem`, which a
-// test replaces to see the text without a modal box blocking it.
-using GanchoMensagem = std::function<void(QWidget* pai, const QString& texto)>;
+// test replaces to see the text and its icon without a modal box blocking it.
+using GanchoMensagem = std::function<void(QWidget* pai, const QString& texto, Icone icone)>;
 GanchoMensagem& ganchomensagem();
-void mostramensagem(QWidget* pai, const QString& texto);
+void mostramensagem(QWidget* pai, const QString& texto, Icone icone = Icone::Informacao);
 
 // Yes/No question with the game's fixed texts; true for "Sim". A test replaces
 // `ganchopergunta` to answer without a modal box.

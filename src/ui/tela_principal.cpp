@@ -24,6 +24,7 @@
 #include "model/tipos.h"
 #include "news/mensagens.h"
 #include "ui/acoes_jogador.h"
+#include "ui/envelope.h"
 #include "ui/escudos_tela.h"
 #include "ui/grade_plantel.h"
 #include "ui/menus_principal.h"
@@ -97,7 +98,9 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     adversario_ = new QLabel(centro);
     adversario_->setObjectName("adversario");
     topo->addWidget(adversario_, 2, 2);
-    noticias_ = new QLabel(centro);
+    auto* contagem = new RotuloClicavel(centro);  // the unread count opens the inbox too
+    connect(contagem, &RotuloClicavel::clicado, this, &TelaPrincipal::abrenoticias);
+    noticias_ = contagem;
     noticias_->setObjectName("noticias");
     topo->addWidget(noticias_, 3, 2);
     topo->setColumnStretch(1, 1);
@@ -142,6 +145,9 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     });
 
     auto* botoes = new QHBoxLayout;
+    RotuloClicavel* envelope = criaenvelope(centro);
+    connect(envelope, &RotuloClicavel::clicado, this, &TelaPrincipal::abrenoticias);
+    botoes->addWidget(envelope);
     auto* noticias = new QPushButton("Notícias", centro);
     noticias->setObjectName("botaonoticias");
     noticias->setShortcut(Qt::Key_F7);

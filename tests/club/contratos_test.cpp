@@ -215,3 +215,24 @@ TEST(Contratos, AvisosDeTermino) {
     EXPECT_EQ(avisos(renova, 1), 0);
     EXPECT_EQ(avisos(renova, 0), 2);
 }
+
+// A player three weeks without a contract asks for one himself, once, but only when the coach
+// receives the notices of ended contracts.
+TEST(Contratos, PedidoDoJogadorSemContratoSegueAOpcao) {
+    struct Caso {
+        int escolha;  // "Sim", "Só término", "Só faltando 3 semanas", "Não"
+        int pedidos;
+    };
+    for (const Caso& c : {Caso{0, 1}, Caso{1, 1}, Caso{2, 0}, Caso{3, 0}}) {
+        Mundo m = teste::mundopequeno(1, 4);
+        m.times[0].humano = 1;
+        m.estado.emails = c.escolha;
+        for (int j = 1; j <= 4; ++j) m.jogadores[static_cast<size_t>(j)].contratoate = datahoje(m) + 100;
+        m.jogadores[2].contratoate = datahoje(m) - 30;
+        verificacontratos(m, 0);
+        verificacontratos(m, 0);  // asked once
+        int pedidos = 0;
+        for (const TMensagem& x : m.mensagens) pedidos += x.assunto == 12 && x.jogador == 2;  // "Estou sem contrato..."
+        EXPECT_EQ(pedidos, c.pedidos) << c.escolha;
+    }
+}

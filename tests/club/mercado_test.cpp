@@ -278,6 +278,43 @@ TEST(Mercado, PropostaAceitaPeloValorOferecido) {
     EXPECT_EQ(m.transferencias.back().preco, p.valor);
 }
 
+// "Sim" on an offer for a player who has left the club since it was made (sold to another
+// club, or gone: retired or dead) moves nothing: no sale, no money, the player where he is.
+TEST(Mercado, PropostaVelhaNaoVendeQuemJaSaiu) {
+    struct Caso {
+        const char* nome;
+        int destino;  // -2: still in the squad; -1: gone from football; else the club that bought him
+        bool vende;
+    };
+    const Caso casos[] = {{"ainda no elenco", -2, true}, {"vendido a outro clube", 2, false}, {"saiu do futebol", -1, false}};
+    for (const Caso& c : casos) {
+        Mundo m = mercado();
+        for (TTime& t : m.times) t.nivel = 12;
+        TProposta p;
+        for (int k = 0; k < 2000 && p.jogador == 0; ++k) p = sorteiaproposta(m, 0);
+        ASSERT_GT(p.jogador, 0) << c.nome;
+        EXPECT_EQ(p.vendedor, 0) << c.nome;
+        if (c.destino == p.comprador) continue;  // the buyer itself: not a stale case
+        if (c.destino >= 0) {
+            ASSERT_TRUE(efetuatransferencia(m, p.jogador, c.destino, 1000)) << c.nome;
+        } else if (c.destino == -1) {
+            m.jogadores[static_cast<size_t>(p.jogador)].time = -1;
+            recontaelenco(m, 0);
+        }
+        const int32_t caixavendedor = m.times[0].dinheiro;
+        const size_t transferencias = m.transferencias.size();
+        const int antes = m.jogadores[static_cast<size_t>(p.jogador)].time;
+        EXPECT_EQ(aceitaproposta(m, p), c.vende) << c.nome;
+        if (c.vende) {
+            EXPECT_EQ(m.jogadores[static_cast<size_t>(p.jogador)].time, p.comprador) << c.nome;
+        } else {
+            EXPECT_EQ(m.jogadores[static_cast<size_t>(p.jogador)].time, antes) << c.nome;
+            EXPECT_EQ(m.times[0].dinheiro, caixavendedor) << c.nome;
+            EXPECT_EQ(m.transferencias.size(), transferencias) << c.nome;
+        }
+    }
+}
+
 // Prices typed in thousands: positive whole numbers whose dollars fit 32 bits.
 TEST(Mercado, PrecoEmMilhares) {
     int32_t v = -1;

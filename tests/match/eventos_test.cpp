@@ -32,9 +32,12 @@ struct Partida {
 class InteracaoGravada : public InteracaoComputador {
 public:
     std::vector<std::vector<int>> ofertas;
+    std::vector<std::string> chamadas;  // in order: "contusao" (the sound), "substituto" (the window)
     int resposta = -1;  // -1: as the computer would
+    void contusao(const Mundo&, int) override { chamadas.push_back("contusao"); }
     int substitutocontusao(Mundo& m, int jogo, int lado, int contundido,
                            const std::vector<int>& candidatos) override {
+        chamadas.push_back("substituto");
         ofertas.push_back(candidatos);
         if (resposta >= 0) return resposta;
         return InteracaoComputador::substitutocontusao(m, jogo, lado, contundido, candidatos);
@@ -187,6 +190,8 @@ TEST(Contusoes, TecnicoHumanoEscolheEntreOsReservasOferecidos) {
     }
     ASSERT_EQ(p.eventos(kEvContusao, 0), 1);
     ASSERT_EQ(ia.ofertas.size(), 1u);
+    // The injury is announced (its sound) before the replacement window opens.
+    EXPECT_EQ(ia.chamadas, (std::vector<std::string>{"contusao", "substituto"}));
     // Outfield injury: the outfield bench players by position, never the spare keeper.
     const auto& oferta = ia.ofertas[0];
     ASSERT_EQ(oferta.size(), 4u);
@@ -205,6 +210,7 @@ TEST(Contusoes, TecnicoHumanoEscolheEntreOsReservasOferecidos) {
         sorteiacontusao(q.m, ib, q.jogo, 1, 0);
     }
     EXPECT_TRUE(ib.ofertas.empty());
+    EXPECT_EQ(ib.chamadas, std::vector<std::string>{"contusao"});  // no window, still the sound
     EXPECT_EQ(q.g().substituicoes[0], 0);
     // With no substitution left, no further injury.
     const auto antes = q.m.diajogo.eventos.size();

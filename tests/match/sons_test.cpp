@@ -1,4 +1,4 @@
-// Which match events sound: goals and injuries of human-run clubs in watched matches, only with
+// Which match events sound after the minute: goals of human-run clubs in watched matches, only with
 // the option on.
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST(Sons, SoEventosDeClubesHumanosComOSomLigado) {
     ev.push_back({kEvGolPenalti, 0, 4, -1, 9, 1});
     ev.push_back({kEvGolFalta, 0, 5, -1, 10, 1});
     ev.push_back({kEvContusao, 1, 13, 0, 11, 1});   // the computer club's injury: silence
-    EXPECT_EQ(sonsdoseventos(m, 0),
-              (std::vector<Som>{Som::Gol, Som::Contusao, Som::Gol, Som::Gol, Som::Gol}));
+    // The injury and the penalty goal sound from their own windows, as they happen.
+    EXPECT_EQ(sonsdoseventos(m, 0), (std::vector<Som>{Som::Gol, Som::Gol, Som::Gol}));
     // Only what is new since the last look.
     EXPECT_EQ(sonsdoseventos(m, 6), (std::vector<Som>{Som::Gol}));
     EXPECT_TRUE(sonsdoseventos(m, ev.size()).empty());

@@ -76,3 +76,24 @@ TEST(TextoEventos, LinhasDaPartidaComPlacarCorrenteEMetades) {
     EXPECT_TRUE(linhaseventos(m, 1).empty());
     EXPECT_EQ(ultimoevento(m, 1), "");
 }
+
+// With the bold option on, the home club's events are bold in the events list and on the
+// match-day line; the visitors' never are, and with the option off nothing is.
+TEST(TextoEventos, NegritoSoParaOMandanteComAOpcao) {
+    struct Caso {
+        bool opcao;
+        int time;  // the club the event belongs to: 0 home, 1 away
+        bool negrito;
+    };
+    for (const Caso& c : {Caso{true, 0, true}, Caso{true, 1, false}, Caso{false, 0, false}, Caso{false, 1, false}}) {
+        for (int tipo : {kEvGol, kEvAmarelo, kEvSubstituicao, kEvContusao}) {
+            Mundo m = partida();
+            m.estado.negrito = c.opcao ? 1 : 0;
+            evento(m, tipo, c.time, c.time == 0 ? 1 : 3, c.time == 0 ? 2 : 4, 20);
+            const std::vector<TLinhaEvento> l = linhaseventos(m, 1);
+            ASSERT_EQ(l.size(), 1u);
+            EXPECT_EQ(l[0].negrito, c.negrito) << c.opcao << " " << c.time << " " << tipo;
+            EXPECT_EQ(eventonegrito(m, m.diajogo.eventos.back(), 0), c.negrito);
+        }
+    }
+}

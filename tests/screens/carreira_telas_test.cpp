@@ -99,7 +99,7 @@ TEST(TelasCarreira, AdicionarRemoverTecnicos) {
     auto m = mundohumano();
     std::vector<QString> avisos;
     auto antigo = ganchomensagem();
-    ganchomensagem() = [&](QWidget*, const QString& t) { avisos.push_back(t); };
+    ganchomensagem() = [&](QWidget*, const QString& t, Icone) { avisos.push_back(t); };
     TelaTecnicosHumanos t(*m);
     EXPECT_EQ(t.objectName(), "TForm50");
     auto* lista = t.findChild<QListWidget*>("lista");

@@ -10,6 +10,7 @@
 #include "competitions/screens/continentais_tela.h"
 #include "competitions/screens/resumo_temporada_tela.h"
 #include "model/mundo.h"
+#include "model/tipos.h"
 #include "newgame/salvamento.h"
 #include "records/historico.h"
 
@@ -52,6 +53,12 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     // The summary that turns the season lists the international champions beside the national.
     const int libertadores = campeao(m, kContinental1, 1, 2);
     ASSERT_GE(libertadores, 0);
+    // Flags are read from the game's folder, as the game runs from its data folder.
+    struct Pasta {
+        std::filesystem::path antes = std::filesystem::current_path();
+        explicit Pasta(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+        ~Pasta() { std::filesystem::current_path(antes); }
+    } nadadosdados(pasta);
     TelaResumoTemporada resumo(m);
     auto* grade = resumo.findChild<QTableWidget*>("internacionais");
     ASSERT_NE(grade, nullptr);
@@ -65,6 +72,21 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     EXPECT_EQ(linhas[i + 1], QString::fromStdString(m.times[static_cast<size_t>(libertadores)].nome.utf8()) + " ($5 milhões)");
     EXPECT_TRUE(linhas[i + 2].endsWith(" ($3 milhões)")) << linhas[i + 2].toStdString();
     EXPECT_TRUE(linhas[i + 3].endsWith(" gols)")) << linhas[i + 3].toStdString();
+    // Cup 2: the champion's and the finalist's prizes as the summary words them.
+    for (const char* copa : {"Copa Sul-Americana", "Copa Uefa"}) {
+        const int c = static_cast<int>(linhas.indexOf(QString::fromUtf8(copa)));
+        ASSERT_GE(c, 0) << copa;
+        EXPECT_TRUE(linhas[c + 1].endsWith(" ($3 milhões)")) << linhas[c + 1].toStdString();
+        EXPECT_TRUE(linhas[c + 2].endsWith(" ($1.5 milhão)")) << linhas[c + 2].toStdString();
+    }
+    // The country selector shows each played league's country with its flag.
+    auto* paises = resumo.findChild<QComboBox*>("pais");
+    ASSERT_NE(paises, nullptr);
+    ASSERT_EQ(paises->count(), static_cast<int>(m.ligas.size()));
+    for (int k = 0; k < paises->count(); ++k) {
+        EXPECT_EQ(paises->itemText(k), QString::fromUtf8(std::string(nomepais(m.ligas[static_cast<size_t>(k)].pais)).c_str()));
+        EXPECT_FALSE(paises->itemIcon(k).isNull()) << k;
+    }
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
 }

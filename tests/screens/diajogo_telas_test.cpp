@@ -210,6 +210,14 @@ TEST(TelasDiaJogo, TelaDaPartidaSubstituicaoEPosicao) {
     EXPECT_NE((*linhade(m, p.mandante))[1], sai);
     EXPECT_EQ(m.diajogo.jogos[0].substituicoes[0], 2);
     EXPECT_GE(t.findChild<QListWidget*>("eventos")->count(), 1);  // the substitution line
+    // The home side's substitution is bold only while the option asks for it.
+    for (const bool negrito : {true, false}) {
+        m.estado.negrito = negrito ? 1 : 0;
+        t.atualiza();
+        auto* eventos = t.findChild<QListWidget*>("eventos");
+        ASSERT_GE(eventos->count(), 1);
+        EXPECT_EQ(eventos->item(eventos->count() - 1)->font().bold(), negrito);
+    }
 
     // The position window moves a player to another position.
     const int jogador = (*linhade(m, p.mandante))[2];
@@ -262,7 +270,7 @@ TEST(TelasDiaJogo, TurnoDoTecnicoAoAbrirATelaPrincipal) {
 
     QStringList avisos;
     const GanchoMensagem antes = ganchomensagem();
-    ganchomensagem() = [&](QWidget*, const QString& texto) { avisos << texto; };
+    ganchomensagem() = [&](QWidget*, const QString& texto, Icone) { avisos << texto; };
     ControleJogo c(std::move(mundo), false);
     c.inicia();
     ganchomensagem() = antes;
@@ -330,4 +338,78 @@ TEST(TelasDiaJogo, DataSemJogosNaoAbreResultados) {
     QTRY_VERIFY_WITH_TIMEOUT(c.resultados() != nullptr, 20000);
     EXPECT_GT(m->estado.dataatual, vazia);
     EXPECT_GT(c.resultados()->findChild<QTableWidget*>("resultados")->rowCount(), 0);
+}
+
+// The day's results are listed by group: a continental cup's group stage one group at a time
+// (the clubs' group), its knock-out in one list, and a state day can be opened on the state the
+// game shows first.
+TEST(TelasDiaJogo, ResultadosPorGrupo) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        int rodada;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        {"fase de grupos", kContinental1, 2, {"Libertadores - Grupo 1", "Libertadores - Grupo 2"}},
+        {"mata-mata", kContinental1, 7, {"Libertadores"}},
+        {"copa 2, grupos", kContinental2, 6, {"Sul-Americana - Grupo 1", "Sul-Americana - Grupo 2"}},
+    };
+    for (const Caso& c : casos) {
+        Mundo m = mundoliga(4, 1);
+        // Clubs 0..3 in group 1, 4..7 in group 2; two matches in each group.
+        for (int t = 0; t < 8; ++t) {
+            m.times[static_cast<size_t>(t)].grupolib = t < 4 ? 1 : 2;
+            m.times[static_cast<size_t>(t)].gruposul = t < 4 ? 1 : 2;
+        }
+        for (int p = 0; p < 4; ++p) {
+            TRelatorioPartida r{};
+            r.competicao = c.tipo;
+            r.grupo = 1;
+            r.rodada = c.rodada;
+            r.mandante = 2 * p;
+            r.visitante = 2 * p + 1;
+            r.data = 40000;
+            m.relatorios.push_back(r);
+        }
+        m.relatorios.push_back(TRelatorioPartida{});
+        m.estado.numrelatorios = 4;
+        TelaResultados t(m, c.tipo, 40000);
+        auto* grupo = t.findChild<QComboBox*>("grupo");
+        auto* linhas = t.findChild<QTableWidget*>("resultados");
+        QStringList itens;
+        for (int i = 0; i < grupo->count(); ++i) itens << grupo->itemText(i);
+        EXPECT_EQ(itens, c.itens) << c.nome;
+        int total = 0;
+        for (int i = 0; i < grupo->count(); ++i) {
+            grupo->setCurrentIndex(i);
+            total += linhas->rowCount();
+            for (int l = 0; l < linhas->rowCount() && grupo->count() > 1; ++l) {
+                const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(t.relatoriodalinha(l))];
+                EXPECT_EQ(m.times[static_cast<size_t>(r.mandante)].grupolib, i + 1) << c.nome;
+            }
+        }
+        EXPECT_EQ(total, 4) << c.nome;  // every match in exactly one list
+    }
+
+    // A state day: the list opens on the state asked for, when it played.
+    Mundo m = mundoliga(4, 1);
+    for (int s : {10, 18, 25}) {
+        TRelatorioPartida r{};
+        r.competicao = kEstadual;
+        r.grupo = s;
+        r.mandante = s % 6;
+        r.visitante = (s + 1) % 6;
+        r.data = 40000;
+        m.relatorios.push_back(r);
+    }
+    m.relatorios.push_back(TRelatorioPartida{});
+    m.estado.numrelatorios = 3;
+    TelaResultados estados(m, kEstadual, 40000);
+    EXPECT_EQ(estados.ligaselecionada(), 10);
+    estados.escolhegrupo(25);
+    EXPECT_EQ(estados.ligaselecionada(), 25);
+    EXPECT_EQ(estados.findChild<QComboBox*>("grupo")->currentText(), "Camp. Paulista");
+    estados.escolhegrupo(3);  // no match there today: stays
+    EXPECT_EQ(estados.ligaselecionada(), 25);
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "../apoio/mundopequeno.h"
 #include "club/elenco.h"
@@ -41,11 +42,15 @@ void quandoabrir(const std::function<void(QWidget*)>& passo) {
 // `sim`.
 struct Ganchos {
     QStringList mensagens;
+    std::map<QString, Icone> icones;  // the icon each message was shown with
     QStringList perguntas;
     GanchoMensagem m0 = ganchomensagem();
     GanchoPergunta p0 = ganchopergunta();
     explicit Ganchos(bool sim = true) {
-        ganchomensagem() = [this](QWidget*, const QString& t) { mensagens << t; };
+        ganchomensagem() = [this](QWidget*, const QString& t, Icone i) {
+            mensagens << t;
+            icones[t] = i;
+        };
         ganchopergunta() = [this, sim](QWidget*, const QString& t) {
             perguntas << t;
             return sim;
@@ -102,6 +107,7 @@ TEST(TelasMercado, CompraPelaTelaPrincipal) {
     EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
     EXPECT_EQ(m->times[0].dinheiro, 800000);
     EXPECT_TRUE(g.mensagens.contains("Jogador comprado com sucesso."));
+    EXPECT_EQ(g.icones["Jogador comprado com sucesso."], Icone::Informacao);
     EXPECT_EQ(tela.plantel().linhadojogador(p) >= 0, true);
 }
 
@@ -134,6 +140,7 @@ TEST(TelasMercado, OfertaPorJogadorDoComputador) {
     quandoabrir(oferta);
     c.findChild<QPushButton*>("fazeroferta")->click();
     EXPECT_TRUE(g.mensagens.contains("Sua proposta não foi aceita"));
+    EXPECT_EQ(g.icones["Sua proposta não foi aceita"], Icone::Aviso);  // a refusal
     EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 4);
     quandoabrir(oferta);
     c.findChild<QPushButton*>("fazeroferta")->click();

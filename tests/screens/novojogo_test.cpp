@@ -48,7 +48,7 @@ class Mensagens {
 public:
     Mensagens() {
         anterior_ = ganchomensagem();
-        ganchomensagem() = [this](QWidget*, const QString& t) { textos << t; };
+        ganchomensagem() = [this](QWidget*, const QString& t, Icone) { textos << t; };
     }
     ~Mensagens() { ganchomensagem() = anterior_; }
     QStringList textos;

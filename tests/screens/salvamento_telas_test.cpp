@@ -64,7 +64,7 @@ struct Mensagens {
     std::vector<QString> textos;
     GanchoMensagem antes = ganchomensagem();
     Mensagens() {
-        ganchomensagem() = [this](QWidget*, const QString& t) { textos.push_back(t); };
+        ganchomensagem() = [this](QWidget*, const QString& t, Icone) { textos.push_back(t); };
     }
     ~Mensagens() { ganchomensagem() = antes; }
 };

@@ -102,7 +102,7 @@ TEST(TelasTemporada, ResumoEContinuarParaASegundaTemporada) {
     // Divisions of ten: the champion was paid 5 000 000, the runner-up 3 500 000.
     EXPECT_TRUE(g->item(1, 0)->text().endsWith("($5 milhões)")) << g->item(1, 0)->text().toStdString();
     EXPECT_TRUE(g->item(2, 0)->text().contains(" - Téc.:"));
-    EXPECT_TRUE(g->item(2, 0)->text().endsWith("($3 milhões 500 mil)")) << g->item(2, 0)->text().toStdString();
+    EXPECT_TRUE(g->item(2, 0)->text().endsWith("($3.5 milhões)")) << g->item(2, 0)->text().toStdString();
     // TARVELLO_CAPTURAS=folder keeps a picture of the summary for the README.
     if (const QByteArray pasta = qgetenv("TARVELLO_CAPTURAS"); !pasta.isEmpty())
         r->grab().save(QString::fromUtf8(pasta) + "/resumo_temporada.png");

@@ -155,6 +155,34 @@ TEST(Turno, UmaVezPorDiaEFalecimentoNosDiasDeLiga) {
 
 // A league day plays its champion under pressure: the latest first-division champion of the
 // league comes from the champions history, not from anything the day sets by hand.
+// A third of the squad listed at its value is bought by computer clubs as the turn opens; the day's
+// unsolicited offer then names a player still in the squad, never one sold that morning.
+TEST(Turno, PropostaSoParaQuemAindaEstaNoElenco) {
+    Mundo base = temporadacomhumanos(11);
+    const int time = base.estado.timedotecnico[0];
+    for (TTime& t : base.times) t.nivel = 12;
+    base.estado.competicaoatual = kCopaNacional;  // no deaths: only the sales move players
+    const std::vector<int> elencobase = elenco(base, time);
+    for (size_t i = 0; i < elencobase.size(); i += 6) {
+        TJogador& j = base.jogadores[static_cast<size_t>(elencobase[i])];
+        j.avenda = 1;
+        j.precovenda = j.passe;
+    }
+    int propostas = 0, vendidos = 0;
+    for (int dia = 0; dia < 1500; ++dia) {
+        Mundo m = base;
+        m.aleatorio = Aleatorio(static_cast<uint64_t>(dia) + 1);
+        const TEventosTurno r = abreturno(m, 0);
+        vendidos += r.vendidos;
+        if (r.proposta.jogador <= 0) continue;
+        ++propostas;
+        EXPECT_EQ(m.jogadores[static_cast<size_t>(r.proposta.jogador)].time, time) << "dia " << dia;
+        EXPECT_EQ(r.proposta.vendedor, time);
+    }
+    EXPECT_GT(propostas, 5);
+    EXPECT_GT(vendidos, 0);
+}
+
 TEST(Turno, CampeaoDaLigaVemDoHistorico) {
     Mundo m = temporadacomhumanos(3, 5);
     m.estado.temporada = 3;

@@ -203,10 +203,10 @@ void TelaClubes::emprestimo() {
     if (j <= 0) return;
     switch (pegaemprestado(m_, j, meuclube_)) {
         case ResultadoEmprestimo::Limite:
-            mostramensagem(this, "Você pode ter no máximo 2 jogadores emprestados no seu time.");
+            mostramensagem(this, "Você pode ter no máximo 2 jogadores emprestados no seu time.", Icone::Aviso);
             return;
         case ResultadoEmprestimo::Recusa:
-            mostramensagem(this, nomejogador(m_, j) + " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.");
+            mostramensagem(this, nomejogador(m_, j) + " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.", Icone::Aviso);
             return;
         case ResultadoEmprestimo::Invalido: return;
         case ResultadoEmprestimo::Feito: break;

@@ -149,7 +149,7 @@ void TelaContrato::seta(int passo) {
 void TelaContrato::oferece() {
     int32_t novo = 0;
     if (!lesalario(salario_->text().toStdString(), novo)) {
-        mostramensagem(this, erro_->text());
+        mostramensagem(this, erro_->text(), Icone::Aviso);
         return;
     }
     const TJogador& j = m_.jogadores[static_cast<size_t>(jogador_)];
@@ -157,7 +157,8 @@ void TelaContrato::oferece() {
     switch (respostacontrato(novo, j.salario, posicao, diasdecontrato(m_, jogador_))) {
         case RespostaContrato::Limite:
             mostramensagem(this, "Salário maior que o limite para este jogador que é " +
-                                     QString::number(limitesalario(j.salario)));
+                                     QString::number(limitesalario(j.salario)),
+                           Icone::Aviso);
             break;
         case RespostaContrato::Aceita: assina(novo); break;
         case RespostaContrato::Recusa: recusou(exigenciaminima(j.salario, posicao, novo)); break;

@@ -14,7 +14,9 @@
 #include "model/hoje.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "database/bandeiras.h"
 #include "ui/clube_tela.h"
+#include "ui/escudos_tela.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -52,6 +54,15 @@ void TelaLeilao::monta() {
     dados_ = new QLabel(this);
     dados_->setObjectName("dados");
     v->addWidget(dados_);
+    // The player's country, with its flag.
+    auto* nacao = new QHBoxLayout;
+    bandeira_ = new QLabel(this);
+    bandeira_->setObjectName("bandeira");
+    nacao->addWidget(bandeira_);
+    pais_ = new QLabel(this);
+    pais_->setObjectName("pais");
+    nacao->addWidget(pais_, 1);
+    v->addLayout(nacao);
     situacao_ = new QLabel(this);
     situacao_->setObjectName("situacao");
     situacao_->setStyleSheet("color: rgb(180, 0, 0)");
@@ -120,7 +131,7 @@ void TelaLeilao::mostra() {
     const int hoje = m_.estado.competicaoatual;
     const int amarelos = hoje >= 0 && hoje < kNumCompeticoes ? j.amarelos[hoje] : 0;
     dados_->setText(QString("Força: %1\nPrincipal característica: %2\nIdade: %3\nSalário: $%4\nJogos: %5   Gols: %6   "
-                            "Cartões amarelos: %7\nEnergia: %8%\n%9")
+                            "Cartões amarelos: %7\nEnergia: %8%")
                         .arg(j.forca)
                         .arg(qtexto(nomehabilidade(j.habilidade1)) + "/" + qtexto(nomehabilidade(j.habilidade2)))
                         .arg(j.idade)
@@ -128,8 +139,9 @@ void TelaLeilao::mostra() {
                         .arg(jogos)
                         .arg(gols)
                         .arg(amarelos)
-                        .arg(j.energia)
-                        .arg(qtexto(nomepais(j.pais))));
+                        .arg(j.energia));
+    bandeira_->setPixmap(iconebandeira(j.pais).pixmap(kLarguraBandeira, kAlturaBandeira));
+    pais_->setText(qtexto(nomepais(j.pais)));
     const bool suspenso = hoje >= 0 && hoje < kNumCompeticoes && (j.suspensao[hoje] > 0 || j.amarelos[hoje] >= 3);
     situacao_->setText(suspenso ? "Suspenso por 1 jogo" : j.contusaoate > datahoje(m_) ? "Jogador contundido" : QString());
     preco_->setText("Preço inicial: " + qs(formatamil(l_.precoinicial)));

@@ -55,6 +55,8 @@ private:
     QLabel* escudo_;
     QLabel* nome_;
     QLabel* dados_;
+    QLabel* bandeira_;
+    QLabel* pais_;
     QLabel* situacao_;
     QLabel* preco_;
     QLabel* licitante_;

@@ -23,7 +23,7 @@ bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t pre
     const int fator = vontadejogador(m, jogador, comprador, oferta);
     const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     if (fator < 0) {
-        mostramensagem(pai, nomejogador(m, jogador) + " não demonstrou interesse em jogar no seu modesto time.");
+        mostramensagem(pai, nomejogador(m, jogador) + " não demonstrou interesse em jogar no seu modesto time.", Icone::Aviso);
         return false;
     }
     if (fator > 1) {
@@ -104,7 +104,7 @@ void TelaOferta::propoe() {
     }
     const TRespostaOferta r = avaliaoferta(m_, jogador_, valor);
     if (!r.aceita) {
-        mostramensagem(this, "Sua proposta não foi aceita");
+        mostramensagem(this, "Sua proposta não foi aceita", Icone::Aviso);
         return;
     }
     comprou_ = fechacompra(this, m_, jogador_, comprador_, valor, true, r.substituicao);

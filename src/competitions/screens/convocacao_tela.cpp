@@ -184,7 +184,7 @@ void TelaConvocacao::mostraescolhidos() {
 
 void TelaConvocacao::continua() {
     if (const std::string erro = convocajogadores(m_, selecao_, escolhidos_); !erro.empty()) {
-        mostramensagem(this, QString::fromStdString(erro));
+        mostramensagem(this, QString::fromStdString(erro), Icone::Aviso);
         return;
     }
     accept();

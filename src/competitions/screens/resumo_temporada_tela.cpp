@@ -12,6 +12,7 @@
 #include "competitions/temporada.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "ui/escudos_tela.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -70,7 +71,10 @@ TelaResumoTemporada::TelaResumoTemporada(Mundo& m, QWidget* parent) : QWidget(pa
     for (int l = 0; l < static_cast<int>(m.ligas.size()); ++l) ligas_.push_back(l);
     pais_ = new QComboBox(this);
     pais_->setObjectName("pais");
-    for (int l : ligas_) pais_->addItem(q(std::string(nomepais(m.ligas[static_cast<size_t>(l)].pais))));
+    for (int l : ligas_) {
+        const int p = m.ligas[static_cast<size_t>(l)].pais;
+        pais_->addItem(iconebandeira(p), q(std::string(nomepais(p))));
+    }
     pais_->setVisible(ligas_.size() > 1);
     v->addWidget(pais_);
 

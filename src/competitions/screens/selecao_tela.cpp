@@ -77,6 +77,11 @@ TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent) : QWidget(paren
     auto* salvar = new QPushButton("Salvar jogo", this);
     salvar->setObjectName("salvar");
     lado->addWidget(salvar);
+    // The options window, as on the club's main screen (F3 there too).
+    auto* opcoes = new QPushButton("Opções", this);
+    opcoes->setObjectName("opcoes");
+    opcoes->setShortcut(Qt::Key_F3);
+    lado->addWidget(opcoes);
     lado->addStretch(1);
     motivo_ = new QLabel(this);
     motivo_->setObjectName("motivo");
@@ -110,6 +115,7 @@ TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent) : QWidget(paren
     connect(convocar_, &QPushButton::clicked, this, &TelaSelecao::convocar);
     connect(tabela, &QPushButton::clicked, this, &TelaSelecao::abretabela);
     connect(salvar, &QPushButton::clicked, this, &TelaSelecao::salvarjogo);
+    connect(opcoes, &QPushButton::clicked, this, &TelaSelecao::abreopcoes);
     connect(jogar_, &QPushButton::clicked, this, &TelaSelecao::confirma);
     aplicafundo(this, "img/f01.bmp");
     resize(800, 560);

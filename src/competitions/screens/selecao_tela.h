@@ -1,7 +1,7 @@
 #pragma once
 // The national-team screen of a human national coach on tournament dates: the squad with the
 // club screen's line-up clicks, the formations, the roles, the next opponent, the call-ups
-// before the first match, the tournament tables, "Salvar jogo" and "Jogar >>".
+// before the first match, the tournament tables, "Salvar jogo", "Opções" and "Jogar >>".
 #include <QWidget>
 
 #include "club/plantel.h"
@@ -38,6 +38,7 @@ public:
 signals:
     void jogar();
     void salvarjogo();
+    void abreopcoes();
 
 private:
     void preenche();

@@ -117,7 +117,7 @@ void DialogoClube::escolheescudo() {
 
 void DialogoClube::confirma() {
     if (auto erro = confirma_ ? confirma_(dados()) : std::string(); !erro.empty()) {
-        mostramensagem(this, qs(erro));
+        mostramensagem(this, qs(erro), Icone::Aviso);
         // Back to the field to mend: the first empty one, else the file name or the state.
         for (QLineEdit* e : {nomecompleto_, nome_, tecnico_, estadio_, arquivo_})
             if (e && e->text().trimmed().isEmpty()) {

@@ -284,7 +284,7 @@ int TelaEditor::abre(QDialog& dialogo) {
 
 void TelaEditor::avisa(const std::string& erro) {
     if (erro.empty()) return;
-    mostramensagem(this, qs(erro));
+    mostramensagem(this, qs(erro), Icone::Aviso);
     activateWindow();
 }
 

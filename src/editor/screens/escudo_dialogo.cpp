@@ -78,7 +78,7 @@ void DialogoEscudo::ok() {
     const std::string nome = item->text().toStdString();
     if (confirma_) {
         if (auto erro = confirma_(nome); !erro.empty()) {
-            mostramensagem(this, qs(erro));
+            mostramensagem(this, qs(erro), Icone::Aviso);
             devolvefoco(lista_);
             return;
         }

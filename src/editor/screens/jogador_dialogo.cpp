@@ -127,7 +127,7 @@ TJogadorEditor DialogoJogador::dados() const {
 
 void DialogoJogador::confirma() {
     if (auto erro = confirma_ ? confirma_(dados()) : std::string(); !erro.empty()) {
-        mostramensagem(this, qs(erro));
+        mostramensagem(this, qs(erro), Icone::Aviso);
         devolvefoco(nome_);
         return;
     }

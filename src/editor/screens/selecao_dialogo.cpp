@@ -84,7 +84,7 @@ void DialogoSelecao::escolheescudo() {
 
 void DialogoSelecao::confirma() {
     if (auto erro = confirma_ ? confirma_(dados()) : std::string(); !erro.empty()) {
-        mostramensagem(this, qs(erro));
+        mostramensagem(this, qs(erro), Icone::Aviso);
         devolvefoco(tecnico_);
         return;
     }

@@ -82,7 +82,7 @@ void DialogoTransferencia::transfere() {
     const int para = destino();
     if (!podereceber(b_, clube_, para)) return;
     if (auto erro = transferejogador(b_, slot_, clube_, para); !erro.empty()) {
-        mostramensagem(this, qs(erro));
+        mostramensagem(this, qs(erro), Icone::Aviso);
         return;
     }
     accept();

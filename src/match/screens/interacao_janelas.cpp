@@ -22,6 +22,8 @@ void InteracaoJanelas::intervalo(Mundo& m, int jogo) {
     t.exec();
 }
 
+void InteracaoJanelas::contusao(const Mundo& m, int) { tocasom(m, Som::Contusao); }
+
 void InteracaoJanelas::penaltimarcado(const Mundo& m) { tocasom(m, Som::Penalti); }
 
 void InteracaoJanelas::aviso(const std::string& texto) {

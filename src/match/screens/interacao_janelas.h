@@ -18,6 +18,7 @@ public:
     // Speeds the penalty windows' pauses up (tests).
     void defineritmopenaltis(double ritmo) { penaltis_.defineritmo(ritmo); }
 
+    void contusao(const Mundo& m, int time) override;
     int substitutocontusao(Mundo& m, int jogo, int lado, int contundido, const std::vector<int>& candidatos) override;
     void intervalo(Mundo& m, int jogo) override;
 

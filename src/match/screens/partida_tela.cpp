@@ -274,11 +274,11 @@ void TelaPartida::substitui(int lado) {
         else entra = (*r)[slot];
     }
     if (sai == 0 || entra <= 0) {
-        mostramensagem(this, "Selecione um jogador em campo e um jogador do banco.");
+        mostramensagem(this, "Selecione um jogador em campo e um jogador do banco.", Icone::Aviso);
         return;
     }
     if (!substituicaohumana(m_, jogo_, lado, sai, entra))
-        mostramensagem(this, "Substituição não permitida.");
+        mostramensagem(this, "Substituição não permitida.", Icone::Aviso);
     atualiza();
 }
 
@@ -297,7 +297,12 @@ void TelaPartida::atualiza() {
                                           g.substituicoes[lado - 1] > 0);
     }
     eventos_->clear();
-    for (const TLinhaEvento& l : linhaseventos(m_, jogo_)) eventos_->addItem(new QListWidgetItem(iconeevento(l.tipo), q(l.texto)));
+    for (const TLinhaEvento& l : linhaseventos(m_, jogo_)) {
+        auto* item = new QListWidgetItem(iconeevento(l.tipo), q(l.texto), eventos_);
+        QFont f = item->font();
+        f.setBold(l.negrito);
+        item->setFont(f);
+    }
     if (intervalo_) {
         const TEstatisticasIntervalo e = estatisticasintervalo(g, sorteiointervalo_);
         estatisticas_->setText(QString("Estatísticas no Intervalo - Posse de bola: %1% x %2% - Finalizações: %3 x %4 "

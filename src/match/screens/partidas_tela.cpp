@@ -183,11 +183,16 @@ void TelaPartidas::atualiza() {
         jogos_->setItem(l, kGolsMandante, gm);
         jogos_->setItem(l, kGolsVisitante, gv);
         // The latest event of this half, with its picture.
-        int tipo = -1;
-        for (size_t e = eventos.size(); e > eventosetapa_ && tipo < 0; --e)
-            if (eventos[e - 1].partida == jogo) tipo = eventos[e - 1].tipo;
-        auto* evento = new QTableWidgetItem(tipo >= 0 ? q(ultimoevento(m_, jogo)) : QString());
-        if (tipo >= 0) evento->setIcon(iconeevento(tipo));
+        const TEventoPartida* ultimo = nullptr;
+        for (size_t e = eventos.size(); e > eventosetapa_ && !ultimo; --e)
+            if (eventos[e - 1].partida == jogo) ultimo = &eventos[e - 1];
+        auto* evento = new QTableWidgetItem(ultimo ? q(ultimoevento(m_, jogo)) : QString());
+        if (ultimo) {
+            evento->setIcon(iconeevento(ultimo->tipo));
+            QFont f = evento->font();
+            f.setBold(eventonegrito(m_, *ultimo, g.mandante));
+            evento->setFont(f);
+        }
         jogos_->setItem(l, kEvento, evento);
         const bool humano = m_.times[static_cast<size_t>(g.mandante)].humano || m_.times[static_cast<size_t>(g.visitante)].humano;
         if (humano) destacalinha(jogos_, l);

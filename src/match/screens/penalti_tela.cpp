@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "match/escalacao.h"
+#include "match/screens/sons_tela.h"
+#include "match/sons.h"
 #include "ui/clube_tela.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
@@ -125,6 +127,8 @@ void TelaCobrancaPenalti::proximafala() {
         return;
     }
     texto_->setText(qtexto(cobranca_.falas[fala_++]));
+    // The last line tells the result: a goal sounds as it is told.
+    if (fala_ == cobranca_.falas.size() && cobranca_.gol) tocasom(m_, Som::Gol);
     emit fala(texto_->text());
     relogio_->start(pausa(kPausaFala, ritmo_));
 }

@@ -32,7 +32,7 @@ public:
     QString narracao() const;
 
 signals:
-    // Each line of the kick as it appears (a screen may play the goal sound on the last).
+    // Each line of the kick as it appears; a goal sounds with the last.
     void fala(const QString& texto);
 
 private:

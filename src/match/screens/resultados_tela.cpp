@@ -14,6 +14,7 @@
 #include "competitions/copas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "match/relatorios.h"
 #include "match/screens/relatorio_tela.h"
 #include "ui/tela.h"
 
@@ -45,7 +46,7 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     for (int i = 0; i < m.estado.numrelatorios && i < static_cast<int>(m.relatorios.size()); ++i) {
         const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(i)];
         if (r.data != data || r.competicao != tipo) continue;
-        const int divisao = tipo == kLiga && r.mandante >= 0 && r.mandante < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(r.mandante)].divisao : 0;
+        const int divisao = subgruporelatorio(m, r);
         if (dohumano.liga < 0 && (humano(r.mandante) || humano(r.visitante))) dohumano = {r.grupo, divisao};
         if (ja(r.grupo, divisao)) continue;
         filtros_.push_back({r.grupo, divisao});
@@ -55,7 +56,7 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     });
     for (const TFiltro& f : filtros_) {
         QString t = q(nomecompeticao(m, tipo, f.liga));
-        if (f.divisao > 0) t += QString(" - %1ª divisão").arg(f.divisao);
+        if (f.divisao > 0) t += (tipo == kLiga ? QString(" - %1ª divisão") : QString(" - Grupo %1")).arg(f.divisao);
         grupo_->addItem(t);
     }
 
@@ -114,6 +115,14 @@ int TelaResultados::ligaselecionada() const {
     return g >= 0 && g < static_cast<int>(filtros_.size()) ? filtros_[static_cast<size_t>(g)].liga : -1;
 }
 
+void TelaResultados::escolhegrupo(int liga) {
+    for (size_t i = 0; i < filtros_.size(); ++i)
+        if (filtros_[i].liga == liga) {
+            grupo_->setCurrentIndex(static_cast<int>(i));
+            return;
+        }
+}
+
 void TelaResultados::mostra() {
     resultados_->setRowCount(0);
     relatoriosdalinha_.clear();
@@ -128,7 +137,7 @@ void TelaResultados::mostra() {
         if (r.mandante < 0 || r.visitante < 0) continue;
         const TTime& casa = m_.times[static_cast<size_t>(r.mandante)];
         const TTime& fora = m_.times[static_cast<size_t>(r.visitante)];
-        if (f.divisao > 0 && casa.divisao != f.divisao) continue;
+        if (f.divisao > 0 && subgruporelatorio(m_, r) != f.divisao) continue;
         const int l = resultados_->rowCount();
         resultados_->insertRow(l);
         relatoriosdalinha_.push_back(i);

@@ -24,6 +24,8 @@ public:
     int tipo() const { return tipo_; }
     // League, state or confederation of the group on screen; -1 when nothing played.
     int ligaselecionada() const;
+    // Shows the first group of that league, state or confederation, when it played today.
+    void escolhegrupo(int liga);
     // Report shown by a row of the results list, -1 none.
     int relatoriodalinha(int linha) const;
 
@@ -38,7 +40,7 @@ protected:
 private:
     struct TFiltro {
         int liga;     // league, state or confederation; -1 any
-        int divisao;  // league division 1..4; 0 any
+        int divisao;  // league division 1..4 or continental group 1..8 (`subgruporelatorio`); 0 any
     };
     void mostra();
     void detalhe(int linha);

@@ -128,7 +128,7 @@ void TelaCarregarJogo::carregar() {
     QApplication::restoreOverrideCursor();
     if (!c.mundo) {
         // Nothing was replaced: the start menu (and any game) is as it was.
-        mostramensagem(this, QString::fromStdString(c.erro));
+        mostramensagem(this, QString::fromStdString(c.erro), Icone::Erro);
         return;
     }
     mundo_ = std::move(c.mundo);
@@ -143,7 +143,7 @@ void TelaCarregarJogo::apagar() {
     std::error_code ec;
     if (!fs::remove(arquivo, ec) || ec) {
         // The row stays: the file is still there.
-        mostramensagem(this, "Não foi possível apagar o arquivo.");
+        mostramensagem(this, "Não foi possível apagar o arquivo.", Icone::Erro);
         return;
     }
     grade_->removeRow(l);

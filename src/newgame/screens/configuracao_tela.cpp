@@ -140,13 +140,13 @@ TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent)
     if (!erro.empty() || !avisos.empty()) {
         QTimer::singleShot(0, this, [this, erro, avisos] {
             if (erro.empty()) {
-                mostramensagem(this, textoavisos(avisos));
+                mostramensagem(this, textoavisos(avisos), Icone::Aviso);
                 return;
             }
             // The damaged files, if any, say why the folder has nothing to play.
             QString texto = QString::fromStdString(erro);
             if (!avisos.empty()) texto += "\n\n" + textoavisos(avisos);
-            mostramensagem(this, texto);
+            mostramensagem(this, texto, Icone::Erro);
             emit voltar();
         });
     }
@@ -206,7 +206,7 @@ void TelaConfiguracao::iniciar() {
     // With no league ticked the loader's check answers "Selecione pelo menos uma liga".
     const std::string erro = jogo_.configura(e);
     if (!erro.empty()) {
-        mostramensagem(this, QString::fromStdString(erro));
+        mostramensagem(this, QString::fromStdString(erro), Icone::Aviso);
         return;
     }
     emit ligasmontadas();

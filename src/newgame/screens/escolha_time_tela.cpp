@@ -155,7 +155,7 @@ void TelaEscolhaTime::escolhe() {
     if (!b || nome_->text().isEmpty()) return;
     const int c = b->property("clube").toInt();
     if (const std::string erro = jogo_.escolhetime(k_, c, nome_->text().toStdString()); !erro.empty()) {
-        mostramensagem(this, QString::fromStdString(erro));
+        mostramensagem(this, QString::fromStdString(erro), Icone::Aviso);
         return;
     }
     grupo_->setExclusive(false);

@@ -138,7 +138,7 @@ void TelaPersonalizada::continua() {
     e.copa = copa_->isChecked();
     const std::string erro = jogo_.configura(e);
     if (!erro.empty()) {
-        mostramensagem(this, QString::fromStdString(erro));
+        mostramensagem(this, QString::fromStdString(erro), Icone::Aviso);
         return;
     }
     emit continuar();

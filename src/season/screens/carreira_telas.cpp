@@ -256,7 +256,7 @@ void TelaTecnicosHumanos::remover() {
     const int k = lista_->currentRow();
     if (k < 0) return;
     if (!removetecnico(m_, k)) {
-        mostramensagem(this, "Para remover um técnico antes é necessário demiti-lo do time.");
+        mostramensagem(this, "Para remover um técnico antes é necessário demiti-lo do time.", Icone::Aviso);
         return;
     }
     preenche();
