@@ -356,9 +356,10 @@ TEST(Carreira, ForaDasDivisoesNaViradaDaTemporada) {
 TEST(Mensagens, JogadorSemContratoHaTresSemanasReclama) {
     Mundo m = mundopequeno(1, 2);
     m.times[0].humano = 1;
-    m.estado.emails = 3;  // no warnings asked for: the player's own complaint still comes
+    m.estado.emails = 0;  // "Sim": the notices of ended contracts are wanted
     const int j = primeirojogador(m, 0);
     m.jogadores[static_cast<size_t>(j)].contratoate = datahoje(m) - 20;
+    m.jogadores[static_cast<size_t>(j)].avisocontrato = 2;  // the end notice came when it ended
     verificacontratos(m, 0);
     EXPECT_TRUE(m.mensagens.empty());
     m.jogadores[static_cast<size_t>(j)].contratoate = datahoje(m) - 22;
