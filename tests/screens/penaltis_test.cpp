@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <QFrame>
 #include <gtest/gtest.h>
@@ -20,6 +22,9 @@
 #include "match/screens/interacao_penaltis_janelas.h"
 #include "match/screens/penalti_tela.h"
 #include "match/screens/selecao_batedores_tela.h"
+#include "match/screens/sons_tela.h"
+#include "database/sons_gerados.h"
+#include "../apoio/pastatemporaria.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;
@@ -91,6 +96,48 @@ TEST(JanelasPenalti, CobrancaHumanaEscolheBateENarraAteFechar) {
     EXPECT_EQ(janela.narracao(), QString::fromUtf8(feita.falas.back()));
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(chamadas, 1);
+}
+
+// The coach's own kick sounds the goal as the window tells it, with the last line, and only
+// when the ball goes in; a miss is silent.
+TEST(JanelasPenalti, GolDaCobrancaHumanaSoaNaJanela) {
+    const auto pasta = teste::pastatemporaria("som_penalti");
+    std::filesystem::create_directories(pasta / "sons");
+    for (const TSomGerado& g : gerasons())
+        std::ofstream(pasta / "sons" / g.nome, std::ios::binary)
+            .write(reinterpret_cast<const char*>(g.bytes.data()), static_cast<std::streamsize>(g.bytes.size()));
+    tocador().registrasons(pasta);
+    ASSERT_TRUE(tocador().registrado("gol"));
+    bool viugol = false, viuerro = false;
+    for (uint64_t semente = 1; semente < 60 && !(viugol && viuerro); ++semente) {
+        Mundo m = mundopequeno(2, 12);
+        m.estado.som = 1;
+        m.aleatorio.semeia(semente);
+        const std::vector<int> candidatos = elencode(m, 0);
+        TCobrancaPenalti feita;
+        auto cobra = [&](int batedor) {
+            feita = cobrancahumana(m, batedor, -1);
+            return feita;
+        };
+        TelaCobrancaPenalti janela(m, 0, std::vector<int>(candidatos.begin(), candidatos.begin() + 11), cobra, kRapido);
+        const int antes = tocador().tocados("gol");
+        int nofim = -1, antesdofim = -1;  // goal sounds counted at the last line and just before it
+        QObject::connect(&janela, &TelaCobrancaPenalti::fala, [&](const QString& t) {
+            if (t == QString::fromUtf8(feita.falas.back())) nofim = tocador().tocados("gol") - antes;
+            else antesdofim = tocador().tocados("gol") - antes;
+        });
+        janela.show();
+        janela.findChild<QTableWidget*>("jogadores")->selectRow(2);
+        QTest::mouseClick(janela.findChild<QPushButton*>("bater"), Qt::LeftButton);
+        ASSERT_TRUE(espera([&] { return !janela.isVisible(); }));
+        EXPECT_EQ(antesdofim, 0) << semente;
+        EXPECT_EQ(nofim, feita.gol ? 1 : 0) << semente;
+        EXPECT_EQ(tocador().tocados("gol") - antes, feita.gol ? 1 : 0) << semente;
+        (feita.gol ? viugol : viuerro) = true;
+    }
+    EXPECT_TRUE(viugol && viuerro);
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
 }
 
 TEST(JanelasPenalti, CobrancaDoComputadorMostradaEFechada) {

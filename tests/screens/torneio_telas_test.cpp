@@ -148,6 +148,10 @@ TEST(TelaSelecao, EscalaConvocaEJoga) {
     auto* esquemas = t.findChild<QListWidget*>("esquemas");
     ASSERT_GT(esquemas->count(), 0);
     t.escolheesquema(esquemas->item(0)->text());
+    // "Opções" asks for the options window, as on the club's main screen.
+    QSignalSpy opcoes(&t, &TelaSelecao::abreopcoes);
+    t.findChild<QPushButton*>("opcoes")->click();
+    EXPECT_EQ(opcoes.count(), 1);
     QSignalSpy jogou(&t, &TelaSelecao::jogar);
     auto* jogar = t.findChild<QPushButton*>("jogar");
     ASSERT_TRUE(jogar->isEnabled());
