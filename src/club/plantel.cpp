@@ -4,6 +4,7 @@
 
 #include "club/contratos.h"
 #include "match/escalacao.h"
+#include "match/taticas.h"
 #include "model/funcoes.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
@@ -250,6 +251,8 @@ bool escalaautomatica(Mundo& m, TPlantel& p, std::string_view esquema) {
     if (!e || !timevalido(m, p.time)) return false;
     const TDisponiveis disp = aptos(m, p.time);
 
+    // Ranked as the computer ranks its own, strength and energy together: by strength alone
+    // the automatic choice kept fielding exhausted starters over rested reserves.
     std::vector<int> candidatos;  // row numbers, best first
     for (size_t i = 0; i < p.linhas.size(); ++i) {
         if (!selecionavel(p.linhas[i].status)) continue;
@@ -259,7 +262,8 @@ bool escalaautomatica(Mundo& m, TPlantel& p, std::string_view esquema) {
     std::stable_sort(candidatos.begin(), candidatos.end(), [&](int a, int b) {
         const TJogador& x = m.jogadores[p.linhas[a].jogador];
         const TJogador& y = m.jogadores[p.linhas[b].jogador];
-        return std::tuple(x.forca, x.energia, golsgrade(x)) > std::tuple(y.forca, y.energia, golsgrade(y));
+        return std::tuple(chaveescalacao(x), x.energia, golsgrade(x)) >
+               std::tuple(chaveescalacao(y), y.energia, golsgrade(y));
     });
     // The best still unselected candidate of a position (any outfield position for -1).
     auto melhor = [&](int posicao) -> TLinhaPlantel* {

@@ -46,6 +46,10 @@ void sorteiatatica(Mundo& m, int time) {
     t.concentraataques = c < 70 ? 0 : 1;
 }
 
+int chaveescalacao(const TJogador& j) {
+    return std::clamp(j.forca + arredonda(0.6 * j.energia), 0, 255);
+}
+
 namespace {
 
 struct TCandidato {
@@ -64,8 +68,7 @@ std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
         j.funcao = funcaopadrao(j.posicaooriginal, j.habilidade1, j.habilidade2);
         defineemcampo(m, i, false);
         if (j.energia < 20) j.energia = 30 + m.sorteia(10);
-        const int chave = std::clamp(j.forca + arredonda(0.6 * j.energia), 0, 255);
-        lista.push_back({i, static_cast<uint8_t>(chave),
+        lista.push_back({i, static_cast<uint8_t>(chaveescalacao(j)),
                          static_cast<uint8_t>(std::clamp(j.energia, 0, 255)), false});
     }
     std::stable_sort(lista.begin(), lista.end(), [](const TCandidato& a, const TCandidato& b) {

@@ -8,6 +8,7 @@
 namespace tarvello {
 
 struct Mundo;
+struct TJogador;
 
 struct TEsquema {
     std::string_view nome;  // "4-4-2"
@@ -20,6 +21,10 @@ struct TEsquema {
 // The seven formations the computer uses, in fallback order.
 const std::vector<TEsquema>& esquemascomputador();
 const TEsquema* esquemapornome(std::string_view nome);
+
+// How a line-up ranks a player: strength plus three fifths of his energy, so a tired
+// star gives way to a rested team-mate of nearly his strength (0..255).
+int chaveescalacao(const TJogador& j);
 
 // Whether the available counts allow the formation.
 bool esquemapossivel(const TDisponiveis& d, const TEsquema& e);

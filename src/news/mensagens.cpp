@@ -205,6 +205,15 @@ int contanaolidas(Mundo& m, int time, double hoje) {
     return n;
 }
 
+std::vector<int> perguntaspendentes(const Mundo& m, int time) {
+    std::vector<int> r;
+    for (size_t i = 0; i < m.mensagens.size(); ++i) {
+        const TMensagem& msg = m.mensagens[i];
+        if (msg.time == time && !msg.lido && msg.pergunta == 1) r.push_back(static_cast<int>(i));
+    }
+    return r;
+}
+
 int naolidas(const Mundo& m, int time) {
     int n = 0;
     for (const auto& msg : m.mensagens)

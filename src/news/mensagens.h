@@ -2,6 +2,7 @@
 // The inbox: one world table of short messages for the human-run clubs, posted by event type
 // and kind from a fixed catalogue.
 #include <string>
+#include <vector>
 
 #include "model/mensagem.h"
 
@@ -31,6 +32,11 @@ void lemensagem(Mundo& m, int indice);
 // Answering the fine question clears it; "Sim" (`multar`) fines the suspended player 30 % of his
 // weekly salary, which comes back to the club's cash off the season's wages, and he complains.
 void respondepergunta(Mundo& m, int indice, bool multar = false);
+
+// Unread messages of the club that still ask their question, oldest first. Unread messages
+// expire after two weeks, so the coach is asked when he first sees his screen after the event
+// rather than finding the question gone.
+std::vector<int> perguntaspendentes(const Mundo& m, int time);
 
 // Unread messages of a club when the main screen is built: messages more than 14 days older
 // than `hoje` are marked read without being counted.

@@ -156,6 +156,10 @@ void ControleJogo::abreprincipal(int k) {
         }
     }
     if (eventos.proposta.jogador > 0) propostadecompra(eventos.proposta);
+    if (e.timeatual >= 0 && !perguntaspendentes(m, e.timeatual).empty()) {
+        fazperguntaspendentes(principal_, m, e.timeatual);
+        principal_->atualiza();
+    }
     if (eventos.falecido > 0) avisafalecimento(principal_, m, eventos.falecido);
     if (eventos.convite.competicao) {
         TelaConviteSelecao t(m, k, eventos.convite, principal_);

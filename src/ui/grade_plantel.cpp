@@ -6,13 +6,13 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressBar>
 
 #include "club/plantel.h"
 #include "club/plantel_textos.h"
 #include "club/financas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "ui/barra_energia.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -152,6 +152,7 @@ GradePlantel::GradePlantel(const Mundo& mundo, const TPlantel& plantel, QWidget*
     horizontalHeader()->setSectionResizeMode(col("nome"), QHeaderView::Stretch);
     horizontalHeader()->setMinimumSectionSize(16);
     horizontalHeader()->setSectionResizeMode(col("energia"), QHeaderView::Fixed);
+    setItemDelegateForColumn(col("energia"), new DelegadoEnergia(this));
 }
 
 int GradePlantel::coluna(std::string_view chave) {
@@ -198,12 +199,6 @@ void GradePlantel::preenchelinha(int l) {
     setItem(l, col("funcaojog"), celula(qs(nomefuncao(j.posicao, j.funcao))));
     setItem(l, col("forca"), numero(j.forca));
 
-    auto* energia = new QProgressBar(this);
-    energia->setRange(0, 100);
-    energia->setValue(std::clamp(j.energia, 0, 100));
-    energia->setFormat("%v");
-    energia->setMaximumHeight(verticalHeader()->defaultSectionSize() - 4);
-    setCellWidget(l, col("energia"), energia);
     auto* valorenergia = numero(j.energia);
     valorenergia->setText({});  // the bar shows it; the number stays for sorting
     setItem(l, col("energia"), valorenergia);

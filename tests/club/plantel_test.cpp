@@ -407,7 +407,7 @@ TEST(Plantel, EscalacaoAutomatica) {
 TEST(Plantel, ConfirmarEscreveALinhaDoTime) {
     Mundo m = clube(2, 4, 4, 5, 4);
     const auto squad = elenco(m, 0);
-    m.jogadores[squad[3]].energia = 10;  // a tired lateral
+    m.jogadores[squad[3]].energia = 14;  // a tired lateral, strong enough to start anyway
     m.jogadores[squad[3]].forca = 99;
     m.jogadores[squad[4]].contratoate = datahoje(m) - 3;
     m.jogadores[squad[4]].forca = 98;
@@ -540,4 +540,41 @@ TEST(Plantel, TextosDeContrato) {
     p.soproximojogo = 1;
     EXPECT_EQ(textocontrato(m, j), "Jogador só disponível no próximo jogo");
     EXPECT_EQ(textodatacurta(hoje), "23/03/2008");
+}
+
+// The automatic line-up weighs energy as the computer clubs do (strength + 0.6 x energy): an
+// exhausted star sits out for a rested team-mate, a slightly tired one still starts.
+TEST(Plantel, EscalacaoAutomaticaPoupaOsCansados) {
+    struct Caso {
+        int forcas[3], energias[3];  // the club's three atacantes
+        bool titular[3];             // who starts in a 4-4-2
+    };
+    const Caso casos[] = {
+        {{80, 60, 58}, {10, 100, 100}, {false, true, true}},   // a 10 % star gives way
+        {{80, 60, 58}, {100, 100, 100}, {true, true, false}},  // rested, strength decides
+        {{80, 60, 58}, {40, 100, 100}, {false, true, true}},   // 80+24 < 58+60
+        {{80, 70, 58}, {90, 100, 100}, {true, true, false}},   // 80+54 > 58+60: still starts
+        {{60, 60, 60}, {70, 100, 95}, {false, true, true}},    // equal strength: the rested ones
+    };
+    for (const Caso& c : casos) {
+        Mundo m = clube(2, 4, 5, 5, 3);
+        std::vector<int> atacantes;
+        for (int i : elenco(m, 0))
+            if (m.jogadores[i].posicao == kAtacante) atacantes.push_back(i);
+        ASSERT_EQ(atacantes.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            m.jogadores[atacantes[k]].forca = c.forcas[k];
+            m.jogadores[atacantes[k]].energia = c.energias[k];
+        }
+        TPlantel p = montaplantel(m, 0);
+        ASSERT_TRUE(escalaautomatica(m, p, "4-4-2"));
+        ASSERT_TRUE(p.contagem.podejogar);
+        for (int k = 0; k < 3; ++k) {
+            const int l = p.linhadojogador(atacantes[k]);
+            EXPECT_EQ(p.linhas[l].status == kTitular, c.titular[k])
+                << "forca " << c.forcas[k] << " energia " << c.energias[k];
+            // Nobody available is dropped from the day: the one left out is on the bench.
+            EXPECT_NE(p.linhas[l].status, kNaoEscalado);
+        }
+    }
 }

@@ -251,6 +251,74 @@ TEST(TelasDiaJogo, CaixaDeMensagens) {
     EXPECT_FALSE(t.findChild<QWidget*>("pergunta")->isVisibleTo(&t));
 }
 
+// Only a message the coach selects is read: the list taking the focus (which makes its top
+// row current) reads nothing, so the count on closing still holds every unopened message.
+TEST(TelasDiaJogo, CaixaDeMensagensSoLeOQueForSelecionado) {
+    Mundo m = mundoliga(4, 1);
+    m.estado.dataatual = 1;
+    montacalendario(m);
+    m.times[0].humano = 1;
+    const int j = primeirojogador(m, 0);
+    enviamensagem(m, 0, kMsgBoasVindas, 0);
+    enviamensagem(m, 0, kMsgGoleada, 0);
+    enviamensagem(m, 0, kMsgSuspensao, 2, j);  // the newest, on top
+    TelaMensagens t(m, 0);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    auto* lista = t.findChild<QTableWidget*>("mensagens");
+    lista->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(naolidas(m, 0), 3);
+    EXPECT_TRUE(lista->item(0, 2)->font().bold());
+    EXPECT_FALSE(t.findChild<QWidget*>("pergunta")->isVisibleTo(&t));
+    lista->selectRow(0);
+    EXPECT_EQ(naolidas(m, 0), 2);
+    EXPECT_TRUE(t.findChild<QWidget*>("pergunta")->isVisibleTo(&t));
+}
+
+// The fine question of a suspension message is put when the coach's screen opens, so it is
+// answered before the message could expire unread; either answer reads and clears it, "Sim"
+// fines the player. Messages without a question, or answered already, ask nothing.
+TEST(TelasDiaJogo, PerguntaDaMultaAoAbrirATela) {
+    struct Caso {
+        bool responde;  // answered in the inbox before
+        bool sim;
+        int perguntas, multa;
+    };
+    const Caso casos[] = {{false, true, 1, 600}, {false, false, 1, 0}, {true, true, 0, 0}};
+    for (const Caso& c : casos) {
+        Mundo m = mundoliga(4, 1);
+        m.estado.dataatual = 1;
+        montacalendario(m);
+        m.times[0].humano = 1;
+        const int j = primeirojogador(m, 0);
+        m.jogadores[static_cast<size_t>(j)].salario = 2000;
+        enviamensagem(m, 0, kMsgGoleada, 0);
+        const int msg = enviamensagem(m, 0, kMsgSuspensao, 2, j);
+        if (c.responde) respondepergunta(m, msg, false);
+        const int dinheiro = m.times[0].dinheiro;
+        QStringList vistas;
+        GanchoPerguntaBotoes antes = ganchoperguntabotoes();
+        ganchoperguntabotoes() = [&](QWidget*, const QString& t, const QString& sim, const QString& nao) {
+            vistas << t;
+            EXPECT_EQ(sim, "Sim");
+            EXPECT_EQ(nao, "Não");
+            return c.sim;
+        };
+        fazperguntaspendentes(nullptr, m, 0);
+        ganchoperguntabotoes() = antes;
+        ASSERT_EQ(vistas.size(), c.perguntas);
+        if (c.perguntas) {
+            EXPECT_TRUE(vistas[0].endsWith("Deseja multar o jogador em 30% do salário?"));
+            EXPECT_TRUE(vistas[0].contains(" expulso"));
+            EXPECT_EQ(m.mensagens[static_cast<size_t>(msg)].lido, 1);
+        }
+        EXPECT_EQ(m.mensagens[static_cast<size_t>(msg)].pergunta, 0);
+        EXPECT_EQ(m.times[0].dinheiro, dinheiro + c.multa);
+        EXPECT_TRUE(perguntaspendentes(m, 0).empty());
+    }
+}
+
 // Opening a coach's main screen on a new date runs his turn: daily morale (the last result's
 // grade is used up), a death on a league date told by "Falecimento do jogador", and news older
 // than two weeks no longer counted.

@@ -46,6 +46,7 @@ struct Ganchos {
     QStringList perguntas;
     GanchoMensagem m0 = ganchomensagem();
     GanchoPergunta p0 = ganchopergunta();
+    GanchoPerguntaBotoes b0 = ganchoperguntabotoes();
     explicit Ganchos(bool sim = true) {
         ganchomensagem() = [this](QWidget*, const QString& t, Icone i) {
             mensagens << t;
@@ -55,10 +56,15 @@ struct Ganchos {
             perguntas << t;
             return sim;
         };
+        ganchoperguntabotoes() = [this, sim](QWidget*, const QString& t, const QString& a, const QString& b) {
+            perguntas << t + " [" + a + "/" + b + "]";
+            return sim;
+        };
     }
     ~Ganchos() {
         ganchomensagem() = m0;
         ganchopergunta() = p0;
+        ganchoperguntabotoes() = b0;
     }
 };
 
@@ -69,46 +75,58 @@ void selecionalinha(QTableWidget* g, int jogador) {
 
 }  // namespace
 
-// "Ver todos os times" from the main screen's menu: a listed player is bought with "Comprar",
-// the squad grid grows and "Jogador comprado com sucesso." is told.
+// "Ver todos os times" from the main screen's menu: "Comprar" asks first with the name and the
+// price; "Não" keeps the money, "Sim" buys the listed player, the squad grid grows and
+// "Jogador comprado com sucesso." is told.
 TEST(TelasMercado, CompraPelaTelaPrincipal) {
-    auto m = mundohumano();
-    for (int t = 0; t < 10; ++t) recontaelenco(*m, t);
-    const int p = elenco(*m, 3)[4];
-    colocaalista(*m, p, 200000);
-    m->times[0].dinheiro = 1000000;
-    TelaPrincipal tela(*m);
-    tela.show();
-    Ganchos g;
-    QAction* times = nullptr;
-    for (QAction* a : tela.menuBar()->actions())
-        if (a->text() == "Ver todos os times") times = a;
-    ASSERT_NE(times, nullptr);
-    bool viu = false;
-    quandoabrir([&](QWidget* w) {
-        auto* c = qobject_cast<TelaClubes*>(w);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->clube(), 0);
-        c->mostraclube(3);
-        auto* grade = c->findChild<QTableWidget*>("jogadores");
-        auto* comprar = c->findChild<QPushButton*>("comprar");
-        auto* oferta = c->findChild<QPushButton*>("fazeroferta");
-        selecionalinha(grade, elenco(*m, 3)[5]);  // not listed: only an offer
-        EXPECT_FALSE(comprar->isEnabled());
-        EXPECT_TRUE(oferta->isEnabled());
-        selecionalinha(grade, p);
-        EXPECT_TRUE(comprar->isEnabled());
-        comprar->click();
-        viu = true;
-        c->findChild<QPushButton*>("fechar")->click();
-    });
-    times->trigger();
-    EXPECT_TRUE(viu);
-    EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
-    EXPECT_EQ(m->times[0].dinheiro, 800000);
-    EXPECT_TRUE(g.mensagens.contains("Jogador comprado com sucesso."));
-    EXPECT_EQ(g.icones["Jogador comprado com sucesso."], Icone::Informacao);
-    EXPECT_EQ(tela.plantel().linhadojogador(p) >= 0, true);
+    struct Caso {
+        bool sim;
+        int32_t caixa;  // after the click
+        bool comprado;
+    };
+    for (const Caso c0 : {Caso{false, 1000000, false}, Caso{true, 800000, true}}) {
+        auto m = mundohumano();
+        for (int t = 0; t < 10; ++t) recontaelenco(*m, t);
+        const int p = elenco(*m, 3)[4];
+        colocaalista(*m, p, 200000);
+        m->times[0].dinheiro = 1000000;
+        TelaPrincipal tela(*m);
+        tela.show();
+        Ganchos g(c0.sim);
+        QAction* times = nullptr;
+        for (QAction* a : tela.menuBar()->actions())
+            if (a->text() == "Ver todos os times") times = a;
+        ASSERT_NE(times, nullptr);
+        bool viu = false;
+        quandoabrir([&](QWidget* w) {
+            auto* c = qobject_cast<TelaClubes*>(w);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->clube(), 0);
+            c->mostraclube(3);
+            auto* grade = c->findChild<QTableWidget*>("jogadores");
+            auto* comprar = c->findChild<QPushButton*>("comprar");
+            auto* oferta = c->findChild<QPushButton*>("fazeroferta");
+            selecionalinha(grade, elenco(*m, 3)[5]);  // not listed: only an offer
+            EXPECT_FALSE(comprar->isEnabled());
+            EXPECT_TRUE(oferta->isEnabled());
+            selecionalinha(grade, p);
+            EXPECT_TRUE(comprar->isEnabled());
+            comprar->click();
+            viu = true;
+            c->findChild<QPushButton*>("fechar")->click();
+        });
+        times->trigger();
+        EXPECT_TRUE(viu);
+        const QString nome = QString::fromStdString(m->jogadores[static_cast<size_t>(p)].nome.utf8());
+        ASSERT_FALSE(g.perguntas.isEmpty());
+        EXPECT_EQ(g.perguntas.front(), "Comprar " + nome + " por $200 000? [Sim/Não]");
+        EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time == 0, c0.comprado);
+        EXPECT_EQ(m->times[0].dinheiro, c0.caixa);
+        EXPECT_EQ(g.mensagens.contains("Jogador comprado com sucesso."), c0.comprado);
+        if (c0.comprado)
+            EXPECT_EQ(g.icones["Jogador comprado com sucesso."], Icone::Informacao);
+        EXPECT_EQ(tela.plantel().linhadojogador(p) >= 0, c0.comprado);
+    }
 }
 
 // "Fazer uma oferta": a low offer is turned down; one above the table's factor buys the player.

@@ -179,7 +179,11 @@ void TelaClubes::atualizabotoes() {
 void TelaClubes::comprar() {
     const int j = jogadorselecionado();
     if (j <= 0) return;
-    if (fechacompra(this, m_, j, meuclube_, m_.jogadores[static_cast<size_t>(j)].precovenda, false, false)) {
+    // One click spends millions: the coach confirms the name and the price first.
+    const TJogador& jog = m_.jogadores[static_cast<size_t>(j)];
+    const QString texto = "Comprar " + qs(jog.nome.utf8()) + " por $" + qs(formatadinheiro(jog.precovenda)) + "?";
+    if (!pergunta(this, texto, "Sim", "Não")) return;
+    if (fechacompra(this, m_, j, meuclube_, jog.precovenda, false, false)) {
         mudou_ = true;
         emit elencomudou();
     }

@@ -19,6 +19,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+const char* const kPerguntaMulta = "Deseja multar o jogador em 30% do salário?";
+
 enum Coluna { kId, kLido, kAssunto, kDe, kData };
 
 }  // namespace
@@ -80,7 +82,7 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
     pergunta_ = new QWidget(this);
     pergunta_->setObjectName("pergunta");
     auto* h = new QHBoxLayout(pergunta_);
-    h->addWidget(new QLabel("Deseja multar o jogador em 30% do salário?", pergunta_), 1);
+    h->addWidget(new QLabel(kPerguntaMulta, pergunta_), 1);
     for (const char* r : {"Sim", "Não"}) {
         auto* b = new QPushButton(r, pergunta_);
         b->setObjectName(r == std::string("Sim") ? "sim" : "nao");
@@ -94,7 +96,13 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
     }
     pergunta_->hide();
     v->addWidget(pergunta_);
-    connect(lista_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { seleciona(r); });
+    // A message is read when the coach selects it. The current cell alone is not enough: the
+    // list makes its top row current when it takes the focus, which marked that message read
+    // (and took it off the count) without anyone opening it.
+    connect(lista_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem*> sel = lista_->selectedItems();
+        if (!sel.isEmpty()) seleciona(sel.front()->row());
+    });
     resize(640, 480);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
@@ -113,6 +121,15 @@ void TelaMensagens::seleciona(int linha) {
         QFont fo = lista_->item(linha, c)->font();
         fo.setBold(false);
         lista_->item(linha, c)->setFont(fo);
+    }
+}
+
+void fazperguntaspendentes(QWidget* pai, Mundo& m, int time) {
+    for (int i : perguntaspendentes(m, time)) {
+        const TMensagem msg = m.mensagens[static_cast<size_t>(i)];
+        const QString texto = q(assuntomensagem(m, msg, time)) + "\n\n" + q(corpomensagem(msg)) + "\n\n" + kPerguntaMulta;
+        lemensagem(m, i);
+        respondepergunta(m, i, pergunta(pai, texto, "Sim", "Não"));
     }
 }
 

@@ -26,4 +26,8 @@ private:
     QWidget* pergunta_;
 };
 
+// Puts the fine question of every unread message of the club that asks one, with its subject
+// and text, as the message is opened in the inbox: the message is then read and answered.
+void fazperguntaspendentes(QWidget* pai, Mundo& m, int time);
+
 }  // namespace tarvello
