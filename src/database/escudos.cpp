@@ -325,6 +325,13 @@ TImagem carregaescudo(const fs::path& raiz, std::string_view nome) {
     return img ? std::move(*img) : TImagem{};
 }
 
+TImagem carregaescudoselecao(const fs::path& raiz, std::string_view nome) {
+    auto p = procuraescudoselecao(raiz, nome);
+    if (!p) return {};
+    auto img = carregaimagem(*p);
+    return img ? std::move(*img) : TImagem{};
+}
+
 Lido<std::vector<uint8_t>> codificagif(int largura, int altura, const std::vector<uint32_t>& paleta,
                                        const std::vector<uint8_t>& indices, int transparente) {
     Lido<std::vector<uint8_t>> r;

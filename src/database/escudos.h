@@ -39,6 +39,8 @@ Lido<TImagem> decodificabmp(std::span<const uint8_t> bytes);
 Lido<TImagem> carregaimagem(const std::filesystem::path& arquivo);
 // Crest of a club by its crest name (lookup above, then decoding); empty image when none.
 TImagem carregaescudo(const std::filesystem::path& raiz, std::string_view nome);
+// The same for a national team, whose crests lie beside the national-team files.
+TImagem carregaescudoselecao(const std::filesystem::path& raiz, std::string_view nome);
 
 // A one-frame GIF file from palette indexes: `paleta` holds up to 256 colours as 0x00RRGGBB,
 // `indices` largura*altura entries, each below paleta.size(); `transparente` is the palette

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "database/bandeiras.h"
+#include "club/transferencias.h"
 #include "database/escudos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
@@ -60,15 +61,19 @@ QIcon iconebandeiraclube(const Mundo& m, int time) {
 
 QIcon CacheEscudos::icone(const Mundo& m, int time) {
     if (time < 0 || time >= static_cast<int>(m.times.size())) return {};
+    // Teams past the clubs are the tournament copies of national teams: their crests lie
+    // beside the national-team files, not among the clubs'.
+    const bool selecao = time >= numclubesreais(m);
     const std::string nome(m.times[static_cast<size_t>(time)].escudo.bruto());
-    if (auto it = icones_.find(nome); it != icones_.end()) return it->second;
+    const std::string chave = (selecao ? "s:" : "c:") + nome;
+    if (auto it = icones_.find(chave); it != icones_.end()) return it->second;
     std::error_code erro;
     const std::filesystem::path raiz = std::filesystem::current_path(erro);
     QIcon icone;
     if (!erro) {
-        icone = iconedaimagem(carregaescudo(raiz, nome));
+        icone = iconedaimagem(selecao ? carregaescudoselecao(raiz, nome) : carregaescudo(raiz, nome));
     }
-    icones_.emplace(nome, icone);
+    icones_.emplace(chave, icone);
     return icone;
 }
 

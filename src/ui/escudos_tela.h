@@ -19,7 +19,7 @@ public:
     QIcon icone(const Mundo& m, int time);
 
 private:
-    std::map<std::string, QIcon> icones_;  // by crest name
+    std::map<std::string, QIcon> icones_;  // by folder and crest name
 };
 
 // Flags from img/bandeiras/ in the working folder (read once per run); an empty icon when the

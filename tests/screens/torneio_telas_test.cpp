@@ -12,6 +12,13 @@
 
 #include "../apoio/mundopequeno.h"
 #include "../apoio/selecoes.h"
+#include "../apoio/pastatemporaria.h"
+#include "club/transferencias.h"
+#include "database/escudos.h"
+#include "ui/clube_tela.h"
+#include "ui/escudos_tela.h"
+#include <filesystem>
+#include <fstream>
 #include "competitions/calendario.h"
 #include "competitions/screens/convocacao_tela.h"
 #include "competitions/screens/selecao_tela.h"
@@ -115,6 +122,24 @@ TEST(TelaSelecao, EscalaConvocaEJoga) {
     m.estado.competicaoatual = kEurocopa;
     EXPECT_TRUE(humanojoga(m));
 
+    // Before any call-up the squad is the team's own: "Clube" names the national team. After
+    // them each called-up player shows the club he came from.
+    auto colunaclube = [&](const TelaSelecao& t) {
+        auto* g = t.findChild<QTableWidget*>("plantel");
+        int coluna = -1;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text() == "Clube") coluna = c;
+        QStringList r;
+        for (int l = 0; l < g->rowCount(); ++l) r << g->item(l, coluna)->text();
+        return r;
+    };
+    {
+        TelaSelecao t(m, sel);
+        const QStringList clubes = colunaclube(t);
+        ASSERT_FALSE(clubes.isEmpty());
+        for (const QString& c : clubes) EXPECT_EQ(c, nomeclube(m, sel));
+    }
+
     // Call-ups: the search lists the clubs' players; three are added and called up.
     {
         TelaConvocacao c(m, sel);
@@ -145,6 +170,10 @@ TEST(TelaSelecao, EscalaConvocaEJoga) {
     EXPECT_EQ(t.objectName(), "selecao");
     EXPECT_TRUE(t.findChild<QLabel*>("proximo")->text().startsWith("Próximo jogo: "));
     EXPECT_EQ(t.findChild<QTableWidget*>("plantel")->rowCount(), 16);
+    for (const QString& c : colunaclube(t)) {
+        EXPECT_FALSE(c.isEmpty());
+        EXPECT_NE(c, nomeclube(m, sel));
+    }
     auto* esquemas = t.findChild<QListWidget*>("esquemas");
     ASSERT_GT(esquemas->count(), 0);
     t.escolheesquema(esquemas->item(0)->text());
@@ -176,4 +205,46 @@ TEST(TelaTorneio, AbertaPeloMenuDaTelaPrincipal) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->objectName(), "TForm78");
     t->close();
+}
+
+// A national team's crest is read beside the national-team files; a club with the same crest
+// name keeps the club's picture. Both fall back to the default crest.
+TEST(TelaTorneio, EscudosDasSelecoesAoLadoDosSeusArquivos) {
+    Mundo m = mundoeurocopa();
+    const int copia = static_cast<int>(m.times.size()) - 1;
+    ASSERT_GE(copia, numclubesreais(m));
+    const std::string nome = "leoes";
+    m.times[static_cast<size_t>(copia)].escudo.define(nome);
+    m.times[0].escudo.define(nome);
+    m.times[1].escudo.define("semescudo");
+
+    namespace fs = std::filesystem;
+    const fs::path raiz = pastatemporaria("tarvello_escudos_selecoes");
+    fs::remove_all(raiz);
+    fs::create_directories(raiz / "teams" / "escudos");
+    fs::create_directories(raiz / "teams" / "selecoes");
+    // Pictures told apart by their widths: 3 the club's, 5 the national team's, 7 the default.
+    auto grava = [](const fs::path& arquivo, int largura) {
+        auto gif = codificagif(largura, 4, {0x000000, 0xFFFFFF}, std::vector<uint8_t>(static_cast<size_t>(largura) * 4, 1));
+        ASSERT_TRUE(gif);
+        std::ofstream(arquivo, std::ios::binary).write(reinterpret_cast<const char*>(gif->data()), static_cast<std::streamsize>(gif->size()));
+    };
+    grava(raiz / "teams" / "escudos" / (nome + ".gif"), 3);
+    grava(raiz / "teams" / "selecoes" / (nome + ".gif"), 5);
+    grava(raiz / "teams" / "escudos" / "nullescudo.gif", 7);
+    const fs::path antes = fs::current_path();
+    fs::current_path(raiz);
+    struct Caso {
+        int time, largura;
+    };
+    const Caso casos[] = {{copia, 5}, {0, 3}, {1, 7}};
+    CacheEscudos cache;
+    for (int volta = 0; volta < 2; ++volta)  // the second round comes from the cache
+        for (const Caso& c : casos) {
+            const QIcon i = cache.icone(m, c.time);
+            ASSERT_FALSE(i.isNull()) << c.time;
+            EXPECT_EQ(i.availableSizes().value(0).width(), c.largura) << "time " << c.time;
+        }
+    fs::current_path(antes);
+    fs::remove_all(raiz);
 }

@@ -33,11 +33,13 @@ QString textostatus(int status) {
     }
 }
 
-// The club a called-up player came from; empty for the team's own generated players.
+// The club a called-up player came from; the team's own generated players belong to no club
+// but the national team itself, which is named rather than leaving the cell blank.
 QString clubedeorigem(const Mundo& m, int jogador) {
     for (const TConvocacao& c : m.convocacoes)
         if (c.jogador == jogador) return nomeclube(m, c.time);
-    return {};
+    if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return {};
+    return nomeclube(m, m.jogadores[static_cast<size_t>(jogador)].time);
 }
 
 }  // namespace
