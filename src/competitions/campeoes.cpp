@@ -30,7 +30,7 @@ void linhacolocado(const Mundo& m, std::vector<TLinhaCampeoes>& r, int competica
     if (!timevalido(m, t)) return;
     r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() + " - Téc.:" +
                      nometecnico(m, competicao, pais, temporada, divisao, lugar) + " ($" + rotulopremio(premio) + ")",
-                 t, false});
+                 t, false, lugar == 1 ? "Campeão" : "Vice"});
 }
 
 // "Nome (Clube, 7 gols" of a competition's top scorer, empty when none was recorded.
@@ -58,17 +58,17 @@ std::vector<TLinhaCampeoes> linhascampeoesinternacionais(const Mundo& m, int tem
         copas.push_back({kContinental2, 2, kPremioContinental2Campeao, kPremioContinental2Vice});
     }
     for (const TCopa& c : copas) {
-        r.push_back({nomeinternacional(c.competicao, c.regiao), -1, true});
+        r.push_back({nomeinternacional(c.competicao, c.regiao), -1, true, {}});
         for (int lugar = 1; lugar <= 2; ++lugar) {
             const int t = colocado(m, c.regiao, lugar, temporada, -1, c.competicao);
             if (!timevalido(m, t)) continue;
             r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() + " ($" +
                              rotulopremio(lugar == 1 ? c.premio1 : c.premio2) + ")",
-                         t, false});
+                         t, false, lugar == 1 ? "Campeão" : "Vice"});
         }
         int time = -1;
         const std::string a = linhaartilheiro(m, c.regiao, temporada, c.competicao, -1, time);
-        if (!a.empty()) r.push_back({a + ")", time, false});
+        if (!a.empty()) r.push_back({a + ")", time, false, "Artilheiro"});
     }
     return r;
 }
@@ -87,18 +87,18 @@ std::vector<TLinhaCampeoes> linhascampeoesnacionais(const Mundo& m, int liga, in
     if (liga < 0 || liga >= static_cast<int>(m.ligas.size())) return r;
     const TLiga& l = m.ligas[static_cast<size_t>(liga)];
     for (int d = 1; d <= l.numdivisoes && d <= 4; ++d) {
-        r.push_back({std::to_string(d) + "ª Divisão", -1, true});
+        r.push_back({std::to_string(d) + "ª Divisão", -1, true, {}});
         linhacolocado(m, r, kLiga, l.pais, temporada, d, 1, premioliga(m, d, 1));
         linhacolocado(m, r, kLiga, l.pais, temporada, d, 2, premioliga(m, d, 2));
         int time = -1;
         std::string t = linhaartilheiro(m, l.pais, temporada, kLiga, d, time);
         if (!t.empty()) {
             if (d == 1) t += " - $" + rotulopremio(kPremioArtilheiroLiga);
-            r.push_back({t + ")", time, false});
+            r.push_back({t + ")", time, false, "Artilheiro"});
         }
     }
     if (m.estado.ckcopa) {
-        r.push_back({"Copa " + frasecopa(l.pais), -1, true});
+        r.push_back({"Copa " + frasecopa(l.pais), -1, true, {}});
         linhacolocado(m, r, kCopaNacional, l.pais, temporada, -1, 1, kPremioCopaCampeao);
         linhacolocado(m, r, kCopaNacional, l.pais, temporada, -1, 2, kPremioCopaVice);
     }

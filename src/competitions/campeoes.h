@@ -11,6 +11,7 @@ struct TLinhaCampeoes {
     std::string texto;       // UTF-8
     int time = -1;           // club whose crest goes beside the line, -1 none
     bool cabecalho = false;  // a division's or the cup's heading
+    std::string papel;       // "Campeão", "Vice" or "Artilheiro"; empty for a heading
 };
 
 // For league `liga` and season `temporada`, from the titles and top-scorer histories: per

@@ -107,7 +107,9 @@ void ControleJogo::salvaautomatico() {
 }
 
 void ControleJogo::salvar() {
-    salvajogotela(principal_ ? static_cast<QWidget*>(principal_) : selecao_, *mundo_, raiz_);
+    QWidget* pai = principal_ ? static_cast<QWidget*>(principal_) : selecao_;
+    // Saving by hand says it worked; the automatic save stays silent.
+    if (salvajogotela(pai, *mundo_, raiz_)) mostramensagem(pai, "Jogo salvo com sucesso.");
 }
 
 void ControleJogo::abreopcoes() {
@@ -342,7 +344,13 @@ void ControleJogo::novatemporada() {
     auto pretemporada = [this](Mundo& w) {
         // The dismissal letters come first.
         mostracarreira(resumo_);
-        if (w.estado.numtecnicoshumanos <= 0 || !perguntapretemporada(resumo_)) return;
+        // Only coaches who have a club can book a friendly: nobody else is asked.
+        bool algumclube = false;
+        for (int k = 0; k < w.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
+            const int t = w.estado.timedotecnico[k];
+            algumclube = algumclube || (t >= 0 && t < static_cast<int>(w.times.size()));
+        }
+        if (!algumclube || !perguntapretemporada(resumo_)) return;
         const int atual = w.estado.timeatual;
         for (int k = 0; k < w.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
             const int t = w.estado.timedotecnico[k];

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QDialog>
 #include <QFile>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -83,8 +85,30 @@ void abrejanela(QWidget* janela) {
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowFlag(Qt::Window);
     janela->setWindowModality(Qt::ApplicationModal);
+    // Dialogs close with Esc by themselves; plain windows need to be told.
+    if (!qobject_cast<QDialog*>(janela)) {
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
+        QObject::connect(esc, &QShortcut::activated, janela, &QWidget::close);
+    }
+    // A screen opened over another covers it: at least the size of the window it opens from,
+    // within the screen, so nothing of the screen below shows around it.
+    if (QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr) {
+        QScreen* tela = pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
+        const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, pai->width(), pai->height());
+        janela->resize(std::min(std::max(janela->width(), pai->width()), area.width()),
+                       std::min(std::max(janela->height(), pai->height()), area.height()));
+    }
     janela->show();
     centraliza(janela);
+    janela->raise();
+    janela->activateWindow();
+}
+
+QPushButton* botaofechar(QWidget* janela) {
+    auto* b = new QPushButton("Fechar", janela);
+    b->setObjectName("fechar");
+    QObject::connect(b, &QPushButton::clicked, janela, &QWidget::close);
+    return b;
 }
 
 QLabel* rotulotitulo(QWidget* pai, const QString& nome, double escala) {

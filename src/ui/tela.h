@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 class QScreen;
@@ -26,8 +27,12 @@ void aplicafundo(QWidget* janela, const QString& arquivo);
 // Centres a window on the screen it is shown on.
 void centraliza(QWidget* janela);
 
-// Opens a window over the current screen, modal, deleted when closed, centred.
+// Opens a window over the current screen, modal, deleted when closed, centred, in front and
+// with the keyboard; Esc closes it, as it closes the game's dialogs.
 void abrejanela(QWidget* janela);
+
+// The "Fechar" button of a window (named "fechar"), which closes it.
+QPushButton* botaofechar(QWidget* janela);
 
 // A bold heading label named `nome`; `escala` enlarges its font.
 QLabel* rotulotitulo(QWidget* pai, const QString& nome, double escala = 1.3);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -173,6 +174,12 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     resize(800, 600);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+    // Wide enough for the whole menu bar when the screen has room; 800 x 600 otherwise, where
+    // the menu folds its last entries behind its arrow.
+    if (QScreen* tela = screen()) {
+        const int menu = menuBar()->sizeHint().width() + 8;
+        if (width() < menu) resize(std::min(menu, tela->availableGeometry().width()), height());
+    }
     ajustaaotamanho();
 }
 

@@ -64,7 +64,7 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     ASSERT_NE(grade, nullptr);
     EXPECT_FALSE(grade->isHidden());
     QStringList linhas;
-    for (int r = 0; r < grade->rowCount(); ++r) linhas << grade->item(r, 0)->text();
+    for (int r = 0; r < grade->rowCount(); ++r) linhas << grade->item(r, 1)->text();
     for (const char* titulo : {"Mundial Interclubes", "Taça Libertadores", "Liga Campeões", "Copa Sul-Americana", "Copa Uefa"})
         EXPECT_TRUE(linhas.contains(QString::fromUtf8(titulo))) << titulo;
     const int i = static_cast<int>(linhas.indexOf("Taça Libertadores"));
@@ -72,6 +72,9 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     EXPECT_EQ(linhas[i + 1], QString::fromStdString(m.times[static_cast<size_t>(libertadores)].nome.utf8()) + " ($5 milhões)");
     EXPECT_TRUE(linhas[i + 2].endsWith(" ($3 milhões)")) << linhas[i + 2].toStdString();
     EXPECT_TRUE(linhas[i + 3].endsWith(" gols)")) << linhas[i + 3].toStdString();
+    EXPECT_EQ(grade->item(i + 1, 0)->text(), "Campeão");
+    EXPECT_EQ(grade->item(i + 2, 0)->text(), "Vice");
+    EXPECT_EQ(grade->item(i + 3, 0)->text(), "Artilheiro");
     // Cup 2: the champion's and the finalist's prizes as the summary words them.
     for (const char* copa : {"Copa Sul-Americana", "Copa Uefa"}) {
         const int c = static_cast<int>(linhas.indexOf(QString::fromUtf8(copa)));

@@ -98,16 +98,19 @@ TEST(TelasTemporada, ResumoEContinuarParaASegundaTemporada) {
     EXPECT_FALSE(r->findChild<QComboBox*>("pais")->isVisible());  // one league only
     auto* g = r->findChild<QTableWidget*>("nacionais");
     ASSERT_GE(g->rowCount(), 6);
-    EXPECT_EQ(g->item(0, 0)->text(), "1ª Divisão");
+    EXPECT_EQ(g->item(0, 1)->text(), "1ª Divisão");
+    // Each line says what it is: the place beside the club or the scorer.
+    const QStringList papeis = {"", "Campeão", "Vice", "Artilheiro"};
+    for (int l = 0; l < 4; ++l) EXPECT_EQ(g->item(l, 0)->text(), papeis[l]) << l;
     // Divisions of ten: the champion was paid 5 000 000, the runner-up 3 500 000.
-    EXPECT_TRUE(g->item(1, 0)->text().endsWith("($5 milhões)")) << g->item(1, 0)->text().toStdString();
-    EXPECT_TRUE(g->item(2, 0)->text().contains(" - Téc.:"));
-    EXPECT_TRUE(g->item(2, 0)->text().endsWith("($3.5 milhões)")) << g->item(2, 0)->text().toStdString();
+    EXPECT_TRUE(g->item(1, 1)->text().endsWith("($5 milhões)")) << g->item(1, 1)->text().toStdString();
+    EXPECT_TRUE(g->item(2, 1)->text().contains(" - Téc.:"));
+    EXPECT_TRUE(g->item(2, 1)->text().endsWith("($3.5 milhões)")) << g->item(2, 1)->text().toStdString();
     // TARVELLO_CAPTURAS=folder keeps a picture of the summary for the README.
     if (const QByteArray pasta = qgetenv("TARVELLO_CAPTURAS"); !pasta.isEmpty())
         r->grab().save(QString::fromUtf8(pasta) + "/resumo_temporada.png");
     bool segunda = false;
-    for (int l = 0; l < g->rowCount(); ++l) segunda = segunda || g->item(l, 0)->text() == "2ª Divisão";
+    for (int l = 0; l < g->rowCount(); ++l) segunda = segunda || g->item(l, 1)->text() == "2ª Divisão";
     EXPECT_TRUE(segunda);
 
     r->findChild<QPushButton*>("continuar")->click();

@@ -198,6 +198,9 @@ void TelaLeilao::decide() {
     } else {
         resultado_->setText("Não houve compradores");
     }
+    // The result line and the buyer's crest add height: the window grows rather than
+    // squeezing the player's lines above them.
+    resize(size().expandedTo(sizeHint()));
     QTimer::singleShot(pausa(2500, ritmo_), this, &TelaLeilao::depois);
 }
 

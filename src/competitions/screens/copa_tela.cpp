@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -56,6 +57,10 @@ TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent),
     campeao_ = rotulotitulo(this, "campeao");
     campeao_->setAlignment(Qt::AlignCenter);
     raiz->addWidget(campeao_);
+    auto* baixo = new QHBoxLayout;
+    baixo->addStretch(1);
+    baixo->addWidget(botaofechar(this));
+    raiz->addLayout(baixo);
 
     resize(800, 600);
     escalatela(this);

@@ -31,12 +31,14 @@ int ligainicial(const Mundo& m) {
 }
 
 QTableWidget* novagrade(QWidget* pai, const char* nome) {
-    auto* g = new QTableWidget(0, 1, pai);
+    // The line's place ("Campeão", "Vice", "Artilheiro") beside the club or the scorer.
+    auto* g = new QTableWidget(0, 2, pai);
     g->setObjectName(nome);
     g->horizontalHeader()->setVisible(false);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return g;
 }
 
@@ -55,7 +57,10 @@ void TelaResumoTemporada::preenchegrade(QTableWidget* grade, const std::vector<T
         }
         if (l.time >= 0) item->setIcon(escudos_.icone(m_, l.time));
         item->setBackground(corlinha(static_cast<int>(i)));
-        grade->setItem(static_cast<int>(i), 0, item);
+        auto* papel = new QTableWidgetItem(q(l.papel));
+        papel->setBackground(corlinha(static_cast<int>(i)));
+        grade->setItem(static_cast<int>(i), 0, papel);
+        grade->setItem(static_cast<int>(i), 1, item);
     }
 }
 

@@ -107,7 +107,7 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
 
     auto* local = new QLabel(QString("%1 - Público: %2 - Renda: $ %3")
                                  .arg(q(g.estadio.utf8()))
-                                 .arg(g.publico)
+                                 .arg(q(formatadinheiro(g.publico)))
                                  .arg(q(formatadinheiro(g.renda))),
                              this);
     local->setObjectName("local");
@@ -178,13 +178,14 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     auto* taticas = new QGridLayout;
     struct Lista {
         const char* nome;
+        const char* rotulo;
         QStringList itens;
         int32_t TTime::*campo;
     };
     const Lista listas[] = {
-        {"estilo", {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"}, &TTime::estilo},
-        {"marcacao", {"Leve", "Pesada", "Muito pesada"}, &TTime::marcacao},
-        {"concentraataques", {"Pelo meio", "Pelas laterais"}, &TTime::concentraataques},
+        {"estilo", "Estilo:", {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"}, &TTime::estilo},
+        {"marcacao", "Marcação:", {"Leve", "Pesada", "Muito pesada"}, &TTime::marcacao},
+        {"concentraataques", "Ataques:", {"Pelo meio", "Pelas laterais"}, &TTime::concentraataques},
     };
     int linha = 0;
     for (const Lista& l : listas) {
@@ -197,9 +198,16 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
         connect(caixa, &QComboBox::currentIndexChanged, this,
                 [this, t, campo](int i) { m_.times[static_cast<size_t>(t)].*campo = i; });
         // The style on a line of its own, marking and focus below: two sides fit a screen of
-        // the designed width.
-        if (linha == 0) taticas->addWidget(caixa, 0, 0, 1, 2);
-        else taticas->addWidget(caixa, 1, linha - 1);
+        // the designed width. Each list says what it sets.
+        auto* rotulo = new QLabel(l.rotulo, pai);
+        rotulo->setBuddy(caixa);
+        if (linha == 0) {
+            taticas->addWidget(rotulo, 0, 0);
+            taticas->addWidget(caixa, 0, 1, 1, 3);
+        } else {
+            taticas->addWidget(rotulo, 1, 2 * (linha - 1));
+            taticas->addWidget(caixa, 1, 2 * (linha - 1) + 1);
+        }
         ++linha;
     }
     coluna->addLayout(taticas);
@@ -230,7 +238,8 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
 
     substituir_[lado - 1] = new QPushButton("Substituir", pai);
     substituir_[lado - 1]->setObjectName(QString("substituir%1").arg(lado));
-    substituir_[lado - 1]->setToolTip("Selecione um jogador em campo e um do banco");
+    substituir_[lado - 1]->setToolTip(
+        "Clique num jogador em campo e num do banco (um clique marca, outro desmarca) e depois em Substituir");
     connect(substituir_[lado - 1], &QPushButton::clicked, this, [this, lado] { substitui(lado); });
     coluna->addWidget(substituir_[lado - 1]);
 }

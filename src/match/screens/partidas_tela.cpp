@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "club/financas.h"
 #include "match/diajogo.h"
 #include "match/interacao.h"
 #include "match/screens/partida_tela.h"
@@ -148,7 +149,7 @@ void TelaPartidas::monta() {
         jogos_->setItem(l, kX, new QTableWidgetItem("X"));
         jogos_->setItem(l, kVisitante, new QTableWidgetItem(escudos_.icone(m_, g.visitante),
                                                             q(m_.times[static_cast<size_t>(g.visitante)].nome.utf8())));
-        jogos_->setItem(l, kPublico, new QTableWidgetItem(QString::number(g.publico)));
+        jogos_->setItem(l, kPublico, new QTableWidgetItem(QString::fromStdString(formatadinheiro(g.publico))));
         jogos_->item(l, kMandante)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         jogos_->item(l, kX)->setTextAlignment(Qt::AlignCenter);
     }

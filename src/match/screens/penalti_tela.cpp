@@ -63,6 +63,10 @@ TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time, const std::ve
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
     cabecalho(this, raiz, m, time);
+    // The list alone did not say why it opened.
+    auto* aviso = rotulotitulo(this, "aviso");
+    aviso->setText("Pênalti a favor! Escolha o jogador que vai bater.");
+    raiz->addWidget(aviso);
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName("jogadores");
@@ -137,7 +141,7 @@ TelaPenaltiComputador::TelaPenaltiComputador(const Mundo& m, int time, const TCo
                                              QWidget* parent)
     : QDialog(parent), cobranca_(c), ritmo_(ritmo) {
     setObjectName("TForm54");
-    setWindowTitle(nomeclube(m, time));
+    setWindowTitle("Pênalti - " + nomeclube(m, time));
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
     cabecalho(this, raiz, m, time);

@@ -10,6 +10,7 @@
 #include "club/financas.h"
 #include "match/estatisticas.h"
 #include "match/relatorios.h"
+#include "match/screens/partida_tela.h"
 #include "match/textoeventos.h"
 #include "club/plantel_textos.h"
 #include "model/mundo.h"
@@ -154,7 +155,8 @@ void PainelRelatorio::mostra(int r, bool resultados) {
     const auto todos = eventosdorelatorio(m_, r);
     const auto linhas = linhaseventos(m_, todos, x.mandante);
     for (size_t i = 0; i < linhas.size() && i < 25; ++i) {
-        auto* item = new QListWidgetItem(qs(linhas[i].texto), eventos_);
+        // The same icons as on the match screen: a goal, a card and an injury look apart.
+        auto* item = new QListWidgetItem(iconeevento(linhas[i].tipo), qs(linhas[i].texto), eventos_);
         item->setTextAlignment(todos[i].time == x.mandante ? Qt::AlignLeft : Qt::AlignRight);
     }
 }
