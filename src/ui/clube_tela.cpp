@@ -46,7 +46,7 @@ double contraste(const QColor& a, const QColor& b) {
 }  // namespace
 
 QColor cortextolegivel(const QColor& fundo, const QColor& texto) {
-    if (contraste(fundo, texto) >= 3.0) return texto;
+    if (contraste(fundo, texto) >= 4.5) return texto;  // dark on mid green or red read badly below this
     const QColor preto(0, 0, 0), branco(255, 255, 255);
     return contraste(fundo, preto) >= contraste(fundo, branco) ? preto : branco;
 }

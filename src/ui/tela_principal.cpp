@@ -179,6 +179,13 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     if (QScreen* tela = screen()) {
         const int menu = menuBar()->sizeHint().width() + 8;
         if (width() < menu) resize(std::min(menu, tela->availableGeometry().width()), height());
+        // A window already as wide as the screen (grown with a large display's scale) gets a
+        // menu type a little smaller rather than hiding entries.
+        QFont f = menuBar()->font();
+        for (int passo = 0; passo < 8 && f.pointSizeF() > 6 && menuBar()->sizeHint().width() + 8 > width(); ++passo) {
+            f.setPointSizeF(f.pointSizeF() * 0.94);
+            menuBar()->setFont(f);
+        }
     }
     ajustaaotamanho();
 }

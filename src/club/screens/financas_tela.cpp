@@ -144,6 +144,9 @@ TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent) : QDialog(pa
     atualiza();
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+    // Wide enough for both buttons' texts.
+    v->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TelaEmprestimo::atualiza() {

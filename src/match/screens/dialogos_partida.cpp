@@ -38,6 +38,10 @@ TelaContusao::TelaContusao(const Mundo& m, int time, int contundido, const std::
     auto* prompt = new QLabel(goleiro && !temgoleiro ? "Improvisar como goleiro:" : "Substituir por:", this);
     prompt->setObjectName("prompt");
     v->addWidget(prompt);
+    // What each number of a line is: the last one (the bench slot) puzzled players.
+    auto* legenda = new QLabel("Jogador - Posição - Força - Energia - Nº no banco", this);
+    legenda->setObjectName("legenda");
+    v->addWidget(legenda);
     lista_ = new QListWidget(this);
     lista_->setObjectName("candidatos");
     const TEscalacao* r = linhade(m, time);
