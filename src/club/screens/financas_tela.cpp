@@ -144,7 +144,8 @@ TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent) : QDialog(pa
     atualiza();
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
-    // Wide enough for both buttons' texts.
+    // Wide enough for both buttons' texts, in the type they are drawn with.
+    for (QPushButton* b : {pegar_, pagar_}) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     v->activate();
     resize(size().expandedTo(sizeHint()));
 }
