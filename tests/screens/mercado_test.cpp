@@ -123,8 +123,9 @@ TEST(TelasMercado, CompraPelaTelaPrincipal) {
         EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time == 0, c0.comprado);
         EXPECT_EQ(m->times[0].dinheiro, c0.caixa);
         EXPECT_EQ(g.mensagens.contains("Jogador comprado com sucesso."), c0.comprado);
-        if (c0.comprado)
+        if (c0.comprado) {
             EXPECT_EQ(g.icones["Jogador comprado com sucesso."], Icone::Informacao);
+        }
         EXPECT_EQ(tela.plantel().linhadojogador(p) >= 0, c0.comprado);
     }
 }
