@@ -77,35 +77,4 @@ QPixmap escudopixmap(CacheEscudos& escudos, const Mundo& m, int time, int altura
 
 int pausa(int ms, double ritmo) { return std::max(1, static_cast<int>(std::lround(ms * ritmo))); }
 
-void preparagrade(QTableWidget* grade, const QStringList& colunas) {
-    grade->setColumnCount(static_cast<int>(colunas.size()));
-    grade->setHorizontalHeaderLabels(colunas);
-    grade->verticalHeader()->setVisible(false);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grade->horizontalHeader()->setStretchLastSection(true);
-}
-
-void pintalinhas(QTableWidget* grade) {
-    for (int r = 0; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (QTableWidgetItem* it = grade->item(r, c)) it->setBackground(corlinha(r));
-}
-
-PreenchimentoGrade::PreenchimentoGrade(QTableWidget* grade) : grade_(grade) {
-    QHeaderView* h = grade_->horizontalHeader();
-    for (int c = 0; c < grade_->columnCount(); ++c) {
-        modos_.push_back(static_cast<int>(h->sectionResizeMode(c)));
-        h->setSectionResizeMode(c, QHeaderView::Fixed);
-    }
-}
-
-PreenchimentoGrade::~PreenchimentoGrade() {
-    QHeaderView* h = grade_->horizontalHeader();
-    for (int c = 0; c < static_cast<int>(modos_.size()) && c < grade_->columnCount(); ++c)
-        h->setSectionResizeMode(c, static_cast<QHeaderView::ResizeMode>(modos_[static_cast<size_t>(c)]));
-}
-
 }  // namespace tarvello

@@ -1,6 +1,6 @@
 #pragma once
 // Clubs and players as the game's windows show them: names, club colours, crests; and the
-// small helpers of the windows' grids and pauses.
+// windows' timed pauses.
 #include <QColor>
 #include <QStringList>
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <QString>
 #include <string_view>
 #include <vector>
+
+#include "ui/grade.h"
 
 class QLabel;
 class QTableWidget;
@@ -39,23 +41,5 @@ QPixmap escudopixmap(CacheEscudos& escudos, const Mundo& m, int time, int altura
 // Milliseconds of a timed pause of a window: `ms` times `ritmo` (1 in the game; tests speed the
 // windows up with a small factor), at least 1.
 int pausa(int ms, double ritmo);
-
-// A read-only grid with the game's alternating row colours.
-void preparagrade(QTableWidget* grade, const QStringList& colunas);
-void pintalinhas(QTableWidget* grade);
-
-// While alive, the grid's columns keep their widths, so filling thousands of cells does not
-// measure every column again after each one; on destruction the columns size as before.
-class PreenchimentoGrade {
-public:
-    explicit PreenchimentoGrade(QTableWidget* grade);
-    ~PreenchimentoGrade();
-    PreenchimentoGrade(const PreenchimentoGrade&) = delete;
-    PreenchimentoGrade& operator=(const PreenchimentoGrade&) = delete;
-
-private:
-    QTableWidget* grade_;
-    std::vector<int> modos_;
-};
 
 }  // namespace tarvello

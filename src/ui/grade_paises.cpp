@@ -6,6 +6,7 @@
 #include "model/tipos.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -73,14 +74,10 @@ void alternamarca(QTableWidget* g, int linha) {
 std::vector<int> paisesmarcados(const QTableWidget* g) {
     std::vector<int> r;
     for (int l = 0; l < g->rowCount(); ++l)
-        if (linhamarcada(g, l)) r.push_back(g->item(l, kColunaIndice)->text().toInt());
+        if (linhamarcada(g, l)) r.push_back(indicedalinha(g, l, kColunaIndice));
     return r;
 }
 
-int linhadopais(const QTableWidget* g, int pais) {
-    for (int l = 0; l < g->rowCount(); ++l)
-        if (g->item(l, kColunaIndice)->text().toInt() == pais) return l;
-    return -1;
-}
+int linhadopais(const QTableWidget* g, int pais) { return linhadoindice(g, kColunaIndice, pais); }
 
 }  // namespace tarvello

@@ -21,6 +21,7 @@
 #include "ui/escudos_tela.h"
 #include "ui/salvar_jogo_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -155,7 +156,7 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     // A click anywhere on the row flips its mark and the league's flag.
     connect(ligas_, &QTableWidget::cellClicked, this, [this](int linha, int) {
         QTableWidgetItem* marca = ligas_->item(linha, 0);
-        const int l = ligas_->item(linha, 2)->text().toInt();
+        const int l = indicedalinha(ligas_, linha, 2);
         if (!marca || l < 0 || l >= static_cast<int>(m_.ligas.size())) return;
         TLiga& liga = m_.ligas[static_cast<size_t>(l)];
         liga.mostrarjogos = liga.mostrarjogos ? 0 : 1;

@@ -176,15 +176,4 @@ bool carregatraducoes() {
     return true;
 }
 
-void destacalinha(QTableWidget* grade, int linha) {
-    for (int c = 0; c < grade->columnCount(); ++c) {
-        QTableWidgetItem* i = grade->item(linha, c);
-        if (!i) continue;
-        QFont f = i->font();
-        f.setBold(true);
-        i->setFont(f);
-        i->setForeground(QColor(0, 0, 150));
-    }
-}
-
 }  // namespace tarvello

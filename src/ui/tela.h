@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/grade.h"
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -66,8 +68,5 @@ bool pergunta(QWidget* pai, const QString& texto, const QString& sim, const QStr
 // Qt's own texts (context menus, standard buttons) in Brazilian Portuguese: installs the
 // qtbase_pt_BR translation shipped with Qt. False when it is not installed.
 bool carregatraducoes();
-
-// The human coaches' clubs stand out in every table: bold, dark blue text.
-void destacalinha(QTableWidget* grade, int linha);
 
 }  // namespace tarvello

@@ -16,6 +16,7 @@
 #include "model/tipos.h"
 #include "ui/clube_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -95,7 +96,7 @@ TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent) : QDialog(parent),
     connect(buscar, &QPushButton::clicked, this, &TelaBusca::busca);
     connect(nome_, &QLineEdit::returnPressed, this, &TelaBusca::busca);
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
-        const int j = grade_->item(linha, 6)->text().toInt();
+        const int j = indicedalinha(grade_, linha, 6);
         if (j <= 0 || j >= static_cast<int>(m_.jogadores.size())) return;
         TelaClubes t(m_, m_.jogadores[static_cast<size_t>(j)].time, meuclube_, this);
         t.selecionajogador(j);

@@ -22,6 +22,7 @@
 #include "model/tipos.h"
 #include "ui/clube_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 namespace {
@@ -155,13 +156,12 @@ void TelaClubes::preenche() {
 
 int TelaClubes::jogadorselecionado() const {
     const int r = grade_->currentRow();
-    if (r < 0 || !grade_->item(r, 12) || !grade_->selectionModel()->hasSelection()) return 0;
-    return grade_->item(r, 12)->text().toInt();
+    if (!grade_->selectionModel()->hasSelection()) return 0;
+    return std::max(0, indicedalinha(grade_, r, 12));
 }
 
 void TelaClubes::selecionajogador(int jogador) {
-    for (int r = 0; r < grade_->rowCount(); ++r)
-        if (grade_->item(r, 12)->text().toInt() == jogador) grade_->selectRow(r);
+    if (const int r = linhadoindice(grade_, 12, jogador); r >= 0) grade_->selectRow(r);
 }
 
 void TelaClubes::atualizabotoes() {

@@ -35,6 +35,7 @@
 #include "editor/selecoes.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -62,7 +63,7 @@ void TelaEditor::atualizaclube(int clube) {
     if (vistaselecoes_) return;
     QSignalBlocker bloqueio(clubes_);
     for (int r = 0; r < clubes_->rowCount(); ++r)
-        if (clubes_->item(r, kCId)->text().toInt() == clube) {
+        if (indicedalinha(clubes_, r, kCId) == clube) {
             linhaclube(r, clube);
             for (int c = 0; c < kCColunas; ++c) clubes_->item(r, c)->setBackground(corlinha(r));
         }
@@ -70,7 +71,7 @@ void TelaEditor::atualizaclube(int clube) {
 
 void TelaEditor::ordenaclubes(int coluna) {
     std::vector<int> ordem;
-    for (int r = 0; r < clubes_->rowCount(); ++r) ordem.push_back(clubes_->item(r, kCId)->text().toInt());
+    for (int r = 0; r < clubes_->rowCount(); ++r) ordem.push_back(indicedalinha(clubes_, r, kCId));
     if (coluna == kCBandeira || coluna == kCPais) {
         sortbypaisnivel(*base_, ordem);
         preencheclubes(ordem);
@@ -83,12 +84,10 @@ void TelaEditor::ordenaclubes(int coluna) {
 }
 
 void TelaEditor::selecionaclube(int clube) {
-    for (int r = 0; r < clubes_->rowCount(); ++r)
-        if (clubes_->item(r, kCId)->text().toInt() == clube) {
-            clubes_->setCurrentCell(r, kCClube);
-            listtime(clube);
-            return;
-        }
+    if (const int r = linhadoindice(clubes_, kCId, clube); r >= 0) {
+        clubes_->setCurrentCell(r, kCClube);
+        listtime(clube);
+    }
 }
 
 void TelaEditor::mostraclubes() {
@@ -183,7 +182,7 @@ void TelaEditor::excluir() {
         recolore(clubes_);
     }
     clube_ = -1;
-    if (clubes_->rowCount() > 0) selecionaclube(clubes_->item(0, kCId)->text().toInt());
+    if (clubes_->rowCount() > 0) selecionaclube(indicedalinha(clubes_, 0, kCId));
     else listtime(-1);
 }
 

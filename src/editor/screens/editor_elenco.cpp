@@ -35,6 +35,7 @@
 #include "editor/selecoes.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -114,8 +115,8 @@ void TelaEditor::excluijogador() {
 }
 
 void TelaEditor::alternatitular(int linha) {
-    if (linha < 0 || linha >= elenco_->rowCount()) return;
-    const int slot = elenco_->item(linha, kJId)->text().toInt() - 1;
+    const int slot = indicedalinha(elenco_, linha, kJId) - 1;
+    if (slot < 0) return;
     avisa(tarvello::alternatitular(*base_, elencoatual(), slot));
     listaelenco();
 }

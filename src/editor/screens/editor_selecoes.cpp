@@ -35,6 +35,7 @@
 #include "editor/selecoes.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -57,12 +58,10 @@ void TelaEditor::preencheselecoes() {
 }
 
 void TelaEditor::selecionaselecao(int pais) {
-    for (int r = 0; r < selecoes_->rowCount(); ++r)
-        if (selecoes_->item(r, kSId)->text().toInt() == pais) {
-            selecoes_->setCurrentCell(r, kSNome);
-            listjogselecao(pais);
-            return;
-        }
+    if (const int r = linhadoindice(selecoes_, kSId, pais); r >= 0) {
+        selecoes_->setCurrentCell(r, kSNome);
+        listjogselecao(pais);
+    }
 }
 
 void TelaEditor::mostraselecoes() {

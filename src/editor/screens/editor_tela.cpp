@@ -33,6 +33,7 @@
 #include "editor/selecoes.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -226,10 +227,10 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     connect(bVoltar, &QToolButton::clicked, this, &TelaEditor::voltar);
     connect(bSair, &QToolButton::clicked, qApp, &QApplication::quit);
     connect(clubes_, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (linha >= 0) listtime(clubes_->item(linha, kCId)->text().toInt());
+        if (linha >= 0) listtime(indicedalinha(clubes_, linha, kCId));
     });
     connect(selecoes_, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (linha >= 0) listjogselecao(selecoes_->item(linha, kSId)->text().toInt());
+        if (linha >= 0) listjogselecao(indicedalinha(selecoes_, linha, kSId));
     });
     connect(clubes_, &QTableWidget::cellDoubleClicked, this, &TelaEditor::editar);
     connect(selecoes_, &QTableWidget::cellDoubleClicked, this, &TelaEditor::editar);
@@ -271,8 +272,9 @@ RefElenco TelaEditor::elencoatual() const {
 
 int TelaEditor::slotselecionado() const {
     const int linha = elenco_->currentRow();
-    if (linha < 0 || elenco_->selectedItems().isEmpty()) return -1;
-    return elenco_->item(linha, kJId)->text().toInt() - 1;
+    if (elenco_->selectedItems().isEmpty()) return -1;
+    const int id = indicedalinha(elenco_, linha, kJId);
+    return id > 0 ? id - 1 : -1;
 }
 
 int TelaEditor::abre(QDialog& dialogo) {

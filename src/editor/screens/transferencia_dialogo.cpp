@@ -10,6 +10,7 @@
 #include "editor/screens/campos_editor.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -72,8 +73,8 @@ DialogoTransferencia::DialogoTransferencia(BaseEditor& b, int clube, int slot, Q
 
 int DialogoTransferencia::destino() const {
     const int linha = grade_->currentRow();
-    if (linha < 0 || grade_->selectedItems().isEmpty()) return -1;
-    return grade_->item(linha, 0)->text().toInt();
+    if (grade_->selectedItems().isEmpty()) return -1;
+    return indicedalinha(grade_, linha, 0);
 }
 
 void DialogoTransferencia::atualiza() { transferir_->setEnabled(podereceber(b_, clube_, destino())); }

@@ -12,6 +12,7 @@
 #include "model/mundo.h"
 #include "news/mensagens.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -89,7 +90,7 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
         const bool multar = r == std::string("Sim");
         connect(b, &QPushButton::clicked, this, [this, multar] {
             const int l = lista_->currentRow();
-            if (l >= 0) respondepergunta(m_, lista_->item(l, kId)->text().toInt(), multar);
+            if (const int i = indicedalinha(lista_, l, kId); i >= 0) respondepergunta(m_, i, multar);
             pergunta_->hide();
         });
         h->addWidget(b);
@@ -109,8 +110,7 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
 }
 
 void TelaMensagens::seleciona(int linha) {
-    if (linha < 0 || linha >= lista_->rowCount()) return;
-    const int i = lista_->item(linha, kId)->text().toInt();
+    const int i = indicedalinha(lista_, linha, kId);
     if (i < 0 || i >= static_cast<int>(m_.mensagens.size())) return;
     lemensagem(m_, i);
     const TMensagem& msg = m_.mensagens[static_cast<size_t>(i)];

@@ -18,6 +18,7 @@
 #include "ui/clube_tela.h"
 #include "ui/escudos_tela.h"
 #include "ui/tela.h"
+#include "ui/grade.h"
 
 namespace tarvello {
 
@@ -108,7 +109,7 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     });
     connect(grade_, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (linha < 0) return;
-        if (QTableWidgetItem* i = grade_->item(linha, kIndice)) detalha(i->text().toInt());
+        if (const int t = indicedalinha(grade_, linha, kIndice); t >= 0) detalha(t);
     });
     pais_ = m.ligas.empty() ? -1 : paises_->currentData().toInt();
     preenche();
