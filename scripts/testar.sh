@@ -8,6 +8,12 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
 jobs="$(nproc)"
 
+# The layout check runs once the whole tree has been formatted in one commit; until then it is
+# asked for with TARVELLO_VERIFICAR_FORMATO=1.
+if [ "${TARVELLO_VERIFICAR_FORMATO:-0}" = 1 ]; then
+  "$raiz/scripts/formatar.sh" --verificar
+fi
+
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$raiz/build" -j"$jobs"
 (cd "$raiz/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
