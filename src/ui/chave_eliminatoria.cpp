@@ -18,6 +18,15 @@ void escreveclube(QLabel* rotulo, const Mundo& m, int time) {
     rotulo->setMinimumWidth(std::max(110, rotulo->sizeHint().width()));
 }
 
+void mostracampeao(QLabel* rotulo, const Mundo& m, int time) {
+    rotulo->clear();
+    rotulo->setStyleSheet({});
+    rotulo->hide();
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return;
+    escreveclube(rotulo, m, time);
+    rotulo->show();
+}
+
 QString textoconfronto(const Mundo& m, int ida) {
     if (ida < 0 || ida + 1 >= static_cast<int>(m.partidas.size())) return {};
     const TPartida& p1 = m.partidas[static_cast<size_t>(ida)];

@@ -54,6 +54,9 @@ private:
 // place when the club is not known yet (-1).
 void escreveclube(QLabel* rotulo, const Mundo& m, int time);
 
+// The champion's label under a bracket: the club on its colours, hidden while there is none.
+void mostracampeao(QLabel* rotulo, const Mundo& m, int time);
+
 // Result text of a tie: leg 1 "hxa"; after leg 2 "-" and leg 2 seen from the leg-1 home club;
 // after a shoot-out ";P:" and the two penalty counts, the leg-1 home club first.
 QString textoconfronto(const Mundo& m, int ida);

@@ -19,8 +19,6 @@ namespace tarvello {
 
 namespace {
 
-bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-
 QString titulo(int competicao, int confederacao) {
     if (competicao == kContinental2)
         return confederacao == 1 ? "Copa Sul-Americana - 2ª Fase" : "Copa da UEFA - 2ª Fase";
@@ -80,9 +78,7 @@ TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int c
 
 void TelaChaveContinental::limpa() {
     chave_->limpa();
-    campeao_->clear();
-    campeao_->setStyleSheet({});
-    campeao_->hide();
+    mostracampeao(campeao_, m_, -1);
 }
 
 void TelaChaveContinental::mostra(int competicao, int confederacao) {
@@ -90,10 +86,7 @@ void TelaChaveContinental::mostra(int competicao, int confederacao) {
     setWindowTitle(titulo(competicao, confederacao));
     chave_->mostra(confrontoscontinentais(m_, competicao, confederacao));
     const int t = tarvello::campeao(m_, competicao, confederacao, m_.estado.temporada);
-    if (timevalido(m_, t)) {
-        escreveclube(campeao_, m_, t);
-        campeao_->show();
-    }
+    mostracampeao(campeao_, m_, t);
 }
 
 QString TelaChaveContinental::nome(int caixa, int lado) const { return chave_->nome(caixa, lado); }

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kFases = 5;
 
-bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-
 }  // namespace
 
 TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent), m_(m) {
@@ -74,9 +72,7 @@ TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent),
 
 void TelaCopa::limpa() {
     chave_->limpa();
-    campeao_->clear();
-    campeao_->setStyleSheet({});
-    campeao_->hide();
+    mostracampeao(campeao_, m_, -1);
 }
 
 void TelaCopa::mostraliga(int liga) {
@@ -100,10 +96,7 @@ void TelaCopa::mostraliga(int liga) {
             }
     if (m_.estado.fasecopa > kFases) {
         const int t = tarvello::campeao(m_, kCopaNacional, pais, m_.estado.temporada);
-        if (timevalido(m_, t)) {
-            escreveclube(campeao_, m_, t);
-            campeao_->show();
-        }
+        mostracampeao(campeao_, m_, t);
     }
 }
 
