@@ -1,6 +1,7 @@
 #include "database/jogosalvo_checagem.h"
 
 #include "database/arquivos.h"
+#include "database/jogosalvo_faixas.h"
 #include "model/diajogo.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
@@ -79,7 +80,12 @@ std::string confereestado(const Mundo& m) {
     for (const auto& pote : e.potesforca)
         for (int t : pote)
             if (!indiceou(t, nt)) return "estado: potes do torneio";
-    return {};
+    // Reports of this season are the first `numrelatorios` entries of their table; the next
+    // match day writes from there on.
+    if (!entre(e.numrelatorios, 0, static_cast<int64_t>(m.relatorios.size())))
+        return "estado: numrelatorios " + std::to_string(e.numrelatorios) + " fora de 0.." +
+               std::to_string(m.relatorios.size());
+    return conferefaixas(&e, faixasestado(), "estado");
 }
 
 std::string conferejogadores(const Mundo& m) {
@@ -355,6 +361,33 @@ std::string confereemprestimos(const Mundo& m) {
     return {};
 }
 
+std::string conferevalores(const Mundo& m) {
+    const std::string erros[] = {
+        conferetabela<TJogador>(m.jogadores, faixasjogador(), "jogador"),
+        conferetabela<THistoricoJogador>(m.historicos, faixashistorico(), "histórico"),
+        conferetabela<TTime>(m.times, faixastime(), "clube"),
+        conferetabela<TTecnico>(m.tecnicos, faixastecnico(), "técnico"),
+        conferetabela<TFinancas>(m.financas, faixasfinancas(), "finanças"),
+        conferetabela<TLiga>(m.ligas, faixasliga(), "liga"),
+        conferetabela<TEstadual>(m.estaduais, faixasestadual(), "estadual"),
+        conferetabela<TPartida>(m.partidas, faixaspartida(), "partida"),
+        conferetabela<TRelatorioPartida>(m.relatorios, faixasrelatorio(), "relatório"),
+        conferetabela<TMensagem>(m.mensagens, faixasmensagem(), "mensagem"),
+        conferetabela<TConfronto>(m.confrontos, faixasconfronto(), "confronto"),
+        conferetabela<TTransferencia>(m.transferencias, faixastransferencia(), "transferência"),
+        conferetabela<TEmprestimo>(m.emprestimos, faixasemprestimo(), "empréstimo"),
+        conferetabela<TObra>(m.obras, faixasobra(), "obra"),
+        conferetabela<TAmistoso>(m.amistosos, faixasamistoso(), "amistoso"),
+        conferetabela<TEventoPartida>(m.eventosrelatorios, faixaseventos(), "evento"),
+    };
+    for (const std::string& e : erros)
+        if (!e.empty()) return e;
+    for (size_t d = 0; d < m.precospadrao.size(); ++d)
+        for (int32_t p : m.precospadrao[d])
+            if (!entre(p, 0, 999)) return "preços padrão: divisão " + std::to_string(d) + " fora de 0..999";
+    return {};
+}
+
 std::string conferejogosalvo(const Mundo& m) {
     using Checagem = std::string (*)(const Mundo&);
     static constexpr Checagem kChecagens[] = {
@@ -364,6 +397,7 @@ std::string conferejogosalvo(const Mundo& m) {
         confereconvocacoes, conferemensagens, confereamistosos,    confereligas,
         conferepartidas,   confereeventos,    conferehistoricostitulos, confereresultados,
         conferetransferencias, conferecontratacoes, confereobras,  confereemprestimos,
+        conferevalores,
     };
     for (Checagem c : kChecagens) {
         std::string erro = c(m);

@@ -37,6 +37,8 @@ std::string conferetransferencias(const Mundo& m);
 std::string conferecontratacoes(const Mundo& m);
 std::string confereobras(const Mundo& m);
 std::string confereemprestimos(const Mundo& m);
+// Every numeric field of every table within what the game writes (see jogosalvo_faixas.h).
+std::string conferevalores(const Mundo& m);
 
 // Every checker in the order of the file: the first reason found, or "".
 std::string conferejogosalvo(const Mundo& m);
