@@ -27,10 +27,11 @@ std::unique_ptr<NovoJogo> criajogo(const Argumentos& a) {
     std::filesystem::path opcoes = dados / kArquivoOpcoes;
     if (const auto dado = a.valor("opcoes")) {
         // An options file asked for by name must be there: the defaults would hide the mistake.
+        // Checked before it is opened: opening a pipe or a device would wait for ever.
         std::error_code ec;
-        std::ifstream f(*dado);
-        if (!std::filesystem::is_regular_file(*dado, ec) || !f)
-            throw std::runtime_error("não foi possível ler o arquivo de opções " + *dado);
+        if (!std::filesystem::is_regular_file(*dado, ec))
+            throw std::runtime_error("o arquivo de opções " + *dado + " não é um arquivo comum");
+        if (!std::ifstream(*dado)) throw std::runtime_error("não foi possível ler o arquivo de opções " + *dado);
         opcoes = *dado;
     }
     const long long sistema = a.inteiro("sistema", 10);

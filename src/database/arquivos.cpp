@@ -1,6 +1,7 @@
 #include "database/arquivos.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,12 +41,6 @@ int limita(T& v, T minimo, T maximo) {
     return 0;
 }
 
-int umoouzero(uint8_t& b) {
-    if (b <= 1) return 0;
-    b = 1;
-    return 1;
-}
-
 void escrevei32(std::vector<uint8_t>& v, int32_t x) {
     const size_t at = v.size();
     v.resize(at + 4);
@@ -75,7 +70,27 @@ bool comprimentobom(const TString<N>& t) {
     return t.tamanhobruto <= N;
 }
 
+// A used slot that cannot be a player: the free-slot mark with one byte changed (its length or
+// one of its letters), or a player aged 0. Either is a damaged file, never a player.
+std::string danovaga(const TString<35>& nome, int32_t idade, int k) {
+    if (slotlivre(nome)) return {};
+    uint8_t bruto[6];
+    std::memcpy(bruto, &nome, sizeof bruto);
+    const uint8_t marca[6] = {5, 'n', 'o', 'm', 'e', 0xF8};
+    int diferentes = 0;
+    for (int i = 0; i < 6; ++i) diferentes += bruto[i] != marca[i];
+    if (diferentes == 1) return "vaga livre danificada (jogador " + std::to_string(k + 1) + ")";
+    if (idade == 0) return "jogador " + std::to_string(k + 1) + " sem idade (vaga livre danificada?)";
+    return {};
+}
+
 }  // namespace
+
+std::string juntacorrecoes(const std::vector<std::string>& correcoes) {
+    std::string r;
+    for (const std::string& c : correcoes) r += (r.empty() ? "" : "; ") + c;
+    return r;
+}
 
 std::string danoclube(const TArquivoClube& c) {
     const TCabecalhoClube& h = c.cabecalho;
@@ -88,9 +103,11 @@ std::string danoclube(const TArquivoClube& c) {
                   {comprimentobom(h.escudo), "escudo"},     {comprimentobom(h.tecnico), "técnico"}};
     for (const auto& t : textos)
         if (!t.bom) return std::string("comprimento do texto acima da capacidade (") + t.campo + ")";
-    for (int k = 0; k < kMaxJogadoresClube; ++k)
+    for (int k = 0; k < kMaxJogadoresClube; ++k) {
         if (!comprimentobom(c.elenco.nome[k]))
             return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) + ")";
+        if (std::string dano = danovaga(c.elenco.nome[k], c.elenco.idade[k], k); !dano.empty()) return dano;
+    }
     return {};
 }
 
@@ -98,9 +115,11 @@ std::string danoselecao(const TSelecao& s) {
     if (s.pais < 0 || s.pais >= kPersonalizado) return "país inválido (" + std::to_string(s.pais) + ")";
     if (!comprimentobom(s.escudo)) return "comprimento do texto acima da capacidade (escudo)";
     if (!comprimentobom(s.tecnico)) return "comprimento do texto acima da capacidade (técnico)";
-    for (int k = 0; k < kMaxJogadoresSelecao; ++k)
+    for (int k = 0; k < kMaxJogadoresSelecao; ++k) {
         if (!comprimentobom(s.nome[k]))
             return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) + ")";
+        if (std::string dano = danovaga(s.nome[k], s.idade[k], k); !dano.empty()) return dano;
+    }
     return {};
 }
 
@@ -165,79 +184,130 @@ Lido<TSelecao> decodificaselecaobruta(std::span<const uint8_t> bytes) {
     return r;
 }
 
-int saneiaclube(TArquivoClube& c) {
+int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
     TCabecalhoClube& h = c.cabecalho;
     TElencoClube& e = c.elenco;
     int n = 0;
+    auto corrige = [&](std::string o_que) {
+        ++n;
+        if (correcoes) correcoes->push_back(std::move(o_que));
+    };
+    auto jogador = [&](int k) { return "jogador " + std::to_string(k + 1) + " (" + e.nome[k].utf8() + "): "; };
     n += cortatexto(h.nome) + cortatexto(h.nomecompleto) + cortatexto(h.estadio) + cortatexto(h.arquivo) +
          cortatexto(h.escudo) + cortatexto(h.tecnico);
     bool inutilizavel = false;
     if (h.pais >= kNumPaises) {
+        corrige("país " + std::to_string(h.pais) + " não existe: time não jogável");
         h.pais = kPersonalizado;
         inutilizavel = true;
-        ++n;
     }
-    n += limita<uint8_t>(h.nivel, 0, 25);
+    if (h.nivel > 25) {
+        corrige("nível " + std::to_string(h.nivel) + " virou 25");
+        h.nivel = 25;
+    }
     if (h.estado >= kNumEstados && h.estado != kSemEstado) {
+        corrige("estado " + std::to_string(h.estado) + " não existe: ficou sem estado");
         h.estado = kSemEstado;
-        ++n;
     }
     for (int k = 0; k < kMaxJogadoresClube; ++k) {
         n += cortatexto(e.nome[k]);
         if (slotlivre(e.nome[k])) continue;
         if (e.posicao[k] >= kNumPosicoes) {
+            corrige(jogador(k) + "posição " + std::to_string(e.posicao[k]) + " não existe: jogador retirado");
             e.nome[k].tamanhobruto = 0;  // a player with no position cannot be fielded
-            ++n;
             continue;
         }
         // An ability the game does not know reads as the first one.
-        if (e.habilidade1[k] >= kNumHabilidades) e.habilidade1[k] = 0, ++n;
-        if (e.habilidade2[k] >= kNumHabilidades) e.habilidade2[k] = 0, ++n;
-        if (e.pais[k] >= kNumPaises) {
-            e.pais[k] = h.pais;
-            ++n;
+        if (e.habilidade1[k] >= kNumHabilidades) {
+            corrige(jogador(k) + "habilidade " + std::to_string(e.habilidade1[k]) + " virou 0");
+            e.habilidade1[k] = 0;
         }
-        n += umoouzero(e.estrela[k]) + umoouzero(e.status[k]);
+        if (e.habilidade2[k] >= kNumHabilidades) {
+            corrige(jogador(k) + "habilidade " + std::to_string(e.habilidade2[k]) + " virou 0");
+            e.habilidade2[k] = 0;
+        }
+        if (e.pais[k] >= kNumPaises) {
+            corrige(jogador(k) + "nacionalidade " + std::to_string(e.pais[k]) + " virou a do time");
+            e.pais[k] = h.pais;
+        }
+        if (e.idade[k] > kIdadeMaximaArquivo) {
+            corrige(jogador(k) + "idade " + std::to_string(e.idade[k]) + " virou " + std::to_string(kIdadeMaximaArquivo));
+            e.idade[k] = kIdadeMaximaArquivo;
+        }
+        if (e.estrela[k] > 1) {
+            corrige(jogador(k) + "estrela " + std::to_string(e.estrela[k]) + " virou 1");
+            e.estrela[k] = 1;
+        }
+        if (e.status[k] > 1) {
+            corrige(jogador(k) + "titular " + std::to_string(e.status[k]) + " virou 1");
+            e.status[k] = 1;
+        }
     }
     const uint8_t valido = (h.valido != 0 && !inutilizavel && clubejogavel(e)) ? 1 : 0;
     if (valido != h.valido) {
+        // A file that claims a squad it does not have (or the reverse) is told; one left out
+        // because a correction above took its players is told too.
+        corrige(valido ? "marcado como não jogável, mas o elenco é jogável: passa a ser jogável"
+                       : "marcado como jogável sem elenco jogável (1 goleiro e 11 outros): deixado de fora");
         h.valido = valido;
-        ++n;
     }
     return n;
 }
 
-int saneiaselecao(TSelecao& s) {
+int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
     int n = cortatexto(s.escudo) + cortatexto(s.tecnico);
-    const int conf = confederacao(s.pais, true);
-    if (s.confederacao != conf) {
-        s.confederacao = conf;
+    auto corrige = [&](std::string o_que) {
         ++n;
+        if (correcoes) correcoes->push_back(std::move(o_que));
+    };
+    auto jogador = [&](int k) { return "jogador " + std::to_string(k + 1) + " (" + s.nome[k].utf8() + "): "; };
+    // The confederation is always worked out from the country, whatever the file holds.
+    s.confederacao = confederacao(s.pais, true);
+    if (s.nivel < 1 || s.nivel > 25) {
+        const int32_t antes = s.nivel;
+        limita<int32_t>(s.nivel, 1, 25);
+        corrige("nível " + std::to_string(antes) + " virou " + std::to_string(s.nivel));
     }
-    n += limita<int32_t>(s.nivel, 1, 25);
     for (int k = 0; k < kMaxJogadoresSelecao; ++k) {
         n += cortatexto(s.nome[k]);
         if (slotlivre(s.nome[k])) continue;
         if (!posicaovalida(s.posicao[k])) {
+            corrige(jogador(k) + "posição " + std::to_string(s.posicao[k]) + " não existe: jogador retirado");
             s.nome[k].tamanhobruto = 0;
-            ++n;
             continue;
         }
-        if (!habilidadevalida(s.habilidade1[k])) s.habilidade1[k] = 0, ++n;
-        if (!habilidadevalida(s.habilidade2[k])) s.habilidade2[k] = 0, ++n;
-        n += limita<int32_t>(s.idade[k], 0, 99);
-        n += umoouzero(s.estrela[k]);
-        if (s.escalacao[k] != 0 && s.escalacao[k] != 1) s.escalacao[k] = 1, ++n;
+        if (!habilidadevalida(s.habilidade1[k])) {
+            corrige(jogador(k) + "habilidade " + std::to_string(s.habilidade1[k]) + " virou 0");
+            s.habilidade1[k] = 0;
+        }
+        if (!habilidadevalida(s.habilidade2[k])) {
+            corrige(jogador(k) + "habilidade " + std::to_string(s.habilidade2[k]) + " virou 0");
+            s.habilidade2[k] = 0;
+        }
+        if (s.idade[k] < 0 || s.idade[k] > kIdadeMaximaArquivo) {
+            const int32_t antes = s.idade[k];
+            limita<int32_t>(s.idade[k], 1, kIdadeMaximaArquivo);
+            corrige(jogador(k) + "idade " + std::to_string(antes) + " virou " + std::to_string(s.idade[k]));
+        }
+        if (s.estrela[k] > 1) {
+            corrige(jogador(k) + "estrela " + std::to_string(s.estrela[k]) + " virou 1");
+            s.estrela[k] = 1;
+        }
+        if (s.escalacao[k] != 0 && s.escalacao[k] != 1) {
+            corrige(jogador(k) + "escalação " + std::to_string(s.escalacao[k]) + " virou 1");
+            s.escalacao[k] = 1;
+        }
     }
     const int usados = slotsusados(s);
     if (s.numjogadores != usados) {
+        corrige("número de jogadores " + std::to_string(s.numjogadores) + " virou " + std::to_string(usados));
         s.numjogadores = usados;
-        ++n;
     }
     const uint8_t valido = selecaojogavel(s) ? 1 : 0;
     if (s.valido != valido) {
+        corrige(valido ? "marcada como não jogável, mas o elenco é jogável: passa a ser jogável"
+                       : "marcada como jogável sem elenco jogável (2 goleiros e 16 outros): fica não jogável");
         s.valido = valido;
-        ++n;
     }
     return n;
 }
@@ -309,7 +379,7 @@ Lido<TArquivoClube> decodificaclube(std::span<const uint8_t> bytes) {
     auto r = decodificaclubebruto(bytes);
     if (!r) return r;
     if (std::string dano = danoclube(*r); !dano.empty()) return {std::nullopt, dano};
-    saneiaclube(*r);
+    saneiaclube(*r, &r.correcoes);
     return r;
 }
 
@@ -317,7 +387,7 @@ Lido<TSelecao> decodificaselecao(std::span<const uint8_t> bytes) {
     auto r = decodificaselecaobruta(bytes);
     if (!r) return r;
     if (std::string dano = danoselecao(*r); !dano.empty()) return {std::nullopt, dano};
-    saneiaselecao(*r);
+    saneiaselecao(*r, &r.correcoes);
     return r;
 }
 
@@ -366,6 +436,7 @@ Lido<TResumoLido> lerresumo(const fs::path& arquivo) {
     r.resumo.nome = h.nome;
     r.arquivo = arquivo.filename().string();
     r.resumo.arquivo.definebruto(utf8paraCp1252(r.arquivo));
+    r.correcoes = std::move(c.correcoes);
     return {r, {}};
 }
 
@@ -412,7 +483,8 @@ std::vector<TResumoLido> lerresumos(const fs::path& raiz, std::vector<std::strin
     return v;
 }
 
-std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>* erros) {
+std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>* erros,
+                                  std::vector<std::string>* correcoes) {
     std::vector<TSelecao> v;
     const fs::path pasta = pastaselecoes(raiz);
     std::vector<bool> visto(kPersonalizado, false);
@@ -423,6 +495,7 @@ std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>
             if (erros) erros->push_back(nome + ": outra seleção do país " + std::to_string(s->pais) + " já foi lida");
         } else if (s) {
             visto[static_cast<size_t>(s->pais)] = true;
+            if (correcoes && !s.correcoes.empty()) correcoes->push_back(nome + ": " + juntacorrecoes(s.correcoes));
             v.push_back(*s);
         } else if (erros) {
             erros->push_back(s.erro);
@@ -431,28 +504,78 @@ std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>
     return v;
 }
 
-std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> bytes, GravacaoPreparada& g,
-                            bool duravel) {
+std::string motivosistema(int erro) {
+    switch (erro) {
+        case ENOSPC: return "não há espaço livre no disco";
+        case EDQUOT: return "a cota de disco acabou";
+        case EACCES:
+        case EPERM: return "permissão negada";
+        case ENOENT: return "a pasta não existe";
+        case ENOTDIR: return "o caminho passa por algo que não é uma pasta";
+        case EISDIR: return "o nome é de uma pasta";
+        case EROFS: return "o disco é somente para leitura";
+        case ELOOP: return "o nome é um link simbólico";
+        case EEXIST: return "o nome já existe";
+        case EFBIG: return "o arquivo ficaria grande demais";
+        case EIO: return "erro de entrada e saída no disco";
+        case ENAMETOOLONG: return "nome longo demais";
+        default: return std::strerror(erro);
+    }
+}
+
+fs::path temporariode(const fs::path& arquivo) {
     fs::path temp = arquivo;
     temp += ".tmp";
-    // Written beside the target; `duravel` also waits for the bytes to reach the disk, so not
-    // even a power cut between this and the rename can leave a half-written file under the name.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "Não foi possível criar o arquivo " + nomeexibido(arquivo);
+    return temp;
+}
+
+bool removetemporario(const fs::path& temp) {
+    // Only the name goes: a link is removed itself, never what it points to; anything that is
+    // neither a file nor a link (a folder, a pipe) is not ours and stays.
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    return ::unlink(temp.c_str()) == 0;
+}
+
+int removetemporarios(const fs::path& pasta, std::string_view extensao) {
+    int n = 0;
+    const std::string fim = std::string(extensao) + ".tmp";
+    for (const auto& nome : listaentradas(pasta, fim, false))
+        if (nome.size() > fim.size() && removetemporario(pasta / nome)) ++n;
+    return n;
+}
+
+std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> bytes, GravacaoPreparada& g,
+                            bool duravel) {
+    const fs::path temp = temporariode(arquivo);
+    // The target may only ever be replaced when it is a plain file: a link would be swapped for
+    // a file, and a folder or device under the name is not a saved game.
+    struct stat st {};
+    if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return "Não foi possível gravar " + nomeexibido(arquivo) + ": o nome existe e não é um arquivo comum";
+    // A temporary file left by a write that was interrupted is debris: it goes first, and the new
+    // one is created afresh, exclusively and never through a link, so nobody's file planted under
+    // that name can be overwritten. Written beside the target; `duravel` also waits for the bytes
+    // to reach the disk, so not even a power cut between this and the rename can leave a
+    // half-written file under the name.
+    removetemporario(temp);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "Não foi possível criar " + nomeexibido(temp) + ": " + motivosistema(errno);
     size_t feito = 0;
-    bool ok = true;
-    while (ok && feito < bytes.size()) {
+    int erro = 0;
+    while (erro == 0 && feito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
+        if (n < 0) erro = errno;
+        else if (n == 0) erro = EIO;
         else feito += static_cast<size_t>(n);
     }
-    if (ok && duravel && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return "Erro ao gravar o arquivo " + nomeexibido(arquivo);
+    if (erro == 0 && duravel && ::fsync(fd) != 0) erro = errno;
+    if (::close(fd) != 0 && erro == 0) erro = errno;
+    if (erro != 0) {
+        ::unlink(temp.c_str());
+        return "Erro ao gravar " + nomeexibido(arquivo) + ": " + motivosistema(erro);
     }
     g.destino = arquivo;
     g.temporario = temp;
@@ -460,12 +583,16 @@ std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> by
 }
 
 std::string confirmagravacao(GravacaoPreparada& g) {
-    if (g.temporario.empty()) return "Erro ao gravar o arquivo " + nomeexibido(g.destino);
-    std::error_code ec;
-    fs::rename(g.temporario, g.destino, ec);
-    if (ec) {
+    if (g.temporario.empty()) return "Erro ao gravar " + nomeexibido(g.destino);
+    struct stat st {};
+    if (::lstat(g.destino.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         descartagravacao(g);
-        return "Erro ao gravar o arquivo " + nomeexibido(g.destino);
+        return "Não foi possível gravar " + nomeexibido(g.destino) + ": o nome existe e não é um arquivo comum";
+    }
+    if (::rename(g.temporario.c_str(), g.destino.c_str()) != 0) {
+        const int erro = errno;
+        descartagravacao(g);
+        return "Erro ao gravar " + nomeexibido(g.destino) + ": " + motivosistema(erro);
     }
     g.temporario.clear();
     return {};

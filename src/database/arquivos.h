@@ -17,18 +17,22 @@
 //  - lerclubebruto / lerselecaobruta: the bytes exactly as stored, for round trips. Do not use
 //    their values as indexes without calling saneiaclube / saneiaselecao.
 //
-// Repairs made by the safe readers (the file on disk is never touched):
+// A used player slot is damage too when it is the free-slot mark with one byte changed, or a
+// player aged 0: a damaged free slot never becomes a player.
+//
+// Repairs made by the safe readers (the file on disk is never touched), each one listed in the
+// reader's `correcoes` so that the game can tell which file it corrected and how:
 //  - (saneiaclube / saneiaselecao only, as the safe readers refuse such files) string length
 //    bytes above the field capacity are cut to the capacity;
 //  - club `pais` above 202: the club is unusable (`valido` 0); `nivel` above 25 becomes 25;
 //    `estado` outside 0..26 becomes kSemEstado (255, the editor's "no state");
 //  - a used player slot whose position is outside 0..4 becomes a free slot (empty name);
 //  - abilities above 13 become 0; a player nationality above 202 becomes the club's country;
-//    star and starter bytes other than 0 become 1;
+//    star and starter bytes other than 0 become 1; ages above kIdadeMaximaArquivo become it;
 //  - club `valido` is 1 only when the file says 1 AND the squad really satisfies the rule
 //    (1 goalkeeper and 11 others), so a file cannot claim a squad it does not have;
 //  - national team: `pais` outside 0..201 rejects the file; `nivel` is clamped to 1..25;
-//    ages are clamped to 0..99; `numjogadores` is the real count of used slots; `valido` is
+//    ages are clamped to 1..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots; `valido` is
 //    recomputed by the rule (2 goalkeepers and 16 others); `confederacao` from the country.
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +52,8 @@ constexpr int kVersaoArquivo = 8;
 constexpr int kTamanhoArquivoClube = 1263;
 constexpr int kTamanhoArquivoSelecao = 1692;
 constexpr uint8_t kSemEstado = 255;
+// Oldest age a player can be read with; a file's older ages become this.
+constexpr int kIdadeMaximaArquivo = 99;
 
 #pragma pack(push, 1)
 // Header of a club file (file offsets 4..183).
@@ -131,8 +137,12 @@ struct TArquivoClube {
 // A value, or the reason there is none (Portuguese text naming the file).
 template <class T>
 struct Lido {
+    Lido() = default;
+    Lido(std::optional<T> v, std::string e) : valor(std::move(v)), erro(std::move(e)) {}
     std::optional<T> valor;
     std::string erro;
+    // What the safe readers had to correct in an accepted record (see "Repairs"), one text each.
+    std::vector<std::string> correcoes;
     explicit operator bool() const { return valor.has_value(); }
     T& operator*() { return *valor; }
     const T& operator*() const { return *valor; }
@@ -145,6 +155,7 @@ struct Lido {
 struct TResumoLido {
     TResumoClube resumo;
     std::string arquivo;
+    std::vector<std::string> correcoes;  // what the reader corrected in the file
 };
 
 // ---- Free slots and the validity rule ----
@@ -174,11 +185,15 @@ Lido<TSelecao> decodificaselecao(std::span<const uint8_t> bytes);
 std::string danoclube(const TArquivoClube& c);
 std::string danoselecao(const TSelecao& s);
 // Applies the repairs listed at the top of this file; returns how many values were changed.
-int saneiaclube(TArquivoClube& c);
-int saneiaselecao(TSelecao& s);
+// `correcoes`, when given, receives one text per correction.
+int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes = nullptr);
+int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes = nullptr);
 // The exact bytes the writers put on disk (i32 1, header, i32 1, squad / i32 1, record).
 std::vector<uint8_t> codificaclube(const TArquivoClube& c);
 std::vector<uint8_t> codificaselecao(const TSelecao& s);
+
+// The corrections of one file as one text ("a; b; c").
+std::string juntacorrecoes(const std::vector<std::string>& correcoes);
 
 // ---- Files ----
 
@@ -212,7 +227,9 @@ std::filesystem::path pastaescudos(const std::filesystem::path& raiz);   // raiz
 std::vector<TResumoLido> lerresumos(const std::filesystem::path& raiz, std::vector<std::string>* erros = nullptr);
 // Every "teams/selecoes/*.s05" in listing order, read safely; damaged or misnamed files (and a
 // second file of one country) are left out and reported in `erros` when it is given.
-std::vector<TSelecao> lerselecoes(const std::filesystem::path& raiz, std::vector<std::string>* erros = nullptr);
+// `correcoes` receives, per file that had to be corrected, its name and what was corrected.
+std::vector<TSelecao> lerselecoes(const std::filesystem::path& raiz, std::vector<std::string>* erros = nullptr,
+                                  std::vector<std::string>* correcoes = nullptr);
 
 // ---- Writers. Return an empty text on success, else the error. ----
 // Both set `versao` (club) and recompute `valido` in the record they are given, then write
@@ -243,6 +260,12 @@ std::string preparagravacao(const std::filesystem::path& arquivo, std::span<cons
                             GravacaoPreparada& g, bool duravel = false);
 std::string confirmagravacao(GravacaoPreparada& g);
 void descartagravacao(GravacaoPreparada& g);
+// The system's reason for a failed file operation, in words the player reads ("não há espaço
+// livre no disco").
+std::string motivosistema(int erro);
+// Removes the temporary files ("*<extensao>.tmp") that interrupted writes left in a folder: plain
+// files and links (never what a link points to). Returns how many went.
+int removetemporarios(const std::filesystem::path& pasta, std::string_view extensao);
 
 // Confederation of a country: 1 South America, 2 Africa, 3 Asia, 4 North and Central America,
 // 5 Oceania, 0 Europe (and every country not listed). México is 1 for club competitions and 4

@@ -14,6 +14,9 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
     std::vector<TResumoLido> lidos = tarvello::lerresumos(raiz, &erros);
     for (const std::string& e : erros) p.avisos.push_back("Arquivo de time ignorado: teams/" + e);
     for (TResumoLido& r : lidos) {
+        // Told once, when the files are first read; the values the game uses are the corrected ones.
+        if (!r.correcoes.empty())
+            p.avisos.push_back("Arquivo de time corrigido: teams/" + r.arquivo + ": " + juntacorrecoes(r.correcoes));
         if (r.resumo.pais == kPersonalizado) {
             // Told only for a club that could play; an unplayable one is left out silently anyway.
             if (clubeutilizavel(r.resumo))
@@ -26,8 +29,10 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
         p.resumos.push_back(std::move(r));
     }
     erros.clear();
-    p.selecoes = lerselecoes(raiz, &erros);
+    std::vector<std::string> correcoes;
+    p.selecoes = lerselecoes(raiz, &erros, &correcoes);
     for (const std::string& e : erros) p.avisos.push_back("Arquivo de seleção ignorado: teams/selecoes/" + e);
+    for (const std::string& c : correcoes) p.avisos.push_back("Arquivo de seleção corrigido: teams/selecoes/" + c);
 
     namespace fs = std::filesystem;
     const fs::path times = pastatimes(raiz);

@@ -25,27 +25,52 @@ struct Conteudo {
     bool crlf = false;
 };
 
-std::optional<Conteudo> le(const std::filesystem::path& arquivo) {
+// The whole text of a regular file of at most kTamanhoMaximo bytes; the reason otherwise.
+std::optional<std::string> letexto(const std::filesystem::path& arquivo, std::string* erro) {
     std::error_code ec;
+    const auto estado = std::filesystem::status(arquivo, ec);
+    auto falha = [&](const char* motivo) -> std::optional<std::string> {
+        if (erro) *erro = motivo;
+        return std::nullopt;
+    };
+    if (ec || !std::filesystem::exists(estado)) return falha("não existe");
+    // A pipe or a device would never end (or never answer): only plain files are read.
+    if (!std::filesystem::is_regular_file(estado)) return falha("não é um arquivo comum");
     const auto tamanho = std::filesystem::file_size(arquivo, ec);
-    if (ec || tamanho > kTamanhoMaximo) return std::nullopt;
+    if (ec) return falha("não pode ser lido");
+    if (tamanho > kTamanhoMaximo) return falha("tem mais de 1 MB");
     std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
+    if (!f) return falha("não pode ser lido");
     std::stringstream ss;
     ss << f.rdbuf();
-    const std::string texto = ss.str();
+    if (f.bad()) return falha("não pode ser lido");
+    std::string texto = ss.str();
+    if (texto.size() > kTamanhoMaximo) return falha("tem mais de 1 MB");
+    return texto;
+}
+
+std::optional<Conteudo> le(const std::filesystem::path& arquivo, std::string* erro = nullptr) {
+    auto lido = letexto(arquivo, erro);
+    if (!lido) return std::nullopt;
+    std::string_view texto = *lido;
+    // Editors write a byte-order mark at the start of UTF-8 files, and end lines with CR LF, LF
+    // or (old Mac editors) a lone CR.
+    if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
     Conteudo c;
     size_t i = 0;
     while (i < texto.size()) {
-        size_t j = texto.find('\n', i);
-        if (j == std::string::npos) j = texto.size();
-        std::string linha = texto.substr(i, j - i);
-        if (!linha.empty() && linha.back() == '\r') {
-            linha.pop_back();
-            c.crlf = true;
+        const size_t j = texto.find_first_of("\r\n", i);
+        if (j == std::string_view::npos) {
+            c.linhas.emplace_back(texto.substr(i));
+            break;
         }
-        c.linhas.push_back(std::move(linha));
-        i = j + 1;
+        c.linhas.emplace_back(texto.substr(i, j - i));
+        if (texto[j] == '\r' && j + 1 < texto.size() && texto[j + 1] == '\n') {
+            c.crlf = true;
+            i = j + 2;
+        } else {
+            i = j + 1;
+        }
     }
     return c;
 }
@@ -69,6 +94,29 @@ std::optional<std::string_view> chavedalinha(std::string_view linha) {
 }
 
 }  // namespace
+
+DiagnosticoIni diagnosticaini(const std::filesystem::path& arquivo, std::string_view secao) {
+    DiagnosticoIni d;
+    const auto c = le(arquivo, &d.erro);
+    if (!c) {
+        d.existe = d.erro != "não existe";
+        return d;
+    }
+    d.existe = true;
+    bool dentro = false;
+    for (size_t i = 0; i < c->linhas.size(); ++i) {
+        const std::string& linha = c->linhas[i];
+        if (auto s = secaodalinha(linha)) {
+            dentro = iguaissemcaixa(*s, secao);
+            d.temsecao = d.temsecao || dentro;
+            continue;
+        }
+        const std::string_view a = apara(linha);
+        if (dentro && !a.empty() && a.front() != ';' && a.front() != '#' && !chavedalinha(linha))
+            d.linhasignoradas.push_back(static_cast<int>(i) + 1);
+    }
+    return d;
+}
 
 std::optional<std::string> leini(const std::filesystem::path& arquivo, std::string_view secao,
                                  std::string_view chave) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvello {
 
@@ -13,6 +14,18 @@ namespace tarvello {
 // the key is missing, or the file cannot be read or is unreasonably large.
 std::optional<std::string> leini(const std::filesystem::path& arquivo, std::string_view secao,
                                  std::string_view chave);
+
+// What a reader of `[secao]` would have to ignore in a file: the whole file (`erro`: it is not a
+// regular file, cannot be read, is over 1 MB, or does not exist), or single lines of the section
+// that hold no '=' (numbered from 1). Files are read as editors write them: a UTF-8 byte-order
+// mark is skipped, and CR LF, LF and lone CR all end a line.
+struct DiagnosticoIni {
+    bool existe = false;
+    std::string erro;
+    bool temsecao = false;
+    std::vector<int> linhasignoradas;
+};
+DiagnosticoIni diagnosticaini(const std::filesystem::path& arquivo, std::string_view secao);
 
 // Writes `chave=valor` into `[secao]`: replaces the key's line when it exists, otherwise adds it
 // at the end of the section, creating the section (and the file) when needed. The file is

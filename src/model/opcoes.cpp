@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "model/ini.h"
 
@@ -24,11 +25,6 @@ constexpr NomeCor kNomesCores[] = {
     {"clWhite", 0xFFFFFF},   {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
     {"clCream", 0xF0FBFF},   {"clMedGray", 0xA4A0A0},
 };
-
-// An integer option: the key's value, or `padrao` when it is absent or not an integer.
-int32_t inteiro(const std::filesystem::path& arquivo, std::string_view chave, int32_t padrao) {
-    return textoparainteiro(leopcao(arquivo, kSecaoOpcoes, chave)).value_or(padrao);
-}
 
 }  // namespace
 
@@ -101,37 +97,80 @@ std::optional<int32_t> textoparacor(std::string_view texto) {
     return textoparainteiro(t);
 }
 
-void carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) {
+std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) {
+    // What could not be used is told once, with everything that was left out.
+    std::string problema;
+    std::vector<std::string> ignorados;
+    const DiagnosticoIni d = diagnosticaini(arquivo, kSecaoOpcoes);
+    const std::string nome = arquivo.filename().string();
+    if (!d.erro.empty() && d.existe) {
+        problema = "o arquivo " + d.erro + "; todas as opções ficam com os valores padrão";
+    } else if (d.existe && !d.temsecao) {
+        problema = "não há a seção [" + std::string(kSecaoOpcoes) + "]; todas as opções ficam com os valores padrão";
+    } else if (!d.linhasignoradas.empty()) {
+        std::string linhas;
+        for (int l : d.linhasignoradas) linhas += (linhas.empty() ? "" : ", ") + std::to_string(l);
+        problema = "linhas sem '=' ignoradas: " + linhas;
+    }
+    // A key that is there but cannot be used falls back like an absent one, and is named.
+    auto foradafaixa = [&](std::string_view chave) {
+        const std::string texto = leopcao(arquivo, kSecaoOpcoes, chave);
+        if (texto != kOpcaoAusente) ignorados.push_back(std::string(chave) + "=" + texto);
+    };
+    auto inteiro = [&](std::string_view chave, int32_t padrao) {
+        const auto v = textoparainteiro(leopcao(arquivo, kSecaoOpcoes, chave));
+        if (!v) foradafaixa(chave);
+        return v.value_or(padrao);
+    };
+
     // An absent key reads as "nofound", which no conversion accepts: the default applies.
     const auto velocidade = textoparainteiro(leopcao(arquivo, kSecaoOpcoes, "opvelocidade"));
     e.intervalohumano = velocidade ? intervalovelocidade(*velocidade, false) : 800;
+    if (!velocidade || *velocidade < 0 || *velocidade > 5) foradafaixa("opvelocidade");
     const auto nhvelocidade = textoparainteiro(leopcao(arquivo, kSecaoOpcoes, "opnhvelocidade"));
     e.intervalocomputador = nhvelocidade ? intervalovelocidade(*nhvelocidade, true) : 600;
+    if (!nhvelocidade || *nhvelocidade < 0 || *nhvelocidade > 6) foradafaixa("opnhvelocidade");
 
     // Switches read "0 -> off, anything else -> on" or "1 -> on, anything else -> off".
-    e.verintervalo = inteiro(arquivo, "opintervalo", 1) != 0;
-    e.verpenalty = inteiro(arquivo, "op_verpenalty", 0) == 1;
-    e.vertrocatecnicos = inteiro(arquivo, "opvertrocatecnicos", 0) != 0;
-    e.som = inteiro(arquivo, "opsom", 1) != 0;
-    e.renovacontrato = inteiro(arquivo, "opcontrato", 0) != 0;
-    e.cornalista = inteiro(arquivo, "opcornalista", 0) == 1;
-    e.negrito = inteiro(arquivo, "opnegrito", 0) == 1;
-    e.salvarauto = inteiro(arquivo, "opsalvar", 0);
-    e.emails = inteiro(arquivo, "opemails", 0);
-    e.verjogos[0] = inteiro(arquivo, "opver41", 0);
-    e.verjogos[1] = inteiro(arquivo, "opver42", 0);
-    e.verjogos[2] = inteiro(arquivo, "opver61", 0);
-    e.verjogos[3] = inteiro(arquivo, "opver62", 0);
+    e.verintervalo = inteiro("opintervalo", 1) != 0;
+    e.verpenalty = inteiro("op_verpenalty", 0) == 1;
+    e.vertrocatecnicos = inteiro("opvertrocatecnicos", 0) != 0;
+    e.som = inteiro("opsom", 1) != 0;
+    e.renovacontrato = inteiro("opcontrato", 0) != 0;
+    e.cornalista = inteiro("opcornalista", 0) == 1;
+    e.negrito = inteiro("opnegrito", 0) == 1;
+    e.salvarauto = inteiro("opsalvar", 0);
+    e.emails = inteiro("opemails", 0);
+    e.verjogos[0] = inteiro("opver41", 0);
+    e.verjogos[1] = inteiro("opver42", 0);
+    e.verjogos[2] = inteiro("opver61", 0);
+    e.verjogos[3] = inteiro("opver62", 0);
     // Values outside their selectors (negative ones too) fall back to the defaults.
-    if (e.salvarauto < 0 || e.salvarauto > 3) e.salvarauto = 0;
-    if (e.emails < 0 || e.emails > 3) e.emails = 0;
+    if (e.salvarauto < 0 || e.salvarauto > 3) {
+        if (e.salvarauto != 0) foradafaixa("opsalvar");
+        e.salvarauto = 0;
+    }
+    if (e.emails < 0 || e.emails > 3) {
+        foradafaixa("opemails");
+        e.emails = 0;
+    }
 
     // Each colour falls back on its own: a key that cannot be read (or holds more than a colour)
     // gives that position the default red, and the readable ones keep their values.
     for (int p = 0; p < 5; ++p) {
-        const auto c = textoparacor(leopcao(arquivo, kSecaoOpcoes, "cor" + std::to_string(p)));
+        const std::string chave = "cor" + std::to_string(p);
+        const auto c = textoparacor(leopcao(arquivo, kSecaoOpcoes, chave));
         e.cores[p] = c && *c >= 0 && *c <= 0xFFFFFF ? *c : 255;
+        if (!(c && *c >= 0 && *c <= 0xFFFFFF)) foradafaixa(chave);
     }
+
+    if (problema.empty() && ignorados.empty()) return {};
+    std::string aviso = "Arquivo de opções " + nome + ": " + problema;
+    if (!ignorados.empty()) {
+        aviso += problema.empty() ? "valores inválidos, trocados pelos padrões: " : "; valores inválidos, trocados pelos padrões: ";
+        for (size_t i = 0; i < ignorados.size(); ++i) aviso += (i ? ", " : "") + ignorados[i];
+    }
+    return aviso;
 }
 
 }  // namespace tarvello

@@ -25,8 +25,11 @@ std::string leopcao(const std::filesystem::path& arquivo, std::string_view secao
 bool gravaopcao(const std::filesystem::path& arquivo, std::string_view secao,
                 std::string_view chave, std::string_view texto);
 
-// Reads every option key into the state block, each falling back on its default.
-void carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo);
+// Reads every option key into the state block, each falling back on its default. Returns one
+// warning naming the file and everything that was ignored (a file that cannot be used, lines
+// without '=', values that are not numbers or lie outside their choices), or "" when nothing was.
+// A file that does not exist is no fault: a first game has none.
+std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo);
 
 // Match speeds: selector index -> timer interval in ms. Index 6 ("Hiper rápido") exists only for
 // matches without human clubs; any index outside the selector gives 600.

@@ -73,7 +73,7 @@ std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path
     if (!carga.ok()) return carga.erro;
     if (avisos) avisos->insert(avisos->end(), carga.avisos.begin(), carga.avisos.end());
     avanca(40);
-    carregaopcoes(m.estado, opcoes);
+    if (std::string aviso = carregaopcoes(m.estado, opcoes); !aviso.empty() && avisos) avisos->push_back(aviso);
     zerajogo(m);
     // The state champions table starts with rows 0 and 1; row 0 is never filled.
     m.campeoesestaduais.assign(2, TCampeoesEstaduais{});

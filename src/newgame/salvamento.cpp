@@ -4,6 +4,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/liga.h"
+#include "database/arquivos.h"
 #include "database/jogosalvo.h"
 #include "model/mundo.h"
 #include "model/registros.h"
@@ -57,9 +58,14 @@ void preenchesalvo(Mundo& m) {
 
 std::string salvajogo(Mundo& m, const fs::path& arquivo) {
     preenchesalvo(m);
-    if (!gravajogo(arquivo, m).empty()) return std::string(kErroSalvar);
+    // Saves killed halfway leave their temporary files beside the saves; the next save sweeps them.
+    limpasalvos(arquivo.parent_path());
+    if (const std::string motivo = gravajogo(arquivo, m); !motivo.empty())
+        return std::string(kErroSalvar) + "\n" + motivo;
     return {};
 }
+
+int limpasalvos(const fs::path& pasta) { return removetemporarios(pasta, kExtensaoJogoSalvo); }
 
 JogoCarregado carregajogo(const fs::path& arquivo, uint64_t semente) {
     JogoCarregado r;

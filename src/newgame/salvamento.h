@@ -20,9 +20,14 @@ std::filesystem::path arquivosalvo(const std::filesystem::path& raiz, const TEst
 void preenchesalvo(Mundo& m);
 
 // Saves the world to a file (the screens: `arquivosalvo`, once a save name is set). Empty text
-// on success, else the message to show; the previous file and the world's tables stay as they
-// were (only the preview fields are refreshed).
+// on success, else the message to show followed, on its own line, by what went wrong (the
+// system's reason: no space left, permission denied, ...); the previous file and the world's
+// tables stay as they were (only the preview fields are refreshed).
 std::string salvajogo(Mundo& m, const std::filesystem::path& arquivo);
+
+// Removes what interrupted saves left in the saves' folder (called by every save and when the
+// game starts). Returns how many files went.
+int limpasalvos(const std::filesystem::path& pasta);
 
 struct JogoCarregado {
     std::unique_ptr<Mundo> mundo;  // set on success

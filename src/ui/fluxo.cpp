@@ -11,7 +11,9 @@
 #include "model/mundo.h"
 #include "newgame/screens/carregar_jogo_tela.h"
 #include "season/turno.h"
+#include "database/jogosalvo.h"
 #include "newgame/novojogo.h"
+#include "newgame/salvamento.h"
 #include "newgame/screens/carregando_tela.h"
 #include "newgame/screens/configuracao_tela.h"
 #include "newgame/screens/escolha_time_tela.h"
@@ -33,6 +35,8 @@ FluxoJogo::FluxoJogo(std::filesystem::path raiz, std::filesystem::path opcoes, u
     connect(menu_.get(), &MenuInicial::carregarjogo, this, &FluxoJogo::carregar);
     // The match sounds are opened once, when the program starts (missing files are skipped).
     tocador().registrasons(raiz_);
+    // What saves killed halfway in an earlier run left behind goes now.
+    limpasalvos(pastasalvos(raiz_));
 }
 
 FluxoJogo::~FluxoJogo() {

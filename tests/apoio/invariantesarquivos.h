@@ -51,6 +51,9 @@ inline std::string conferebytes(std::span<const uint8_t> bytes) {
     if (auto c = decodificaclube(bytes)) {
         if (bytes.size() != kTamanhoArquivoClube) return "clube aceito com tamanho errado";
         if (auto e = confereclube(*c); !e.empty()) return e;
+        // Every value changed on the way in is told.
+        if (codificaclube(*c) != codificaclube(*decodificaclubebruto(bytes)) && c.correcoes.empty())
+            return "clube corrigido sem aviso";
         // What the reader accepts, written back and read again, is the same record.
         auto de_novo = decodificaclube(codificaclube(*c));
         if (!de_novo || codificaclube(*de_novo) != codificaclube(*c)) return "clube muda ao ser regravado";
@@ -58,6 +61,10 @@ inline std::string conferebytes(std::span<const uint8_t> bytes) {
     if (auto s = decodificaselecao(bytes)) {
         if (bytes.size() != kTamanhoArquivoSelecao) return "seleção aceita com tamanho errado";
         if (auto e = confereselecao(*s); !e.empty()) return e;
+        // Every value changed on the way in is told, but the confederation, always worked out anew.
+        TSelecao bruta = *decodificaselecaobruta(bytes);
+        bruta.confederacao = s->confederacao;
+        if (codificaselecao(*s) != codificaselecao(bruta) && s.correcoes.empty()) return "seleção corrigida sem aviso";
         auto de_novo = decodificaselecao(codificaselecao(*s));
         if (!de_novo || codificaselecao(*de_novo) != codificaselecao(*s)) return "seleção muda ao ser regravada";
     }

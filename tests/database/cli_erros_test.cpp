@@ -1,6 +1,7 @@
 // The headless tool tells every mistake: bad command lines (exit 2), missing data, unreadable
 // options files, failed writes and worlds that would mix (exit 1), with a message each.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "../apoio/cli.h"
 
@@ -108,6 +109,21 @@ TEST(CliErros, DadosOpcoesEClubeHumanoConferidos) {
                                  (b.raiz / "bom.ini").string(), Erros::Fora);
     ASSERT_EQ(rcb, 0);
     EXPECT_EQ(nlohmann::json::parse(sb)["intervalohumano"], 4000);
+    // A pipe or a device is refused at once (opening one to read would wait for ever); a file
+    // the game can only partly use is told on stderr.
+    const std::filesystem::path fifo = b.raiz / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& especial : {fifo.string(), std::string("/dev/zero")}) {
+        auto [rcf, sf] = erros("novo " + dados + " --ligas 11 --opcoes " + especial);
+        EXPECT_EQ(rcf, 1) << especial;
+        EXPECT_NE(sf.find("não é um arquivo comum"), std::string::npos) << sf;
+    }
+    std::ofstream(b.raiz / "meio.ini") << "\xEF\xBB\xBF[opcoes]\r\nopvelocidade = 0\r\nopsalvar=9\r\n";
+    auto [rcp, sp] = rodacli("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --json --opcoes " +
+                                 (b.raiz / "meio.ini").string(), Erros::Junto);
+    EXPECT_EQ(rcp, 0);
+    EXPECT_NE(sp.find("aviso: Arquivo de opções meio.ini: valores inválidos, trocados pelos padrões: opsalvar=9"),
+              std::string::npos) << sp;
 
     // A human club must play in a division: with 25 clubs and one division of 20, five do not.
     auto [rcm, sm] = rodacli("mundo " + dados + " --ligas 11 --sistema 20 --json", Erros::Fora);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "base_teste.h"
@@ -180,4 +181,75 @@ TEST(Danos, SelecaoComNomeTrocadoOuRepetida) {
     EXPECT_EQ(erros[0].rfind("029.s05:", 0), 0u) << erros[0];
     EXPECT_EQ(erros[1].rfind("12.s05:", 0), 0u) << erros[1];
     EXPECT_NE(erros[1].find("11.s05"), std::string::npos) << erros[1];
+}
+
+// Single-byte damage of club and national-team files: each file is either left out or read with
+// its values corrected, and either way it is named in the warnings with what was done.
+TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
+    BaseTeste b;
+    b.clubes(kArgentina, 22);
+    const auto times = b.raiz / "teams";
+    const struct {
+        std::vector<std::pair<size_t, uint8_t>> bytes;  // file offset, new value
+        const char* aviso;                              // "ignorado" or "corrigido", then what
+        const char* texto;
+    } casos[] = {
+        {{{188 + 900 + 3, 2}}, "corrigido", "jogador 4 (Caso 3): estrela 2 virou 1"},
+        {{{188 + 1000 + 3, 7}}, "corrigido", "titular 7 virou 1"},
+        {{{4 + 3, 30}}, "corrigido", "nível 30 virou 25"},
+        {{{4 + 176, 27}}, "corrigido", "estado 27 não existe"},
+        {{{188 + 925 + 3, 210}}, "corrigido", "nacionalidade 210 virou a do time"},
+        {{{188 + 1025 + 3, 20}}, "corrigido", "habilidade 20 virou 0"},
+        {{{188 + 950 + 3, 255}}, "corrigido", "idade 255 virou 99"},
+        {{{188 + 975 + 3, 9}}, "corrigido", "posição 9 não existe: jogador retirado"},
+        // Seven players without a position: too few left, and the club is left out with a word.
+        {{{188 + 975 + 2, 9}, {188 + 975 + 3, 9}, {188 + 975 + 4, 9}, {188 + 975 + 5, 9}, {188 + 975 + 6, 9},
+          {188 + 975 + 7, 9}, {188 + 975 + 8, 9}},
+         "corrigido", "deixado de fora"},
+        {{{188 + 950 + 3, 0}}, "ignorado", "jogador 4 sem idade"},
+        // The free-slot mark "nome" + 0xF8 with one byte changed is not a player.
+        {{{188 + 20 * 36 + 5, 0xB8}}, "ignorado", "vaga livre danificada (jogador 21)"},
+        {{{188 + 20 * 36, 4}}, "ignorado", "vaga livre danificada (jogador 21)"},
+        {{{188 + 20 * 36 + 1, 'N'}}, "ignorado", "vaga livre danificada (jogador 21)"},
+    };
+    std::vector<std::string> arquivos;
+    for (const auto& c : casos) {
+        const std::string nome = b.clube(kArgentina, 10, "Caso");
+        auto bytes = bytesde(times / nome);
+        for (auto [onde, valor] : c.bytes) bytes[onde] = valor;
+        grava(times / nome, bytes);
+        arquivos.push_back(nome);
+    }
+    b.selecao(29);
+    b.selecao(11);
+    b.selecao(3);
+    b.selecao(72);
+    const auto selecoes = times / "selecoes";
+    auto muda = [&](const char* arquivo, size_t onde, int32_t valor) {
+        auto bytes = bytesde(selecoes / arquivo);
+        std::memcpy(bytes.data() + 4 + onde, &valor, 4);
+        grava(selecoes / arquivo, bytes);
+    };
+    muda("29.s05", 88, 27);         // player count
+    muda("11.s05", 1324 + 4 * 2, 5);  // line-up value
+    muda("3.s05", 1100 + 4 * 4, 0);   // a player aged 0
+    muda("72.s05", 72, 40);         // level
+
+    Preparacao p;
+    lerresumos(p, b.raiz);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const std::string a = avisode(p.avisos, arquivos[i]);
+        EXPECT_NE(a.find(std::string("Arquivo de time ") + casos[i].aviso), std::string::npos) << a;
+        EXPECT_NE(a.find(casos[i].texto), std::string::npos) << a;
+    }
+    EXPECT_NE(avisode(p.avisos, "selecoes/29.s05").find("corrigido: teams/selecoes/29.s05: número de jogadores 27 virou 20"),
+              std::string::npos);
+    EXPECT_NE(avisode(p.avisos, "selecoes/11.s05").find("escalação 5 virou 1"), std::string::npos);
+    EXPECT_NE(avisode(p.avisos, "selecoes/3.s05").find("ignorado: teams/selecoes/3.s05: jogador 5 sem idade"),
+              std::string::npos);
+    EXPECT_NE(avisode(p.avisos, "selecoes/72.s05").find("nível 40 virou 25"), std::string::npos);
+    // The 22 sound clubs and the ones only corrected are still there to play; nothing else was told.
+    EXPECT_EQ(p.clubesusaveis[kArgentina], 22 + 8);
+    EXPECT_EQ(p.avisos.size(), std::size(casos) + 4);
+    EXPECT_EQ(p.selecoes.size(), 3u);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "model/ini.h"
 #include "model/opcoes.h"
@@ -159,3 +161,64 @@ TEST_F(Opcoes, ArquivoQueNaoPodeSerGravado) {
 }
 
 }  // namespace
+
+// The file as ordinary editors write it: every form reads the same six values as the plain one.
+TEST_F(Opcoes, ArquivoComoOsEditoresEscrevem) {
+    const struct {
+        const char* caso;
+        std::string texto;
+    } casos[] = {
+        {"simples", "[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$00112233\n"},
+        {"marca de ordem UTF-8", "\xEF\xBB\xBF[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$00112233\n"},
+        {"CR LF", "[opcoes]\r\nopvelocidade=1\r\nopnhvelocidade=6\r\nopsalvar=2\r\nopsom=0\r\ncor2=$00112233\r\n"},
+        {"só CR", "[opcoes]\ropvelocidade=1\ropnhvelocidade=6\ropsalvar=2\ropsom=0\rcor2=$00112233\r"},
+        {"espaços em volta do =", "[opcoes]\nopvelocidade = 1\n opnhvelocidade\t=\t6 \nopsalvar =2\nopsom= 0\ncor2 = $00112233\n"},
+        {"tudo junto", "\xEF\xBB\xBF [opcoes] \r\n\r\nopvelocidade = 1\r\nopnhvelocidade = 6\ropsalvar = 2\nopsom = 0\r\ncor2 = $00112233"},
+    };
+    for (const auto& c : casos) {
+        escreve(c.texto);
+        TEstadoJogo e{};
+        EXPECT_EQ(carregaopcoes(e, arquivo_), "") << c.caso;
+        EXPECT_EQ(e.intervalohumano, 2500) << c.caso;
+        EXPECT_EQ(e.intervalocomputador, 10) << c.caso;
+        EXPECT_EQ(e.salvarauto, 2) << c.caso;
+        EXPECT_EQ(e.som, 0) << c.caso;
+        EXPECT_EQ(e.cores[2], 0x00112233) << c.caso;
+        EXPECT_EQ(e.cores[0], 255) << c.caso;
+    }
+}
+
+// What cannot be used is told in one warning naming the file and what was left out; the
+// values that can be used still apply, the others take their defaults.
+TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        std::vector<const char*> avisos;  // pieces of the one warning; none = no warning
+        int intervalohumano;
+    } casos[] = {
+        {"sem arquivo", [] {}, {}, 800},
+        {"só padrões válidos", [&] { escreve("[opcoes]\nopvelocidade=0\n; nota\n\n"); }, {}, 4000},
+        {"sem seção", [&] { escreve("opvelocidade=0\n[outra]\nx=1\n"); }, {"tarvello.ini", "seção [opcoes]", "padrão"}, 800},
+        {"linhas sem =", [&] { escreve("[opcoes]\nopvelocidade=0\nlixo aqui\nopsom=0\nmais\n"); },
+         {"tarvello.ini", "linhas sem '=' ignoradas: 3, 5"}, 4000},
+        {"valores fora da faixa", [&] { escreve("[opcoes]\nopvelocidade=9\nopsalvar=7\nopemails=x\ncor1=verde\n"); },
+         {"tarvello.ini", "opvelocidade=9", "opsalvar=7", "opemails=x", "cor1=verde"}, 600},
+        {"uma pasta", [&] { fs::create_directory(arquivo_); }, {"tarvello.ini", "não é um arquivo comum", "padrão"}, 800},
+        {"um pipe", [&] { ASSERT_EQ(mkfifo(arquivo_.c_str(), 0600), 0); }, {"não é um arquivo comum"}, 800},
+        {"mais de 1 MB", [&] { escreve("[opcoes]\nopvelocidade=0\n" + std::string(1 << 20, ';')); },
+         {"tarvello.ini", "mais de 1 MB", "padrão"}, 800},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(arquivo_);
+        c.prepara();
+        TEstadoJogo e{};
+        const std::string aviso = carregaopcoes(e, arquivo_);
+        if (c.avisos.empty()) {
+            EXPECT_EQ(aviso, "") << c.caso;
+        }
+        for (const char* pedaco : c.avisos) EXPECT_NE(aviso.find(pedaco), std::string::npos) << c.caso << ": " << aviso;
+        EXPECT_EQ(e.intervalohumano, c.intervalohumano) << c.caso;
+    }
+    fs::remove_all(arquivo_);
+}

@@ -1,13 +1,18 @@
 // Saved games: round trips, hostile files, interrupted saves, save names and automatic saving.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "competitions/calendario.h"
+#include "database/arquivos.h"
 #include "database/jogosalvo.h"
 #include "database/jogosalvo_checagem.h"
 #include "model/mundo.h"
@@ -264,11 +269,104 @@ TEST(JogoSalvo, SalvamentoInterrompidoPreservaOAnterior) {
     fs::remove(temp);
     fs::create_directory(temp);
     const Mundo antes = *c.mundo;
-    EXPECT_EQ(salvajogo(*c.mundo, j.arquivo), kErroSalvar);
+    EXPECT_EQ(salvajogo(*c.mundo, j.arquivo).rfind(kErroSalvar, 0), 0u);
     EXPECT_EQ(lebytes(j.arquivo), novo);
     EXPECT_EQ(codificajogo(*c.mundo), codificajogo(antes));
-    EXPECT_EQ(salvajogo(*c.mundo, j.pasta / "semPasta" / "x.s08"), kErroSalvar);
+    EXPECT_EQ(salvajogo(*c.mundo, j.pasta / "semPasta" / "x.s08").rfind(kErroSalvar, 0), 0u);
     (void)antigo;
+}
+
+// Saving into trouble: every failure says why after the player's message, a link planted where
+// the temporary file goes is never written through, the save replaces only a plain file, and
+// the debris of killed saves goes at the next save.
+TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
+    JogoSalvo j;
+    JogoCarregado c = carregajogo(j.arquivo, 1);
+    ASSERT_TRUE(c.mundo);
+    const fs::path vitima = j.pasta / "vitima.txt";
+    const fs::path sav = j.pasta / "sav";
+    const struct {
+        const char* caso;
+        std::function<fs::path()> prepara;  // the file to save to
+        const char* motivo;                 // "" when the save must succeed
+    } casos[] = {
+        {"pasta ausente", [&] { return j.pasta / "nada" / "x.s08"; }, "a pasta não existe"},
+        {"caminho por um arquivo", [&] { gravabytes(j.pasta / "arq", {1}); return j.pasta / "arq" / "x.s08"; },
+         "não é uma pasta"},
+        {"destino é uma pasta", [&] { fs::create_directories(sav / "p.s08"); return sav / "p.s08"; },
+         "não é um arquivo comum"},
+        {"destino é um link", [&] { fs::create_symlink(vitima, sav / "l.s08"); return sav / "l.s08"; },
+         "não é um arquivo comum"},
+        {"link no lugar do temporário", [&] { fs::create_symlink(vitima, sav / "t.s08.tmp"); return sav / "t.s08"; },
+         ""},
+        {"temporário de um salvamento morto", [&] { gravabytes(sav / "m.s08.tmp", {1, 2, 3}); return sav / "m.s08"; },
+         ""},
+    };
+    for (const auto& caso : casos) {
+        fs::create_directories(sav);
+        gravabytes(vitima, {'o', 'k'});
+        const fs::path destino = caso.prepara();
+        const std::string erro = salvajogo(*c.mundo, destino);
+        if (*caso.motivo == 0) {
+            EXPECT_EQ(erro, "") << caso.caso;
+            EXPECT_EQ(lebytes(destino), codificajogo(*c.mundo)) << caso.caso;
+            // Nothing is left beside the saves, and no link was followed.
+            EXPECT_TRUE(listaentradas(sav, ".tmp", false).empty()) << caso.caso;
+        } else {
+            EXPECT_EQ(erro.rfind(std::string(kErroSalvar) + "\n", 0), 0u) << caso.caso << ": " << erro;
+            EXPECT_NE(erro.find(caso.motivo), std::string::npos) << caso.caso << ": " << erro;
+        }
+        std::ifstream f(vitima);
+        std::string conteudo;
+        f >> conteudo;
+        EXPECT_EQ(conteudo, "ok") << caso.caso;
+        EXPECT_TRUE(fs::is_symlink(sav / "l.s08") || !fs::exists(sav / "l.s08")) << caso.caso;
+    }
+
+    // A disk that takes no more bytes: the reason is the disk's, the old save stays.
+    {
+        const std::vector<uint8_t> antes = lebytes(j.arquivo);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit velho{};
+        getrlimit(RLIMIT_FSIZE, &velho);
+        rlimit pequeno = velho;
+        pequeno.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &pequeno);
+        const std::string erro = salvajogo(*c.mundo, j.arquivo);
+        setrlimit(RLIMIT_FSIZE, &velho);
+        EXPECT_NE(erro.find("grande demais"), std::string::npos) << erro;
+        EXPECT_EQ(lebytes(j.arquivo), antes);
+        EXPECT_FALSE(fs::exists(j.arquivo.string() + ".tmp"));
+    }
+
+    // The headless tool prints the message and the reason, and fails.
+    auto [rc, s] = rodacli("simular --carregar " + j.arquivo.string() + " --datas 1 --salvar " +
+                               (j.pasta / "nada" / "y.s08").string(),
+                           Erros::Junto);
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(s.find(std::string(kErroSalvar)), std::string::npos) << s;
+    EXPECT_NE(s.find("a pasta não existe"), std::string::npos) << s;
+}
+
+// Saves killed halfway leave temporary files; the next start of the game removes them, and only
+// them (links go, never what they point to).
+TEST(JogoSalvo, TemporariosDeixadosSaoRemovidos) {
+    const fs::path pasta = teste::pastatemporaria("tarvello_temporarios");
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    gravabytes(pasta / "a.s08", {1});
+    gravabytes(pasta / "a.s08.tmp", {2});
+    gravabytes(pasta / "b.S08.tmp", {2});
+    gravabytes(pasta / "nota.tmp", {3});
+    gravabytes(pasta / "fora.txt", {4});
+    fs::create_symlink(pasta / "fora.txt", pasta / "c.s08.tmp");
+    EXPECT_EQ(limpasalvos(pasta), 3);
+    EXPECT_TRUE(fs::exists(pasta / "a.s08"));
+    EXPECT_TRUE(fs::exists(pasta / "nota.tmp"));
+    EXPECT_EQ(lebytes(pasta / "fora.txt").size(), 1u);
+    EXPECT_FALSE(fs::exists(pasta / "a.s08.tmp"));
+    EXPECT_FALSE(fs::is_symlink(pasta / "c.s08.tmp"));
+    fs::remove_all(pasta);
 }
 
 TEST(JogoSalvo, NomesDeArquivoFiltrados) {
