@@ -71,7 +71,7 @@ bool comprimentobom(const TString<N>& t) {
 }
 
 // A used slot that cannot be a player: the free-slot mark with one byte changed (its length or
-// one of its letters), or a player aged 0. Either is a damaged file, never a player.
+// one of its letters), or a player aged 0 or less. Either is a damaged file, never a player.
 std::string danovaga(const TString<35>& nome, int32_t idade, int k) {
     if (slotlivre(nome)) return {};
     uint8_t bruto[6];
@@ -81,6 +81,7 @@ std::string danovaga(const TString<35>& nome, int32_t idade, int k) {
     for (int i = 0; i < 6; ++i) diferentes += bruto[i] != marca[i];
     if (diferentes == 1) return "vaga livre danificada (jogador " + std::to_string(k + 1) + ")";
     if (idade == 0) return "jogador " + std::to_string(k + 1) + " sem idade (vaga livre danificada?)";
+    if (idade < 0) return "jogador " + std::to_string(k + 1) + " com idade negativa";
     return {};
 }
 
@@ -286,7 +287,7 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
         }
         if (s.idade[k] < 0 || s.idade[k] > kIdadeMaximaArquivo) {
             const int32_t antes = s.idade[k];
-            limita<int32_t>(s.idade[k], 1, kIdadeMaximaArquivo);
+            limita<int32_t>(s.idade[k], 0, kIdadeMaximaArquivo);
             corrige(jogador(k) + "idade " + std::to_string(antes) + " virou " + std::to_string(s.idade[k]));
         }
         if (s.estrela[k] > 1) {

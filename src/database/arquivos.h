@@ -32,7 +32,7 @@
 //  - club `valido` is 1 only when the file says 1 AND the squad really satisfies the rule
 //    (1 goalkeeper and 11 others), so a file cannot claim a squad it does not have;
 //  - national team: `pais` outside 0..201 rejects the file; `nivel` is clamped to 1..25;
-//    ages are clamped to 1..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots; `valido` is
+//    ages are clamped to 0..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots; `valido` is
 //    recomputed by the rule (2 goalkeepers and 16 others); `confederacao` from the country.
 #include <cstdint>
 #include <filesystem>

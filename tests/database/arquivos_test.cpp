@@ -67,6 +67,7 @@ TArquivoClube clubesujo(int goleiros, int outros) {
         e.pais[k] = 29;
         e.estrela[k] = 0;
         e.status[k] = 1;
+        e.idade[k] = static_cast<uint8_t>(18 + k);  // ages of players: none read as damage
     }
     return c;
 }
