@@ -78,6 +78,7 @@ public:
             s.habilidade1[k] = 5;
             s.habilidade2[k] = 6;
         }
+        s.numjogadores = 20;  // as the editor stores it: a differing count is corrected and told
         EXPECT_EQ(selecaosalvar(raiz, s), "");
     }
 

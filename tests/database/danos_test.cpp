@@ -230,10 +230,10 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
         std::memcpy(bytes.data() + 4 + onde, &valor, 4);
         grava(selecoes / arquivo, bytes);
     };
-    muda("29.s05", 88, 27);         // player count
+    muda("29.s05", 88, 27);           // player count
     muda("11.s05", 1324 + 4 * 2, 5);  // line-up value
     muda("3.s05", 1100 + 4 * 4, 0);   // a player aged 0
-    muda("72.s05", 72, 40);         // level
+    muda("72.s05", 72, 40);           // level
 
     Preparacao p;
     lerresumos(p, b.raiz);
