@@ -117,7 +117,9 @@ TEST(TelasSalvamento, NomeDoArquivoEConfirmacao) {
     fs::remove_all(p.raiz / "sav");
     EXPECT_FALSE(salvajogotela(nullptr, *m, p.raiz));
     ASSERT_EQ(msg.textos.size(), 1u);
-    EXPECT_EQ(msg.textos[0].toStdString(), kErroSalvar);
+    // The fixed message first, then what the system said about it.
+    EXPECT_EQ(msg.textos[0].toStdString(),
+              std::string(kErroSalvar) + "\nNão foi possível criar minha vida.s08.tmp: a pasta não existe");
 }
 
 // The load screen lists the saves with their preview, refuses a damaged file without closing,
