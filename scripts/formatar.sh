@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Lays out every C++ file of the project (src/, app/, tests/, bench/) with .clang-format.
+# Lays out every C++ file of the project (src/, app/, tests/, bench/, fuzz/) with .clang-format.
 #   scripts/formatar.sh             rewrites the files in place
 #   scripts/formatar.sh --verificar changes nothing; fails and names the files that would change
 set -euo pipefail
@@ -13,7 +13,8 @@ if [ -z "$formatador" ]; then
 fi
 
 mapfile -t arquivos < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'app/*.cpp' 'app/*.h' \
-                                       'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+                                       'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+                                       'fuzz/*.cpp' 'fuzz/*.h')
 if [ "${#arquivos[@]}" -eq 0 ]; then
   echo "Nenhum arquivo C++ encontrado." >&2
   exit 2
