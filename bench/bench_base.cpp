@@ -35,7 +35,8 @@ void GravaMundo(benchmark::State& s) {
     const fs::path d = fs::temp_directory_path() / "tarvello_bench_grava";
     fs::remove_all(d);
     for (auto _ : s) benchmark::DoNotOptimize(gravamundo(d, m));
-    s.counters["arquivos"] = static_cast<double>(m.clubes.size() + m.selecoes.size() + m.escudos.size() + m.escudosselecoes.size());
+    s.counters["arquivos"] = static_cast<double>(m.clubes.size() + m.selecoes.size() +
+                                                 m.escudos.size() + m.escudosselecoes.size());
     fs::remove_all(d);
 }
 BENCHMARK(GravaMundo)->Unit(benchmark::kMillisecond);

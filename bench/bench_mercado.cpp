@@ -34,7 +34,8 @@ const Mundo* mundonaliga() {
         e.inter = e.inter3 = false;
         e.copamundo = e.eurocopa = e.copaamerica = false;
         e.numtecnicoshumanos = 0;
-        if (!jogo.configura(e).empty() || !jogo.inicializa().empty()) return std::unique_ptr<Mundo>();
+        if (!jogo.configura(e).empty() || !jogo.inicializa().empty())
+            return std::unique_ptr<Mundo>();
         jogo.primeiratela();
         auto w = jogo.entregamundo();
         InteracaoComputador ia;

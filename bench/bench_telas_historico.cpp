@@ -44,7 +44,8 @@ void Retrospecto(benchmark::State& s) { abre<TelaRetrospecto>(s, 0); }
 void Galeria(benchmark::State& s) {
     int melhor = 0;
     for (size_t t = 0; t < g_mundo->tecnicos.size(); ++t)
-        if (g_mundo->tecnicos[t].pontosranking > g_mundo->tecnicos[static_cast<size_t>(melhor)].pontosranking)
+        if (g_mundo->tecnicos[t].pontosranking >
+            g_mundo->tecnicos[static_cast<size_t>(melhor)].pontosranking)
             melhor = static_cast<int>(t);
     abre<TelaGaleria>(s, melhor);
 }
@@ -79,12 +80,14 @@ BENCHMARK(Galeria)->Unit(benchmark::kMillisecond);
 std::filesystem::path jogovinte(const char* programa) {
     if (const char* f = std::getenv("TARVELLO_JOGO20")) return f;
     const auto cli = std::filesystem::absolute(programa).parent_path() / "tarvello-cli";
-    const auto pasta = std::filesystem::temp_directory_path() / ("bench_historico_" + std::to_string(::getpid()));
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("bench_historico_" + std::to_string(::getpid()));
     const auto salvo = pasta / "vinte.s08";
-    const std::string base = cli.string() + " gerar-base --destino " + pasta.string() + " >/dev/null";
+    const std::string base =
+        cli.string() + " gerar-base --destino " + pasta.string() + " >/dev/null";
     const std::string jogo = cli.string() + " simular --dados " + pasta.string() +
-                             " --ligas 29,11 --estaduais --temporadas 20 --semente 7 --salvar " + salvo.string() +
-                             " >/dev/null";
+                             " --ligas 29,11 --estaduais --temporadas 20 --semente 7 --salvar " +
+                             salvo.string() + " >/dev/null";
     if (std::system(base.c_str()) != 0 || std::system(jogo.c_str()) != 0) return {};
     return salvo;
 }

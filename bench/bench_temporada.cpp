@@ -86,6 +86,13 @@ void TemporadaInstantanea(benchmark::State& s) {
 }
 // 0 = the whole set-up (eight leagues and the state championships); 1, 2, 4 and 8 leagues alone
 // show how a season's cost grows with the world.
-BENCHMARK(TemporadaInstantanea)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TemporadaInstantanea)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "../tests/apoio/invariantesarquivos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
-    const std::string erro = tarvello::teste::conferebytes(std::span<const uint8_t>(dados, tamanho));
+    const std::string erro =
+        tarvello::teste::conferebytes(std::span<const uint8_t>(dados, tamanho));
     if (!erro.empty()) {
         std::fprintf(stderr, "promessa quebrada: %s\n", erro.c_str());
         std::abort();

@@ -108,7 +108,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[2]);
     carregatraducoes();
     // Messages and questions the game asks on its own are answered without a modal box.
-    ganchomensagem() = [](QWidget*, const QString& t) { std::fprintf(stderr, "mensagem: %s\n", qPrintable(t)); };
+    ganchomensagem() = [](QWidget*, const QString& t) {
+        std::fprintf(stderr, "mensagem: %s\n", qPrintable(t));
+    };
     ganchopergunta() = [](QWidget*, const QString&) { return false; };
 
     FluxoJogo fluxo(dados, dados / "tarvello.ini", 1);
@@ -135,7 +137,8 @@ int main(int argc, char** argv) {
     salva(e, "escolha_time");
     e->findChild<QAbstractButton*>("iniciar")->click();
 
-    if (!espera([&] { return fluxo.principal() != nullptr && fluxo.principal()->isVisible(); })) return 1;
+    if (!espera([&] { return fluxo.principal() != nullptr && fluxo.principal()->isVisible(); }))
+        return 1;
     TelaPrincipal* p = fluxo.principal();
     pausa(500);
     if (auto* lista = p->findChild<QListWidget*>("esquemas"); lista && lista->count() > 0) {
@@ -145,10 +148,12 @@ int main(int argc, char** argv) {
     }
     salva(p, "principal");
 
-    if (QAction* a = acao(p, "Finanças do Time")) capturajanela([a] { a->trigger(); }, "Finanças", "financas");
+    if (QAction* a = acao(p, "Finanças do Time"))
+        capturajanela([a] { a->trigger(); }, "Finanças", "financas");
     if (QAction* a = acao(p, "Empréstimo bancário"))
         capturajanela([a] { a->trigger(); }, "Empréstimo Bancário", "emprestimo");
-    if (auto* a = p->findChild<QAction*>("estadio")) capturajanela([a] { a->trigger(); }, "Estádio", "estadio");
+    if (auto* a = p->findChild<QAction*>("estadio"))
+        capturajanela([a] { a->trigger(); }, "Estádio", "estadio");
 
     // The match day: the league's matches after some minutes of the first half.
     p->findChild<QAbstractButton*>("jogar")->click();

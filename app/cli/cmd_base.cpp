@@ -19,7 +19,10 @@ int executa(const Argumentos& a) {
     if (a.tem("json")) {
         auto lista = [](const std::vector<TPaisOferecido>& v) {
             nlohmann::json j = nlohmann::json::array();
-            for (const auto& x : v) j.push_back({{"pais", x.pais}, {"nome", std::string(nomepais(x.pais))}, {"clubes", x.clubes}});
+            for (const auto& x : v)
+                j.push_back({{"pais", x.pais},
+                             {"nome", std::string(nomepais(x.pais))},
+                             {"clubes", x.clubes}});
             return j;
         };
         nlohmann::json j;
@@ -33,13 +36,17 @@ int executa(const Argumentos& a) {
     }
     std::cout << "Arquivos de times lidos: " << p.resumos.size() << "\n";
     std::cout << "Ligas oferecidas (pelo menos " << kMinClubesLiga << " times):\n";
-    for (const auto& x : ligas) std::cout << "  " << x.pais << " " << nomepais(x.pais) << ": " << x.clubes << " times\n";
+    for (const auto& x : ligas)
+        std::cout << "  " << x.pais << " " << nomepais(x.pais) << ": " << x.clubes << " times\n";
     std::cout << "Países com times (campeonato personalizado): " << todos.size() << "\n";
     return 0;
 }
 
-Registra base({"base", "países oferecidos pela tela de configuração, com seus times utilizáveis",
-               {opcaodados(), opcaojson()}, {}, executa});
+Registra base({"base",
+               "países oferecidos pela tela de configuração, com seus times utilizáveis",
+               {opcaodados(), opcaojson()},
+               {},
+               executa});
 
 }  // namespace
 }  // namespace tarvello::cli

@@ -42,8 +42,9 @@ long long somatemporada(const Mundo& m, Fnv& f) {
     for (const TPartida& p : m.partidas) {
         if (!p.jogado) continue;
         ++jogos;
-        for (int64_t v : {int64_t{p.competicao}, int64_t{p.mandante}, int64_t{p.visitante}, int64_t{p.golsmandante},
-                          int64_t{p.golsvisitante}, int64_t{p.penaltismandante}, int64_t{p.penaltisvisitante}})
+        for (int64_t v : {int64_t{p.competicao}, int64_t{p.mandante}, int64_t{p.visitante},
+                          int64_t{p.golsmandante}, int64_t{p.golsvisitante},
+                          int64_t{p.penaltismandante}, int64_t{p.penaltisvisitante}})
             f.soma(v);
     }
     for (const TJogador& j : m.jogadores) {
@@ -69,8 +70,10 @@ int bench(const Argumentos& a) {
         ligas += (ligas.empty() ? "" : ",") + std::to_string(x.pais);
     const std::string dados = pasta.string(), semente = std::to_string(kSementeBench);
     // The sample folder has no options file: the defaults apply.
-    const std::vector<std::string> partes = {"--dados", dados, "--ligas", ligas, "--sistema", "10",
-                                             "--estaduais", "--sem-continentais", "--sem-selecoes", "--semente", semente};
+    const std::vector<std::string> partes = {
+        "--dados",        dados,       "--ligas",     ligas,
+        "--sistema",      "10",        "--estaduais", "--sem-continentais",
+        "--sem-selecoes", "--semente", semente};
     const Comando novojogo{"bench", "", opcoesnovojogo(), {}, {}};
     const Argumentos args(novojogo, partes);
 
@@ -87,21 +90,24 @@ int bench(const Argumentos& a) {
         while (continuar(m, ia) != ProximaEtapa::FimTemporada);
         jogos += somatemporada(m, f);
     }
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const double segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
 
     std::printf("ligas %s, %d temporadas, %lld partidas\n", ligas.c_str(), temporadas, jogos);
     std::printf("checksum %016llx\n", static_cast<unsigned long long>(f.h));
-    std::printf("partidas por segundo %.0f (%.2f s)\n", segundos > 0 ? jogos / segundos : 0.0, segundos);
+    std::printf("partidas por segundo %.0f (%.2f s)\n", segundos > 0 ? jogos / segundos : 0.0,
+                segundos);
     return 0;
 }
 
-Registra registro_bench({"bench",
-                         "joga temporadas fixas do mundo de exemplo e mostra o checksum dos resultados",
-                         {{"temporadas", TipoOpcao::Inteiro, "N", "temporadas jogadas", 1, 10'000}},
-                         {},
-                         bench});
+Registra registro_bench(
+    {"bench",
+     "joga temporadas fixas do mundo de exemplo e mostra o checksum dos resultados",
+     {{"temporadas", TipoOpcao::Inteiro, "N", "temporadas jogadas", 1, 10'000}},
+     {},
+     bench});
 
 }  // namespace
 }  // namespace tarvello::cli

@@ -40,22 +40,23 @@ int calendario(const Argumentos& a) {
         return 0;
     }
     for (const TDiaCalendario& d : m.calendario)
-        std::printf("%3d %s %s %2d\n", d.numero, textodata(d.data).c_str(), kDiasSemana[diadasemana(d.data) - 1],
-                    d.competicao);
+        std::printf("%3d %s %s %2d\n", d.numero, textodata(d.data).c_str(),
+                    kDiasSemana[diadasemana(d.data) - 1], d.competicao);
     return 0;
 }
 
-Registra registro_calendario({"calendario",
-                              "as 148 datas de uma temporada e a competição de cada uma",
-                              {{"temporada", TipoOpcao::Inteiro, "N", "temporada (1 = 2008)", 1, 100000},
-                               opcaosistema(),
-                               {"sem-copa", TipoOpcao::Bandeira, "", "sem a copa nacional"},
-                               {"estaduais", TipoOpcao::Bandeira, "", "com os campeonatos estaduais"},
-                               {"sem-continentais", TipoOpcao::Bandeira, "", "sem as copas continentais"},
-                               {"sem-selecoes", TipoOpcao::Bandeira, "", "sem os torneios de seleções"},
-                               opcaojson()},
-                              {},
-                              calendario});
+Registra registro_calendario(
+    {"calendario",
+     "as 148 datas de uma temporada e a competição de cada uma",
+     {{"temporada", TipoOpcao::Inteiro, "N", "temporada (1 = 2008)", 1, 100000},
+      opcaosistema(),
+      {"sem-copa", TipoOpcao::Bandeira, "", "sem a copa nacional"},
+      {"estaduais", TipoOpcao::Bandeira, "", "com os campeonatos estaduais"},
+      {"sem-continentais", TipoOpcao::Bandeira, "", "sem as copas continentais"},
+      {"sem-selecoes", TipoOpcao::Bandeira, "", "sem os torneios de seleções"},
+      opcaojson()},
+     {},
+     calendario});
 
 }  // namespace
 }  // namespace tarvello::cli

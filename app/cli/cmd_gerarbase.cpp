@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> arquivosgerados(const TMundoGerado& w) {
     std::vector<std::string> v;
     for (const auto& c : w.clubes) v.push_back("teams/" + c.cabecalho.arquivo.utf8() + ".b08");
-    for (const auto& s : w.selecoes) v.push_back("teams/selecoes/" + std::to_string(s.pais) + ".s05");
+    for (const auto& s : w.selecoes)
+        v.push_back("teams/selecoes/" + std::to_string(s.pais) + ".s05");
     for (const auto& e : w.escudos) v.push_back("teams/escudos/" + e.nome);
     for (const auto& e : w.escudosselecoes) v.push_back("teams/selecoes/" + e.nome);
     return v;
@@ -39,7 +40,8 @@ std::vector<std::string> arquivosgerados(const TMundoGerado& w) {
 std::vector<std::string> arquivosdetimes(const fs::path& raiz) {
     std::vector<std::string> v;
     for (const auto& n : listaentradas(pastatimes(raiz), ".b08", false)) v.push_back("teams/" + n);
-    for (const auto& n : listaentradas(pastaselecoes(raiz), ".s05", false)) v.push_back("teams/selecoes/" + n);
+    for (const auto& n : listaentradas(pastaselecoes(raiz), ".s05", false))
+        v.push_back("teams/selecoes/" + n);
     return v;
 }
 
@@ -47,12 +49,15 @@ std::vector<std::string> arquivosdetimes(const fs::path& raiz) {
 // file of the folder is one of them (otherwise nothing is removed). Returns an error text, or "".
 std::string apagaanterior(const fs::path& raiz) {
     std::ifstream f(pastatimes(raiz) / kLista);
-    if (!f) return "não há a lista de um gerar-base anterior em " + (pastatimes(raiz) / kLista).string();
+    if (!f)
+        return "não há a lista de um gerar-base anterior em " +
+               (pastatimes(raiz) / kLista).string();
     std::set<std::string> lista;
     std::string linha;
     // Only plain names below teams/: a list edited by hand never reaches outside the world.
     while (std::getline(f, linha))
-        if (linha.rfind("teams/", 0) == 0 && linha.find("..") == std::string::npos) lista.insert(linha);
+        if (linha.rfind("teams/", 0) == 0 && linha.find("..") == std::string::npos)
+            lista.insert(linha);
     size_t alheios = 0;
     for (const std::string& a : arquivosdetimes(raiz)) alheios += lista.count(a) == 0;
     if (alheios > 0)
@@ -74,7 +79,8 @@ int gerarbase(const Argumentos& args) {
     if (!arquivosdetimes(destino).empty()) {
         if (!args.tem("substituir")) {
             std::fprintf(stderr,
-                         "erro: %s já tem arquivos de times; escolha uma pasta vazia ou use --substituir para "
+                         "erro: %s já tem arquivos de times; escolha uma pasta vazia ou use "
+                         "--substituir para "
                          "apagar os gravados por um gerar-base anterior\n",
                          destino.c_str());
             return 1;
@@ -90,15 +96,17 @@ int gerarbase(const Argumentos& args) {
     if (erro.empty()) {
         std::string lista;
         for (const std::string& a : arquivosgerados(mundo)) lista += a + "\n";
-        erro = gravaarquivo(pastatimes(destino) / kLista,
-                            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(lista.data()), lista.size()));
+        erro = gravaarquivo(
+            pastatimes(destino) / kLista,
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(lista.data()), lista.size()));
     }
     if (!erro.empty()) {
         std::fprintf(stderr, "erro: %s\n", erro.c_str());
         return 1;
     }
     const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+            .count();
     std::map<int, int> porpais;
     for (const auto& c : mundo.clubes) porpais[c.cabecalho.pais]++;
     const size_t escudos = mundo.escudos.size() + mundo.escudosselecoes.size();
@@ -116,15 +124,19 @@ int gerarbase(const Argumentos& args) {
         j["clubesporpais"] = paises;
         std::puts(j.dump(2).c_str());
     } else {
-        std::printf("Mundo de exemplo gravado em %s (semente %lld): %zu clubes de %zu países, %zu seleções, %zu escudos e o manual do jogo (%s).\n",
-                    destino.c_str(), semente, mundo.clubes.size(), porpais.size(), mundo.selecoes.size(), escudos,
-                    kArquivoManual);
+        std::printf(
+            "Mundo de exemplo gravado em %s (semente %lld): %zu clubes de %zu países, %zu "
+            "seleções, %zu escudos e o manual do jogo (%s).\n",
+            destino.c_str(), semente, mundo.clubes.size(), porpais.size(), mundo.selecoes.size(),
+            escudos, kArquivoManual);
     }
     return 0;
 }
 
-Registra registra({"gerar-base", "grava o mundo de exemplo (times, seleções, escudos) e o manual.doc numa pasta",
-                   {{"destino", TipoOpcao::Texto, "DIR", "pasta onde o mundo é gravado", 0, 0, true},
+Registra registra({"gerar-base",
+                   "grava o mundo de exemplo (times, seleções, escudos) e o manual.doc numa pasta",
+                   {{"destino", TipoOpcao::Texto, "DIR", "pasta onde o mundo é gravado", 0, 0,
+                     true},
                     opcaosemente(),
                     {"substituir", TipoOpcao::Bandeira, "",
                      "apaga antes os arquivos que um gerar-base anterior gravou nessa pasta"},

@@ -62,7 +62,8 @@ int executa(const Argumentos& a) {
     imprimeavisos(p.avisos);
     if (!p.erro.empty()) throw std::runtime_error(p.erro);
     std::vector<std::string> avisosconfiguracao;
-    if (std::string erro = preparaligas(m, p, e, &avisosconfiguracao); !erro.empty()) throw std::runtime_error(erro);
+    if (std::string erro = preparaligas(m, p, e, &avisosconfiguracao); !erro.empty())
+        throw std::runtime_error(erro);
     imprimeavisos(avisosconfiguracao);
     const ResultadoCarga r = carregamundo(m, p);
     if (!r.ok()) throw std::runtime_error(r.erro);
@@ -125,7 +126,9 @@ int executa(const Argumentos& a) {
         }
         j["selecoes"] = nlohmann::json::array();
         for (const TSelecao& sel : m.selecoes)
-            j["selecoes"].push_back({{"pais", sel.pais}, {"confederacao", sel.confederacao}, {"numjogadores", sel.numjogadores}});
+            j["selecoes"].push_back({{"pais", sel.pais},
+                                     {"confederacao", sel.confederacao},
+                                     {"numjogadores", sel.numjogadores}});
         if (s.ckestadual) {
             j["estaduais"] = nlohmann::json::array();
             for (int e2 = 0; e2 < kNumEstados; ++e2) {
@@ -138,14 +141,18 @@ int executa(const Argumentos& a) {
                         if (c >= 0) gk.push_back(c);
                     if (!gk.empty()) g.push_back(gk);
                 }
-                j["estaduais"].push_back({{"estado", e2}, {"sigla", std::string(siglaestado(e2))}, {"numgrupos", est.numgrupos}, {"grupos", g}});
+                j["estaduais"].push_back({{"estado", e2},
+                                          {"sigla", std::string(siglaestado(e2))},
+                                          {"numgrupos", est.numgrupos},
+                                          {"grupos", g}});
             }
         }
         if (jogos) {
             nlohmann::json pj;
             pj["total"] = m.partidas.size();
             pj["porcompeticao"] = nlohmann::json::object();
-            for (const auto& [c, n] : contagem.porcompeticao) pj["porcompeticao"][std::to_string(c)] = n;
+            for (const auto& [c, n] : contagem.porcompeticao)
+                pj["porcompeticao"][std::to_string(c)] = n;
             pj["porliga"] = nlohmann::json::array();
             for (size_t l = 0; l < m.ligas.size(); ++l)
                 pj["porliga"].push_back({{"liga", l},
@@ -161,11 +168,18 @@ int executa(const Argumentos& a) {
                 for (int d = 0; d < l.numdivisoes && d < 4; ++d) {
                     nlohmann::json linhas = nlohmann::json::array();
                     for (const TLinhaTabela& t : ordenatabela(m, divisaoemordem(l, d), kLiga))
-                        linhas.push_back({{"rotulo", t.rotulo}, {"time", t.time},
-                                          {"nome", m.times[static_cast<size_t>(t.time)].nome.utf8()},
-                                          {"pg", t.pontos}, {"j", t.jogos}, {"v", t.vitorias},
-                                          {"e", t.empates}, {"d", t.derrotas}, {"gp", t.golspro},
-                                          {"gc", t.golscontra}, {"sg", t.saldo}});
+                        linhas.push_back(
+                            {{"rotulo", t.rotulo},
+                             {"time", t.time},
+                             {"nome", m.times[static_cast<size_t>(t.time)].nome.utf8()},
+                             {"pg", t.pontos},
+                             {"j", t.jogos},
+                             {"v", t.vitorias},
+                             {"e", t.empates},
+                             {"d", t.derrotas},
+                             {"gp", t.golspro},
+                             {"gc", t.golscontra},
+                             {"sg", t.saldo}});
                     divs.push_back(linhas);
                 }
                 j["tabelas"].push_back({{"pais", l.pais}, {"divisoes", divs}});
@@ -178,22 +192,23 @@ int executa(const Argumentos& a) {
 
     std::cout << s.nomeliga.utf8() << " / " << s.nomecopa.utf8() << "\n";
     for (const TLiga& l : m.ligas) {
-        std::cout << "\nLiga " << nomepais(l.pais) << " (" << l.pais << "): " << l.numdivisoes << " divisões, "
-                  << l.numclubes << " times do país\n";
+        std::cout << "\nLiga " << nomepais(l.pais) << " (" << l.pais << "): " << l.numdivisoes
+                  << " divisões, " << l.numclubes << " times do país\n";
         for (int d = 0; d < l.numdivisoes; ++d) {
             std::cout << "  " << d + 1 << "ª divisão:";
             bool primeiro = true;
             for (int c : l.times[d]) {
                 if (c < 0) continue;
-                std::cout << (primeiro ? " " : ", ") << m.times[c].nome.utf8() << " (" << m.times[c].nivel << ")";
+                std::cout << (primeiro ? " " : ", ") << m.times[c].nome.utf8() << " ("
+                          << m.times[c].nivel << ")";
                 primeiro = false;
             }
             std::cout << "\n";
         }
     }
-    std::cout << "\nClubes: " << m.times.size() << " (ligas " << s.numclubesliga << ", extras " << s.numclubesextras
-              << ")\nJogadores: " << numjogadores << "\nTécnicos: " << m.tecnicos.size()
-              << "\nSeleções: " << m.selecoes.size() << "\n";
+    std::cout << "\nClubes: " << m.times.size() << " (ligas " << s.numclubesliga << ", extras "
+              << s.numclubesextras << ")\nJogadores: " << numjogadores
+              << "\nTécnicos: " << m.tecnicos.size() << "\nSeleções: " << m.selecoes.size() << "\n";
     if (s.ckestadual) {
         int n = 0;
         for (const TEstadual& est : m.estaduais) n += est.temestadual;
@@ -201,17 +216,20 @@ int executa(const Argumentos& a) {
     }
     if (jogos) {
         std::cout << "\nPartidas: " << m.partidas.size() << "\n";
-        for (const auto& [c, n] : contagem.porcompeticao) std::cout << "  competição " << c << ": " << n << "\n";
+        for (const auto& [c, n] : contagem.porcompeticao)
+            std::cout << "  competição " << c << ": " << n << "\n";
         for (size_t l = 0; l < m.ligas.size(); ++l)
-            std::cout << "  " << nomecompeticao(m, kLiga, static_cast<int>(l)) << ": " << contagem.porliga[l].first
-                      << "; " << nomecompeticao(m, kCopaNacional, static_cast<int>(l)) << ": "
+            std::cout << "  " << nomecompeticao(m, kLiga, static_cast<int>(l)) << ": "
+                      << contagem.porliga[l].first << "; "
+                      << nomecompeticao(m, kCopaNacional, static_cast<int>(l)) << ": "
                       << contagem.porliga[l].second << "\n";
     }
     if (tabelas) {
         char linha[200];
         for (const TLiga& l : m.ligas)
             for (int d = 0; d < l.numdivisoes && d < 4; ++d) {
-                std::cout << "\n" << nomepais(l.pais) << " - " << d + 1 << "ª divisão\n"
+                std::cout << "\n"
+                          << nomepais(l.pais) << " - " << d + 1 << "ª divisão\n"
                           << "     Time                        PG   J   V   E   D  GP  GC  SG\n";
                 for (const TLinhaTabela& t : ordenatabela(m, divisaoemordem(l, d), kLiga)) {
                     // Names are UTF-8: pad by characters, not bytes.
@@ -220,10 +238,11 @@ int executa(const Argumentos& a) {
                     for (unsigned char ch : nome) largura += (ch & 0xC0) != 0x80;
                     if (largura < 25) nome.append(25 - largura, ' ');
                     std::string rotulo = t.rotulo;
-                    for (size_t k = rotulo.empty() ? 0 : rotulo.size() - 1; k < 4; ++k) rotulo.insert(0, " ");
-                    std::snprintf(linha, sizeof linha, "%s %s %4d %3d %3d %3d %3d %3d %3d %3d", rotulo.c_str(),
-                                  nome.c_str(), t.pontos, t.jogos, t.vitorias, t.empates, t.derrotas, t.golspro,
-                                  t.golscontra, t.saldo);
+                    for (size_t k = rotulo.empty() ? 0 : rotulo.size() - 1; k < 4; ++k)
+                        rotulo.insert(0, " ");
+                    std::snprintf(linha, sizeof linha, "%s %s %4d %3d %3d %3d %3d %3d %3d %3d",
+                                  rotulo.c_str(), nome.c_str(), t.pontos, t.jogos, t.vitorias,
+                                  t.empates, t.derrotas, t.golspro, t.golscontra, t.saldo);
                     std::cout << linha << "\n";
                 }
             }
@@ -231,7 +250,8 @@ int executa(const Argumentos& a) {
     return 0;
 }
 
-Registra mundo({"mundo", "compõe as ligas e carrega o mundo inteiro dos arquivos de times",
+Registra mundo({"mundo",
+                "compõe as ligas e carrega o mundo inteiro dos arquivos de times",
                 {opcaodados(),
                  {"ligas", TipoOpcao::Lista, "P1,P2", "países das ligas jogadas", 0, 201},
                  opcaosistema(),

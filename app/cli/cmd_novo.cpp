@@ -16,8 +16,9 @@ namespace tarvello::cli {
 namespace {
 
 std::string nomeclube(const Mundo& m, int c) {
-    return c >= 0 && c < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(c)].nome.utf8()
-                                                           : std::string();
+    return c >= 0 && c < static_cast<int>(m.times.size())
+               ? m.times[static_cast<size_t>(c)].nome.utf8()
+               : std::string();
 }
 
 int novo(const Argumentos& a) {
@@ -63,8 +64,10 @@ int novo(const Argumentos& a) {
     j["partidas"] = m.partidas.size();
     nlohmann::json ligas = nlohmann::json::array();
     for (const TLiga& l : m.ligas)
-        ligas.push_back({{"pais", l.pais}, {"nome", std::string(nomepais(l.pais))},
-                         {"numdivisoes", l.numdivisoes}, {"numclubes", l.numclubes},
+        ligas.push_back({{"pais", l.pais},
+                         {"nome", std::string(nomepais(l.pais))},
+                         {"numdivisoes", l.numdivisoes},
+                         {"numclubes", l.numclubes},
                          {"temhumano", l.temhumano}});
     j["ligas"] = ligas;
     nlohmann::json estaduais = nlohmann::json::array();
@@ -78,8 +81,10 @@ int novo(const Argumentos& a) {
                 if (c >= 0) grupo.push_back({{"clube", c}, {"nome", nomeclube(m, c)}});
             grupos.push_back(grupo);
         }
-        estaduais.push_back({{"estado", e2}, {"sigla", std::string(siglaestado(e2))},
-                             {"numgrupos", est.numgrupos}, {"temhumano", est.temhumano},
+        estaduais.push_back({{"estado", e2},
+                             {"sigla", std::string(siglaestado(e2))},
+                             {"numgrupos", est.numgrupos},
+                             {"temhumano", est.temhumano},
                              {"grupos", grupos}});
     }
     j["estaduais"] = estaduais;
@@ -103,12 +108,14 @@ int novo(const Argumentos& a) {
                 j["nomecopa"].get<std::string>().c_str(), s.sistemadisputa, s.temporada);
     std::printf("clubes: %zu (liga %d, extras %d), jogadores: %zu, partidas: %zu\n", m.times.size(),
                 s.numclubesliga, s.numclubesextras, m.jogadores.size(), m.partidas.size());
-    std::printf("copa %d, estaduais %d, continental %d/%d, copa do mundo %d, eurocopa %d, copa américa %d\n",
-                s.ckcopa, s.ckestadual, s.ckinter, s.ckinter3, s.ckcopamundo, s.ckeurocopa,
-                s.ckcopaamerica);
+    std::printf(
+        "copa %d, estaduais %d, continental %d/%d, copa do mundo %d, eurocopa %d, copa américa "
+        "%d\n",
+        s.ckcopa, s.ckestadual, s.ckinter, s.ckinter3, s.ckcopamundo, s.ckeurocopa,
+        s.ckcopaamerica);
     std::printf("marca %d, data %d, competição %d, rodada %d/%d, copa %d/%d, estadual %d/%d\n",
-                s.marcavalida, s.dataatual, s.competicaoatual, s.rodadaliga, s.turnoliga, s.fasecopa,
-                s.jogocopa, s.turnoestadual, s.faseestadual);
+                s.marcavalida, s.dataatual, s.competicaoatual, s.rodadaliga, s.turnoliga,
+                s.fasecopa, s.jogocopa, s.turnoestadual, s.faseestadual);
     for (int k = 0; k < s.numtecnicoshumanos; ++k)
         std::printf("técnico %d: %s\n", k + 1, nomeclube(m, s.timedotecnico[k]).c_str());
     for (const auto& est : estaduais) {
@@ -118,7 +125,8 @@ int novo(const Argumentos& a) {
         for (const auto& grupo : est["grupos"]) {
             if (!grupo.empty()) {
                 std::printf("  grupo %d:", g);
-                for (const auto& c : grupo) std::printf(" %s;", c["nome"].get<std::string>().c_str());
+                for (const auto& c : grupo)
+                    std::printf(" %s;", c["nome"].get<std::string>().c_str());
                 std::printf("\n");
             }
             ++g;
@@ -131,7 +139,8 @@ int novo(const Argumentos& a) {
     return 0;
 }
 
-Registra registro_novo({"novo", "começa um jogo novo e mostra o estado da primeira data",
+Registra registro_novo({"novo",
+                        "começa um jogo novo e mostra o estado da primeira data",
                         [] {
                             auto o = opcoesnovojogo();
                             o.push_back(opcaojson());

@@ -18,11 +18,15 @@ namespace tarvello::cli {
 namespace {
 
 std::string nomeclube(const Mundo& m, int c) {
-    return c >= 0 && c < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(c)].nome.utf8() : "?";
+    return c >= 0 && c < static_cast<int>(m.times.size())
+               ? m.times[static_cast<size_t>(c)].nome.utf8()
+               : "?";
 }
 
 std::string nomejogador(const Mundo& m, int j) {
-    return j > 0 && j < static_cast<int>(m.jogadores.size()) ? m.jogadores[static_cast<size_t>(j)].nome.utf8() : "?";
+    return j > 0 && j < static_cast<int>(m.jogadores.size())
+               ? m.jogadores[static_cast<size_t>(j)].nome.utf8()
+               : "?";
 }
 
 // Text left-aligned in `largura` characters (names are UTF-8: count characters, not bytes).
@@ -36,7 +40,8 @@ std::string placar(const Mundo& m, const TRelatorioPartida& r) {
     std::string s = nomeclube(m, r.mandante) + "  " + std::to_string(r.golsmandante) + " x " +
                     std::to_string(r.golsvisitante);
     if (r.decididopenaltis)
-        s += " (P:" + std::to_string(r.penaltismandante) + "x" + std::to_string(r.penaltisvisitante) + ")";
+        s += " (P:" + std::to_string(r.penaltismandante) + "x" +
+             std::to_string(r.penaltisvisitante) + ")";
     return s + "  " + nomeclube(m, r.visitante);
 }
 
@@ -50,25 +55,30 @@ void imprimelista(const Mundo& m, int total) {
 void imprimerelatorio(const Mundo& m, int i) {
     const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(i)];
     std::printf("%s\n%s\n", textodata(r.data).c_str(), placar(m, r).c_str());
-    std::printf("Público: %s pagantes (G:%d A:%d Cd:%d Cm:%d)\nRenda: $%s\n", formatadinheiro(r.publico).c_str(),
-                r.publicosetor[0], r.publicosetor[1], r.publicosetor[2], r.publicosetor[3],
-                formatadinheiro(r.renda).c_str());
+    std::printf("Público: %s pagantes (G:%d A:%d Cd:%d Cm:%d)\nRenda: $%s\n",
+                formatadinheiro(r.publico).c_str(), r.publicosetor[0], r.publicosetor[1],
+                r.publicosetor[2], r.publicosetor[3], formatadinheiro(r.renda).c_str());
     const int posse = possemandante(r.estatisticasmandante[0], r.estatisticasvisitante[0]);
-    std::printf("Estatísticas\n  %s %3d%% %3d%%\n", alinha("Posse de bola", 18).c_str(), posse, 100 - posse);
-    const char* nomes[5] = {"", "Roubadas bola", "Finalizações", "Passes errados", "Faltas cometidas"};
+    std::printf("Estatísticas\n  %s %3d%% %3d%%\n", alinha("Posse de bola", 18).c_str(), posse,
+                100 - posse);
+    const char* nomes[5] = {"", "Roubadas bola", "Finalizações", "Passes errados",
+                            "Faltas cometidas"};
     for (int k = 1; k <= 4; ++k)
-        std::printf("  %s %4d %4d\n", alinha(nomes[k], 18).c_str(), r.estatisticasmandante[k], r.estatisticasvisitante[k]);
+        std::printf("  %s %4d %4d\n", alinha(nomes[k], 18).c_str(), r.estatisticasmandante[k],
+                    r.estatisticasvisitante[k]);
     for (int lado = 1; lado <= 2; ++lado) {
         const int32_t* onze = lado == 1 ? r.onzemandante : r.onzevisitante;
         const TNotaRelatorio* notas = lado == 1 ? r.notasmandante : r.notasvisitante;
         std::printf("%s\n", nomeclube(m, lado == 1 ? r.mandante : r.visitante).c_str());
         for (int s = 0; s < 11; ++s)
             if (onze[s] > 0)
-                std::printf("  %s %.1f\n", alinha(nomejogador(m, onze[s]), 22).c_str(), static_cast<double>(notas[s].nota));
+                std::printf("  %s %.1f\n", alinha(nomejogador(m, onze[s]), 22).c_str(),
+                            static_cast<double>(notas[s].nota));
         const auto saidas = saidasdorelatorio(r, lado);
         if (!saidas.empty()) std::printf("  Jogadores substituídos\n");
         for (const TSaidaRelatorio& x : saidas)
-            std::printf("  %s %.1f\n", alinha(nomejogador(m, x.jogador), 22).c_str(), static_cast<double>(x.nota));
+            std::printf("  %s %.1f\n", alinha(nomejogador(m, x.jogador), 22).c_str(),
+                        static_cast<double>(x.nota));
     }
     const auto linhas = linhaseventos(m, eventosdorelatorio(m, i), r.mandante);
     if (!linhas.empty()) std::printf("Eventos\n");
@@ -84,8 +94,8 @@ int relatorio(const Argumentos& a) {
     }
     const Mundo& m = *c.mundo;
     // The table keeps a spare zeroed entry past the last report.
-    const int total = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(0, m.estado.numrelatorios)),
-                                                        m.relatorios.size()));
+    const int total = static_cast<int>(std::min<size_t>(
+        static_cast<size_t>(std::max(0, m.estado.numrelatorios)), m.relatorios.size()));
     if (!a.tem("partida")) {
         if (a.tem("json")) {
             nlohmann::json v = nlohmann::json::array();
@@ -98,7 +108,8 @@ int relatorio(const Argumentos& a) {
     }
     const int n = static_cast<int>(a.inteiro("partida", 1));
     if (n > total) {
-        std::fprintf(stderr, "o jogo salvo tem %d relatórios nesta temporada; não há o %d\n", total, n);
+        std::fprintf(stderr, "o jogo salvo tem %d relatórios nesta temporada; não há o %d\n", total,
+                     n);
         return 1;
     }
     if (a.tem("json")) {
@@ -114,7 +125,8 @@ int relatorio(const Argumentos& a) {
         j["publico"] = r.publico;
         j["renda"] = r.renda;
         nlohmann::json ev = nlohmann::json::array();
-        for (const TLinhaEvento& l : linhaseventos(m, eventosdorelatorio(m, n - 1), r.mandante)) ev.push_back(l.texto);
+        for (const TLinhaEvento& l : linhaseventos(m, eventosdorelatorio(m, n - 1), r.mandante))
+            ev.push_back(l.texto);
         j["linhaseventos"] = ev;
         std::puts(j.dump(1).c_str());
     } else {
@@ -126,8 +138,8 @@ int relatorio(const Argumentos& a) {
 Registra registra({"relatorio",
                    "relatório de uma partida terminada de um jogo salvo",
                    {{"carregar", TipoOpcao::Texto, "ARQUIVO", "jogo salvo", 0, 0, true},
-                    {"partida", TipoOpcao::Inteiro, "N", "n-ésimo relatório da temporada (sem ela: a lista)", 1,
-                     1000000},
+                    {"partida", TipoOpcao::Inteiro, "N",
+                     "n-ésimo relatório da temporada (sem ela: a lista)", 1, 1000000},
                     opcaojson()},
                    {},
                    relatorio});

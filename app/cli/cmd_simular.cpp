@@ -33,8 +33,9 @@ namespace tarvello::cli {
 namespace {
 
 std::string nome(const Mundo& m, int c) {
-    return c >= 0 && c < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(c)].nome.utf8()
-                                                           : std::string();
+    return c >= 0 && c < static_cast<int>(m.times.size())
+               ? m.times[static_cast<size_t>(c)].nome.utf8()
+               : std::string();
 }
 
 // Text left-aligned in `largura` characters (names are UTF-8: count characters, not bytes).
@@ -121,7 +122,8 @@ nlohmann::json ligasjson(const Mundo& m) {
                 div["campeao"] = {{"time", linhas[0].time}, {"nome", nome(m, linhas[0].time)}};
             divisoes.push_back(div);
         }
-        ligas.push_back({{"pais", l.pais}, {"nome", std::string(nomepais(l.pais))}, {"divisoes", divisoes}});
+        ligas.push_back(
+            {{"pais", l.pais}, {"nome", std::string(nomepais(l.pais))}, {"divisoes", divisoes}});
     }
     return ligas;
 }
@@ -130,29 +132,42 @@ nlohmann::json campeoesjson(const Mundo& m) {
     nlohmann::json campeoes = nlohmann::json::array();
     for (const THistoricoColocado& h : m.historicocolocados)
         if (h.temporada == m.estado.temporada && h.colocacao == 1 && h.competicao < kCopaMundo) {
-            nlohmann::json c = {{"competicao", h.competicao}, {"regiao", h.regiao}, {"divisao", h.divisao},
-                                {"time", h.time}, {"nome", nome(m, h.time)}};
-            if (const std::string n = nomeinternacional(h.competicao, h.regiao); !n.empty()) c["nomecompeticao"] = n;
+            nlohmann::json c = {{"competicao", h.competicao},
+                                {"regiao", h.regiao},
+                                {"divisao", h.divisao},
+                                {"time", h.time},
+                                {"nome", nome(m, h.time)}};
+            if (const std::string n = nomeinternacional(h.competicao, h.regiao); !n.empty())
+                c["nomecompeticao"] = n;
             campeoes.push_back(c);
         }
     // The national-team tournament of the season, once its final is played: its champion country.
-    if (const TTorneio& x = m.estado.torneio; x.competicao >= kCopaMundo && x.competicao <= kEurocopa && x.encerrado) {
+    if (const TTorneio& x = m.estado.torneio;
+        x.competicao >= kCopaMundo && x.competicao <= kEurocopa && x.encerrado) {
         const int c = x.competicao - kCopaMundo;
         const int ed = m.estado.edicoes[c] - 1;
         if (ed >= 0 && ed < 50) {
             const int pais = m.estado.historicotorneios[c].campeao[ed];
-            campeoes.push_back({{"competicao", x.competicao}, {"regiao", -1}, {"edicao", ed + 1}, {"pais", pais},
-                                {"nome", std::string(nomepais(pais))},
-                                {"vice", std::string(nomepais(m.estado.historicotorneios[c].vice[ed]))}});
+            campeoes.push_back(
+                {{"competicao", x.competicao},
+                 {"regiao", -1},
+                 {"edicao", ed + 1},
+                 {"pais", pais},
+                 {"nome", std::string(nomepais(pais))},
+                 {"vice", std::string(nomepais(m.estado.historicotorneios[c].vice[ed]))}});
         }
     }
     const size_t t = static_cast<size_t>(m.estado.temporada);
     if (t < m.campeoesestaduais.size())
         for (int s = 0; s < kNumEstados; ++s) {
             const int c = m.campeoesestaduais[t].campeao[s];
-            if (m.estaduais[static_cast<size_t>(s)].temestadual && c >= 0 && m.estado.faseestadual >= 8)
-                campeoes.push_back({{"competicao", kEstadual}, {"regiao", s},
-                                    {"sigla", std::string(siglaestado(s))}, {"time", c}, {"nome", nome(m, c)}});
+            if (m.estaduais[static_cast<size_t>(s)].temestadual && c >= 0 &&
+                m.estado.faseestadual >= 8)
+                campeoes.push_back({{"competicao", kEstadual},
+                                    {"regiao", s},
+                                    {"sigla", std::string(siglaestado(s))},
+                                    {"time", c},
+                                    {"nome", nome(m, c)}});
         }
     return campeoes;
 }
@@ -169,10 +184,12 @@ nlohmann::json resumojogadores(const Mundo& m, int time) {
         for (int j : elencoatual(m, time)) soma(m.jogadores[static_cast<size_t>(j)]);
     } else {
         for (size_t j = 1; j < m.jogadores.size(); ++j)
-            if (m.jogadores[j].time >= 0 && m.jogadores[j].time < static_cast<int>(m.times.size())) soma(m.jogadores[j]);
+            if (m.jogadores[j].time >= 0 && m.jogadores[j].time < static_cast<int>(m.times.size()))
+                soma(m.jogadores[j]);
     }
     const double d = n > 0 ? static_cast<double>(n) : 1.0;
-    return {{"jogadores", n}, {"forcamedia", std::round(forca / d * 100) / 100},
+    return {{"jogadores", n},
+            {"forcamedia", std::round(forca / d * 100) / 100},
             {"idademedia", std::round(idade / d * 100) / 100}};
 }
 
@@ -183,7 +200,8 @@ nlohmann::json contratacoesjson(const Mundo& m, int temporada) {
         if (c.temporada != temporada) continue;
         const bool valido = c.tecnico >= 0 && c.tecnico < static_cast<int>(m.tecnicos.size());
         r.push_back({{"tecnico", c.tecnico},
-                     {"nome", valido ? m.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8() : std::string()},
+                     {"nome", valido ? m.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()
+                                     : std::string()},
                      {"temporada", c.temporada},
                      {"time", c.time}});
     }
@@ -195,11 +213,13 @@ double arredonda(double x) { return std::round(x * 100) / 100; }
 // The world's health at the season's end, added to the season's "mundo" entry.
 void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
     const TSaudeMundo s = medesaude(m);
-    mundo["idades"] = {{"ate19", s.ate19}, {"de20a34", s.de20a34}, {"de35emdiante", s.de35emdiante}};
+    mundo["idades"] = {
+        {"ate19", s.ate19}, {"de20a34", s.de20a34}, {"de35emdiante", s.de35emdiante}};
     mundo["aposentadorias"] = s.aposentadorias;
     nlohmann::json divisoes = nlohmann::json::array();
     for (const TForcaDivisao& d : s.forcadivisoes)
-        divisoes.push_back({{"pais", d.pais}, {"divisao", d.divisao}, {"forcamedia", arredonda(d.forcamedia)}});
+        divisoes.push_back(
+            {{"pais", d.pais}, {"divisao", d.divisao}, {"forcamedia", arredonda(d.forcamedia)}});
     mundo["forcadivisoes"] = divisoes;
     mundo["forca100"] = s.forca100;
     mundo["elencos"] = {{"medio", arredonda(s.elencomedio)}, {"menor", s.menorelenco}};
@@ -209,7 +229,9 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
     nlohmann::json dividas = nlohmann::json::array();
     for (size_t d = 0; d < s.dividas.size(); ++d)
         if (s.dividas[d].clubes > 0)
-            dividas.push_back({{"divisao", d + 1}, {"clubes", s.dividas[d].clubes}, {"novermelho", s.dividas[d].novermelho}});
+            dividas.push_back({{"divisao", d + 1},
+                               {"clubes", s.dividas[d].clubes},
+                               {"novermelho", s.dividas[d].novermelho}});
     mundo["dividas"] = dividas;
     mundo["tecnicos"] = {{"demissoes", s.demissoes}, {"contratacoes", s.contratacoes}};
 }
@@ -217,8 +239,11 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
 // A finished season: tables, champions, and per division the clubs going up and down, as
 // promotion and relegation will move them (worked out on a copy of the world, by the same rule).
 nlohmann::json resumotemporada(const Mundo& m) {
-    nlohmann::json r = {{"temporada", m.estado.temporada}, {"ligas", ligasjson(m)}, {"campeoes", campeoesjson(m)},
-                        {"mundo", resumojogadores(m, -1)}, {"contratacoes", contratacoesjson(m, m.estado.temporada)}};
+    nlohmann::json r = {{"temporada", m.estado.temporada},
+                        {"ligas", ligasjson(m)},
+                        {"campeoes", campeoesjson(m)},
+                        {"mundo", resumojogadores(m, -1)},
+                        {"contratacoes", contratacoesjson(m, m.estado.temporada)}};
     acrescentasaude(m, r["mundo"]);
     Mundo depois = m;
     for (int l = 0; l < static_cast<int>(depois.ligas.size()); ++l) promoverebaixa(depois, l);
@@ -230,11 +255,14 @@ nlohmann::json resumotemporada(const Mundo& m) {
             for (int t : x.times[d]) {
                 if (t < 0 || t >= static_cast<int>(m.times.size())) continue;
                 const int nova = depois.times[static_cast<size_t>(t)].divisao;
-                if (nova >= 1 && nova < d + 1) sobem.push_back(t);
-                else if (nova == 0 || nova > d + 1) descem.push_back(t);
+                if (nova >= 1 && nova < d + 1)
+                    sobem.push_back(t);
+                else if (nova == 0 || nova > d + 1)
+                    descem.push_back(t);
             }
             for (int t : depois.ligas[l].times[d])
-                if (t >= 0 && t < static_cast<int>(m.times.size()) && m.times[static_cast<size_t>(t)].divisao == 0)
+                if (t >= 0 && t < static_cast<int>(m.times.size()) &&
+                    m.times[static_cast<size_t>(t)].divisao == 0)
                     entram.push_back(t);  // up from outside the divisions
             auto& div = r["ligas"][l]["divisoes"][static_cast<size_t>(d)];
             div["promovidos"] = sobem;
@@ -253,28 +281,35 @@ void imprimeresumo(const Mundo& m, const nlohmann::json& r) {
                 r["mundo"]["forcamedia"].get<double>(), r["mundo"]["idademedia"].get<double>(),
                 r["mundo"]["jogadores"].get<long long>());
     const auto& w = r["mundo"];
-    std::printf("  idades: %d até 19, %d de 20 a 34, %d de 35 em diante; %d aposentadorias; %d com força 100\n",
-                w["idades"]["ate19"].get<int>(), w["idades"]["de20a34"].get<int>(),
-                w["idades"]["de35emdiante"].get<int>(), w["aposentadorias"].get<int>(), w["forca100"].get<int>());
+    std::printf(
+        "  idades: %d até 19, %d de 20 a 34, %d de 35 em diante; %d aposentadorias; %d com força "
+        "100\n",
+        w["idades"]["ate19"].get<int>(), w["idades"]["de20a34"].get<int>(),
+        w["idades"]["de35emdiante"].get<int>(), w["aposentadorias"].get<int>(),
+        w["forca100"].get<int>());
     std::printf("  força média por divisão:");
     for (const auto& d : w["forcadivisoes"])
-        std::printf(" %s %dª %.2f;", std::string(nomepais(d["pais"].get<int>())).c_str(), d["divisao"].get<int>(),
-                    d["forcamedia"].get<double>());
-    std::printf("\n  elencos: médio %.2f, menor %d; vendas: %d entre ligas jogadas, %d para ligas não jogadas, %d "
-                "vindas delas\n",
-                w["elencos"]["medio"].get<double>(), w["elencos"]["menor"].get<int>(),
-                w["vendas"]["entrejogadas"].get<int>(), w["vendas"]["paranaojogadas"].get<int>(),
-                w["vendas"]["denaojogadas"].get<int>());
+        std::printf(" %s %dª %.2f;", std::string(nomepais(d["pais"].get<int>())).c_str(),
+                    d["divisao"].get<int>(), d["forcamedia"].get<double>());
+    std::printf(
+        "\n  elencos: médio %.2f, menor %d; vendas: %d entre ligas jogadas, %d para ligas não "
+        "jogadas, %d "
+        "vindas delas\n",
+        w["elencos"]["medio"].get<double>(), w["elencos"]["menor"].get<int>(),
+        w["vendas"]["entrejogadas"].get<int>(), w["vendas"]["paranaojogadas"].get<int>(),
+        w["vendas"]["denaojogadas"].get<int>());
     std::printf("  clubes do computador no vermelho:");
     for (const auto& d : w["dividas"])
-        std::printf(" %dª %d de %d;", d["divisao"].get<int>(), d["novermelho"].get<int>(), d["clubes"].get<int>());
-    std::printf("\n  técnicos: %d demissões, %d contratações\n", w["tecnicos"]["demissoes"].get<int>(),
-                w["tecnicos"]["contratacoes"].get<int>());
+        std::printf(" %dª %d de %d;", d["divisao"].get<int>(), d["novermelho"].get<int>(),
+                    d["clubes"].get<int>());
+    std::printf("\n  técnicos: %d demissões, %d contratações\n",
+                w["tecnicos"]["demissoes"].get<int>(), w["tecnicos"]["contratacoes"].get<int>());
     for (const auto& l : r["ligas"])
         for (const auto& d : l["divisoes"]) {
-            std::printf("  %s %dª divisão: campeão %s", l["nome"].get<std::string>().c_str(),
-                        d["divisao"].get<int>(),
-                        d.contains("campeao") ? d["campeao"]["nome"].get<std::string>().c_str() : "-");
+            std::printf(
+                "  %s %dª divisão: campeão %s", l["nome"].get<std::string>().c_str(),
+                d["divisao"].get<int>(),
+                d.contains("campeao") ? d["campeao"]["nome"].get<std::string>().c_str() : "-");
             for (const char* chave : {"promovidos", "rebaixados"}) {
                 std::printf("; %s:", chave);
                 for (const auto& t : d[chave]) std::printf(" %s", nome(m, t.get<int>()).c_str());
@@ -295,16 +330,19 @@ void encomendasdoscoaches(Mundo& m, long long amistosos, const std::vector<int>&
             const std::vector<int> datas = datasamistoso(m, t, false).datas;
             if (datas.empty()) break;
             const int data = datas[static_cast<size_t>(m.sorteia(static_cast<int>(datas.size())))];
-            const int adversario = adversarios[static_cast<size_t>(m.sorteia(static_cast<int>(adversarios.size())))];
+            const int adversario =
+                adversarios[static_cast<size_t>(m.sorteia(static_cast<int>(adversarios.size())))];
             marcaamistoso(m, t, adversario, data, m.sorteia(2) == 1);
         }
-        if (obra.size() == 4) iniciaobra(m, t, orcamento(m, t, {obra[0], obra[1], obra[2], obra[3]}));
+        if (obra.size() == 4)
+            iniciaobra(m, t, orcamento(m, t, {obra[0], obra[1], obra[2], obra[3]}));
     }
 }
 
 // Options of a new game that a loaded game already carries.
-const char* const kOpcoesDoJogoNovo[] = {"dados", "ligas", "sistema", "estaduais", "sem-copa", "sem-continentais",
-                                         "sem-selecoes", "personalizado", "humanos-clubes", "opcoes"};
+const char* const kOpcoesDoJogoNovo[] = {
+    "dados",        "ligas",         "sistema",        "estaduais", "sem-copa", "sem-continentais",
+    "sem-selecoes", "personalizado", "humanos-clubes", "opcoes"};
 
 int simular(const Argumentos& a) {
     std::unique_ptr<NovoJogo> jogo;
@@ -312,7 +350,8 @@ int simular(const Argumentos& a) {
     if (const auto arquivo = a.valor("carregar")) {
         JogoCarregado c = carregajogo(*arquivo, static_cast<uint64_t>(a.inteiro("semente", 1)));
         if (!c.mundo) {
-            std::fprintf(stderr, "%s\n%s: %s\n", c.erro.c_str(), arquivo->c_str(), c.motivo.c_str());
+            std::fprintf(stderr, "%s\n%s: %s\n", c.erro.c_str(), arquivo->c_str(),
+                         c.motivo.c_str());
             return 1;
         }
         carregado = std::move(c.mundo);
@@ -348,8 +387,10 @@ int simular(const Argumentos& a) {
             // The season is over: its summary, then the turn of the season when more follow.
             // Text goes out season by season, so a long run keeps nothing of past seasons.
             if (a.tem("temporadas")) {
-                if (json) resumos.push_back(resumotemporada(m));
-                else imprimeresumo(m, resumotemporada(m));
+                if (json)
+                    resumos.push_back(resumotemporada(m));
+                else
+                    imprimeresumo(m, resumotemporada(m));
             }
             if (m.estado.temporada >= temporadas) break;
             proximatemporada(m);
@@ -365,7 +406,8 @@ int simular(const Argumentos& a) {
         const int tipo = m.estado.competicaoatual;
         const double dia = m.calendario[static_cast<size_t>(data - 1)].data;
         jogadatasemtela(m, ia);
-        // A date on which nothing was played (a tournament that is not held) is passed, not counted.
+        // A date on which nothing was played (a tournament that is not held) is passed, not
+        // counted.
         const bool teve = houvejogoshoje(m);
         if (teve) ++jogadas;
         if (resultados && teve) {
@@ -376,14 +418,19 @@ int simular(const Argumentos& a) {
                 if (p.data != dia || p.competicao != tipo || !p.jogado) continue;
                 jogos.push_back(partidajson(m, p));
                 int placar[2];
-                desempates.push_back(decididapenaltis(m, i, placar) ? " (pên. " + std::to_string(placar[0]) + " x " +
-                                                                          std::to_string(placar[1]) + ")"
-                                                                    : std::string());
+                desempates.push_back(decididapenaltis(m, i, placar)
+                                         ? " (pên. " + std::to_string(placar[0]) + " x " +
+                                               std::to_string(placar[1]) + ")"
+                                         : std::string());
             }
             const int regiao = jogos.empty() ? -1 : jogos[0]["liga"].get<int>();
             if (json) {
-                datas.push_back({{"temporada", m.estado.temporada}, {"numero", data}, {"data", textodata(dia)},
-                                 {"competicao", tipo}, {"nome", nomecompeticao(m, tipo, regiao)}, {"partidas", jogos}});
+                datas.push_back({{"temporada", m.estado.temporada},
+                                 {"numero", data},
+                                 {"data", textodata(dia)},
+                                 {"competicao", tipo},
+                                 {"nome", nomecompeticao(m, tipo, regiao)},
+                                 {"partidas", jogos}});
             } else {
                 std::printf("data %d (%s) %s\n", data, textodata(dia).c_str(),
                             nomecompeticao(m, tipo, regiao).c_str());
@@ -391,7 +438,8 @@ int simular(const Argumentos& a) {
                     const auto& p = jogos[k];
                     std::printf("  %s %d x %d %s%s\n", p["nomemandante"].get<std::string>().c_str(),
                                 p["golsmandante"].get<int>(), p["golsvisitante"].get<int>(),
-                                p["nomevisitante"].get<std::string>().c_str(), desempates[k].c_str());
+                                p["nomevisitante"].get<std::string>().c_str(),
+                                desempates[k].c_str());
                 }
             }
         }
@@ -426,13 +474,17 @@ int simular(const Argumentos& a) {
     for (int j = 1; j < static_cast<int>(m.jogadores.size()); ++j)
         if (m.jogadores[static_cast<size_t>(j)].gols[kLiga] > 0) artilheiros.push_back(j);
     std::stable_sort(artilheiros.begin(), artilheiros.end(), [&](int x, int y) {
-        return m.jogadores[static_cast<size_t>(x)].gols[kLiga] > m.jogadores[static_cast<size_t>(y)].gols[kLiga];
+        return m.jogadores[static_cast<size_t>(x)].gols[kLiga] >
+               m.jogadores[static_cast<size_t>(y)].gols[kLiga];
     });
     if (artilheiros.size() > 10) artilheiros.resize(10);
     nlohmann::json art = nlohmann::json::array();
     for (int j : artilheiros) {
         const TJogador& p = m.jogadores[static_cast<size_t>(j)];
-        art.push_back({{"jogador", j}, {"nome", p.nome.utf8()}, {"time", p.time}, {"nometime", nome(m, p.time)},
+        art.push_back({{"jogador", j},
+                       {"nome", p.nome.utf8()},
+                       {"time", p.time},
+                       {"nometime", nome(m, p.time)},
                        {"gols", p.gols[kLiga]}});
     }
     saida["artilheiros"] = art;
@@ -445,22 +497,35 @@ int simular(const Argumentos& a) {
         clubes[std::to_string(c)] = {
             {"nome", nome(m, static_cast<int>(c))},
             {"humano", m.times[c].humano != 0},
-            {"dinheiro", {{"inicio", c < dinheiroinicial.size() ? dinheiroinicial[c] : 0}, {"fim", m.times[c].dinheiro}}},
+            {"dinheiro",
+             {{"inicio", c < dinheiroinicial.size() ? dinheiroinicial[c] : 0},
+              {"fim", m.times[c].dinheiro}}},
             {"divisao", m.times[c].divisao},
             {"confiancadiretoria", m.times[c].confiancadiretoria},
             {"confiancatorcida", m.times[c].confiancatorcida},
             {"estadio",
              {{"nome", m.times[c].estadio.utf8()},
-              {"capacidade", {m.times[c].capacidade[0], m.times[c].capacidade[1], m.times[c].capacidade[2], m.times[c].capacidade[3]}},
+              {"capacidade",
+               {m.times[c].capacidade[0], m.times[c].capacidade[1], m.times[c].capacidade[2],
+                m.times[c].capacidade[3]}},
               {"precoingresso",
-               {m.times[c].precoingresso[0], m.times[c].precoingresso[1], m.times[c].precoingresso[2], m.times[c].precoingresso[3]}}}},
+               {m.times[c].precoingresso[0], m.times[c].precoingresso[1],
+                m.times[c].precoingresso[2], m.times[c].precoingresso[3]}}}},
             {"numjogadores", m.times[c].numjogadores},
             {"elenco", resumojogadores(m, static_cast<int>(c))},
             {"financas",
-             {{"salariosemanal", f.salariosemanal}, {"salarios", f.salarios}, {"ingressos", f.ingressos},
-              {"obrasestadio", f.obrasestadio}, {"vendas", f.vendas}, {"compras", f.compras},
-              {"emprestimo", f.emprestimo}, {"premios", f.premios}, {"juros", f.juros},
-              {"patrocinio", f.patrocinio}, {"diversos", f.diversos}, {"multas", f.multas}}}};
+             {{"salariosemanal", f.salariosemanal},
+              {"salarios", f.salarios},
+              {"ingressos", f.ingressos},
+              {"obrasestadio", f.obrasestadio},
+              {"vendas", f.vendas},
+              {"compras", f.compras},
+              {"emprestimo", f.emprestimo},
+              {"premios", f.premios},
+              {"juros", f.juros},
+              {"patrocinio", f.patrocinio},
+              {"diversos", f.diversos},
+              {"multas", f.multas}}}};
     }
 
     if (json) {
@@ -475,38 +540,44 @@ int simular(const Argumentos& a) {
         nlohmann::json transferencias = nlohmann::json::array();
         for (const TTransferencia& t : m.transferencias) {
             const bool valido = t.jogador > 0 && t.jogador < static_cast<int>(m.jogadores.size());
-            transferencias.push_back({{"jogador", t.jogador},
-                                      {"nome", valido ? m.jogadores[static_cast<size_t>(t.jogador)].nome.utf8() : std::string()},
-                                      {"temporada", t.temporada},
-                                      {"origem", t.origem},
-                                      {"destino", t.destino},
-                                      {"preco", t.preco}});
+            transferencias.push_back(
+                {{"jogador", t.jogador},
+                 {"nome",
+                  valido ? m.jogadores[static_cast<size_t>(t.jogador)].nome.utf8() : std::string()},
+                 {"temporada", t.temporada},
+                 {"origem", t.origem},
+                 {"destino", t.destino},
+                 {"preco", t.preco}});
         }
         saida["transferencias"] = transferencias;
         std::puts(saida.dump(2).c_str());
     } else {
-        std::printf("temporada %d: %lld datas jogadas, data atual %d%s\n", m.estado.temporada, jogadas,
-                    m.estado.dataatual, fim ? ", fim da temporada" : "");
+        std::printf("temporada %d: %lld datas jogadas, data atual %d%s\n", m.estado.temporada,
+                    jogadas, m.estado.dataatual, fim ? ", fim da temporada" : "");
         for (const auto& l : saida["ligas"]) {
             for (const auto& d : l["divisoes"]) {
-                std::printf("\n%s - %dª divisão\n", l["nome"].get<std::string>().c_str(), d["divisao"].get<int>());
-                std::printf("     %s %3s %3s %3s %3s %3s %3s %3s %4s\n", alinha("", 28).c_str(), "PG", "J", "V", "E",
-                            "D", "GP", "GC", "SG");
+                std::printf("\n%s - %dª divisão\n", l["nome"].get<std::string>().c_str(),
+                            d["divisao"].get<int>());
+                std::printf("     %s %3s %3s %3s %3s %3s %3s %3s %4s\n", alinha("", 28).c_str(),
+                            "PG", "J", "V", "E", "D", "GP", "GC", "SG");
                 for (const auto& r : d["tabela"]) {
                     const int gp = r["golspro"].get<int>(), gc = r["golscontra"].get<int>();
-                    std::printf("%4s %s %3d %3d %3d %3d %3d %3d %3d %4d\n", r["posicao"].get<std::string>().c_str(),
-                                alinha(r["nome"].get<std::string>(), 28).c_str(), r["pontos"].get<int>(), r["jogos"].get<int>(),
-                                r["vitorias"].get<int>(), r["empates"].get<int>(), r["derrotas"].get<int>(), gp, gc,
-                                gp - gc);
+                    std::printf("%4s %s %3d %3d %3d %3d %3d %3d %3d %4d\n",
+                                r["posicao"].get<std::string>().c_str(),
+                                alinha(r["nome"].get<std::string>(), 28).c_str(),
+                                r["pontos"].get<int>(), r["jogos"].get<int>(),
+                                r["vitorias"].get<int>(), r["empates"].get<int>(),
+                                r["derrotas"].get<int>(), gp, gc, gp - gc);
                 }
             }
         }
         if (!campeoes.empty()) std::printf("\ncampeões:\n");
         for (const auto& c : campeoes) {
             const int comp = c["competicao"].get<int>(), regiao = c["regiao"].get<int>();
-            std::string texto = c.contains("nomecompeticao")
-                                    ? c["nomecompeticao"].get<std::string>()
-                                    : nomecompeticao(m, comp, comp == kEstadual ? regiao : ligadopais(m, regiao));
+            std::string texto =
+                c.contains("nomecompeticao")
+                    ? c["nomecompeticao"].get<std::string>()
+                    : nomecompeticao(m, comp, comp == kEstadual ? regiao : ligadopais(m, regiao));
             if (comp == kLiga) {
                 texto += ' ';
                 texto += std::to_string(c["divisao"].get<int>());
@@ -523,32 +594,34 @@ int simular(const Argumentos& a) {
     return 0;
 }
 
-Registra registro_simular({"simular", "começa um jogo novo só com clubes do computador e joga as suas datas",
-                           [] {
-                               auto o = opcoesnovojogo();
-                               o.push_back({"carregar", TipoOpcao::Texto, "ARQUIVO",
-                                            "continua um jogo salvo em vez de começar um novo"});
-                               o.push_back({"salvar", TipoOpcao::Texto, "ARQUIVO",
-                                            "salva o jogo depois da última data jogada"});
-                               o.push_back({"datas", TipoOpcao::Inteiro, "N", "joga N datas com partidas", 0, 1'000'000});
-                               o.push_back({"ate-fim-da-temporada", TipoOpcao::Bandeira, "", "joga até o fim da temporada (padrão)"});
-                               o.push_back({"temporadas", TipoOpcao::Inteiro, "N",
-                                            "joga N temporadas, com o resumo de cada uma", 1, 10'000});
-                               o.push_back({"resultados", TipoOpcao::Bandeira, "", "mostra as partidas de cada data"});
-                               o.push_back({"amistosos", TipoOpcao::Inteiro, "N",
-                                            "cada técnico humano marca até N amistosos por temporada", 0, 148});
-                               o.push_back({"obra", TipoOpcao::Lista, "G,A,C,Cm",
-                                            "cada técnico humano encomenda esta expansão do estádio por temporada", 0,
-                                            1'000'000});
-                               o.push_back(opcaojson());
-                               return o;
-                           }(),
-                           [] {
-                               std::vector<std::pair<std::string, std::string>> c = {{"datas", "ate-fim-da-temporada"}};
-                               for (const char* o : kOpcoesDoJogoNovo) c.push_back({"carregar", o});
-                               return c;
-                           }(),
-                           simular});
+Registra registro_simular(
+    {"simular", "começa um jogo novo só com clubes do computador e joga as suas datas",
+     [] {
+         auto o = opcoesnovojogo();
+         o.push_back({"carregar", TipoOpcao::Texto, "ARQUIVO",
+                      "continua um jogo salvo em vez de começar um novo"});
+         o.push_back(
+             {"salvar", TipoOpcao::Texto, "ARQUIVO", "salva o jogo depois da última data jogada"});
+         o.push_back({"datas", TipoOpcao::Inteiro, "N", "joga N datas com partidas", 0, 1'000'000});
+         o.push_back({"ate-fim-da-temporada", TipoOpcao::Bandeira, "",
+                      "joga até o fim da temporada (padrão)"});
+         o.push_back({"temporadas", TipoOpcao::Inteiro, "N",
+                      "joga N temporadas, com o resumo de cada uma", 1, 10'000});
+         o.push_back({"resultados", TipoOpcao::Bandeira, "", "mostra as partidas de cada data"});
+         o.push_back({"amistosos", TipoOpcao::Inteiro, "N",
+                      "cada técnico humano marca até N amistosos por temporada", 0, 148});
+         o.push_back({"obra", TipoOpcao::Lista, "G,A,C,Cm",
+                      "cada técnico humano encomenda esta expansão do estádio por temporada", 0,
+                      1'000'000});
+         o.push_back(opcaojson());
+         return o;
+     }(),
+     [] {
+         std::vector<std::pair<std::string, std::string>> c = {{"datas", "ate-fim-da-temporada"}};
+         for (const char* o : kOpcoesDoJogoNovo) c.push_back({"carregar", o});
+         return c;
+     }(),
+     simular});
 
 }  // namespace
 }  // namespace tarvello::cli

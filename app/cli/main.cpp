@@ -18,7 +18,8 @@ std::map<std::string, Comando>& registro() {
 
 Opcao opcaodados() {
     return {"dados", TipoOpcao::Texto, "DIR",
-            "pasta dos dados (padrão: TARVELLO_DADOS, a pasta atual se tiver teams/, ou ~/.local/share/tarvello)"};
+            "pasta dos dados (padrão: TARVELLO_DADOS, a pasta atual se tiver teams/, ou "
+            "~/.local/share/tarvello)"};
 }
 
 std::filesystem::path pastadados(const Argumentos& a) {
@@ -28,9 +29,12 @@ std::filesystem::path pastadados(const Argumentos& a) {
 }
 Opcao opcaojson() { return {"json", TipoOpcao::Bandeira, "", "saída em JSON"}; }
 Opcao opcaosemente() {
-    return {"semente", TipoOpcao::Inteiro, "N", "semente do gerador aleatório", 0, 9'000'000'000'000'000'000LL};
+    return {"semente", TipoOpcao::Inteiro,         "N", "semente do gerador aleatório",
+            0,         9'000'000'000'000'000'000LL};
 }
-Opcao opcaosistema() { return {"sistema", TipoOpcao::Inteiro, "10|20", "times por divisão", 10, 20}; }
+Opcao opcaosistema() {
+    return {"sistema", TipoOpcao::Inteiro, "10|20", "times por divisão", 10, 20};
+}
 
 void imprimeavisos(const std::vector<std::string>& avisos) {
     for (const std::string& a : avisos) std::fprintf(stderr, "aviso: %s\n", a.c_str());
@@ -53,15 +57,18 @@ std::optional<long long> numero(const std::string& t) {
 
 void conferenumero(const Opcao& o, const std::string& t, const std::string& inteiro) {
     const auto n = numero(t);
-    if (!n) throw ErroUso("valor inválido para --" + o.nome + ": \"" + inteiro + "\" não é um número inteiro");
+    if (!n)
+        throw ErroUso("valor inválido para --" + o.nome + ": \"" + inteiro +
+                      "\" não é um número inteiro");
     if (*n < o.minimo || *n > o.maximo)
-        throw ErroUso("valor fora da faixa para --" + o.nome + ": " + t + " (de " + std::to_string(o.minimo) +
-                      " a " + std::to_string(o.maximo) + ")");
+        throw ErroUso("valor fora da faixa para --" + o.nome + ": " + t + " (de " +
+                      std::to_string(o.minimo) + " a " + std::to_string(o.maximo) + ")");
 }
 
 }  // namespace
 
-Argumentos::Argumentos(const Comando& comando, const std::vector<std::string>& args) : comando_(comando) {
+Argumentos::Argumentos(const Comando& comando, const std::vector<std::string>& args)
+    : comando_(comando) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.rfind("--", 0) != 0 || a.size() == 2) throw ErroUso("argumento inesperado: " + a);
@@ -75,7 +82,8 @@ Argumentos::Argumentos(const Comando& comando, const std::vector<std::string>& a
             itens_[chave] = std::nullopt;
             continue;
         }
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) throw ErroUso("falta o valor de " + a);
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+            throw ErroUso("falta o valor de " + a);
         const std::string& v = args[++i];
         if (o->tipo == TipoOpcao::Inteiro) conferenumero(*o, v, v);
         if (o->tipo == TipoOpcao::Lista) {
@@ -91,9 +99,11 @@ Argumentos::Argumentos(const Comando& comando, const std::vector<std::string>& a
         itens_[chave] = v;
     }
     for (const Opcao& o : comando.opcoes)
-        if (o.obrigatoria && !itens_.count(o.nome)) throw ErroUso("informe --" + o.nome + " " + o.valor);
+        if (o.obrigatoria && !itens_.count(o.nome))
+            throw ErroUso("informe --" + o.nome + " " + o.valor);
     for (const auto& [x, y] : comando.conflitos)
-        if (itens_.count(x) && itens_.count(y)) throw ErroUso("--" + x + " e --" + y + " não podem ser usadas juntas");
+        if (itens_.count(x) && itens_.count(y))
+            throw ErroUso("--" + x + " e --" + y + " não podem ser usadas juntas");
 }
 
 const Opcao& Argumentos::declarada(const std::string& chave) const {
@@ -147,7 +157,8 @@ using namespace tarvello::cli;
 
 void listacomandos(FILE* f) {
     std::fprintf(f, "uso: tarvello-cli <comando> [opções]\n\ncomandos:\n");
-    for (const auto& [nome, c] : registro()) std::fprintf(f, "  %-12s %s\n", nome.c_str(), c.resumo.c_str());
+    for (const auto& [nome, c] : registro())
+        std::fprintf(f, "  %-12s %s\n", nome.c_str(), c.resumo.c_str());
     std::fprintf(f, "\n\"tarvello-cli <comando> --help\" mostra as opções de um comando.\n");
 }
 
@@ -161,9 +172,11 @@ void ajudacomando(const Comando& c) {
     if (!c.opcoes.empty()) std::printf("\nopções:\n");
     for (const Opcao& o : c.opcoes) {
         const std::string item = "--" + o.nome + (o.valor.empty() ? "" : " " + o.valor);
-        std::printf("  %-26s %s%s\n", item.c_str(), o.ajuda.c_str(), o.obrigatoria ? " (obrigatória)" : "");
+        std::printf("  %-26s %s%s\n", item.c_str(), o.ajuda.c_str(),
+                    o.obrigatoria ? " (obrigatória)" : "");
     }
-    for (const auto& [x, y] : c.conflitos) std::printf("\n--%s e --%s não podem ser usadas juntas.\n", x.c_str(), y.c_str());
+    for (const auto& [x, y] : c.conflitos)
+        std::printf("\n--%s e --%s não podem ser usadas juntas.\n", x.c_str(), y.c_str());
 }
 
 int executa(int argc, char** argv) {
@@ -200,7 +213,8 @@ int executa(int argc, char** argv) {
         const Argumentos a(it->second, args);
         return it->second.funcao(a);
     } catch (const ErroUso& e) {
-        std::fprintf(stderr, "erro: %s\n(\"tarvello-cli %s --help\" mostra as opções)\n", e.what(), primeiro.c_str());
+        std::fprintf(stderr, "erro: %s\n(\"tarvello-cli %s --help\" mostra as opções)\n", e.what(),
+                     primeiro.c_str());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", e.what());
@@ -218,7 +232,8 @@ int main(int argc, char** argv) {
     std::cout.flush();
     const bool falhou = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (falhou) {
-        std::fprintf(stderr, "erro: não foi possível escrever a saída: %s\n", std::strerror(errno ? errno : EIO));
+        std::fprintf(stderr, "erro: não foi possível escrever a saída: %s\n",
+                     std::strerror(errno ? errno : EIO));
         return codigo != 0 ? codigo : 1;
     }
     return codigo;

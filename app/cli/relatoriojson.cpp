@@ -8,7 +8,9 @@ namespace tarvello::cli {
 
 nlohmann::json relatoriojson(const Mundo& m, int i) {
     const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(i)];
-    auto par = [&](int k) { return nlohmann::json::array({r.estatisticasmandante[k], r.estatisticasvisitante[k]}); };
+    auto par = [&](int k) {
+        return nlohmann::json::array({r.estatisticasmandante[k], r.estatisticasvisitante[k]});
+    };
     const int posse = possemandante(r.estatisticasmandante[0], r.estatisticasvisitante[0]);
     auto notas = [](const int32_t* onze, const TNotaRelatorio* n) {
         nlohmann::json v = nlohmann::json::array();
@@ -18,7 +20,8 @@ nlohmann::json relatoriojson(const Mundo& m, int i) {
     nlohmann::json saidas = nlohmann::json::array();
     for (int lado = 1; lado <= 2; ++lado) {
         nlohmann::json l = nlohmann::json::array();
-        for (const TSaidaRelatorio& x : saidasdorelatorio(r, lado)) l.push_back({{"jogador", x.jogador}, {"nota", x.nota}});
+        for (const TSaidaRelatorio& x : saidasdorelatorio(r, lado))
+            l.push_back({{"jogador", x.jogador}, {"nota", x.nota}});
         saidas.push_back(l);
     }
     return {{"indice", i},
@@ -28,7 +31,8 @@ nlohmann::json relatoriojson(const Mundo& m, int i) {
             {"passeserrados", par(3)},
             {"faltas", par(4)},
             {"ataques", par(5)},
-            {"publicosetor", {r.publicosetor[0], r.publicosetor[1], r.publicosetor[2], r.publicosetor[3]}},
+            {"publicosetor",
+             {r.publicosetor[0], r.publicosetor[1], r.publicosetor[2], r.publicosetor[3]}},
             {"substituicoes", {r.substituicoes[0], r.substituicoes[1]}},
             {"notasmandante", notas(r.onzemandante, r.notasmandante)},
             {"notasvisitante", notas(r.onzevisitante, r.notasvisitante)},

@@ -36,7 +36,8 @@ std::string escaparTexto(const std::string& s) {
         uint32_t cp = c;
         size_t n = 1;
         if (c >= 0xF0 && i + 3 < s.size()) {
-            cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
+            cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) |
+                 (s[i + 3] & 0x3Fu);
             n = 4;
         } else if (c >= 0xE0 && i + 2 < s.size()) {
             cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
@@ -128,7 +129,8 @@ std::string figura(const fs::path& arquivo) {
     const std::vector<uint8_t> b = leBytes(arquivo);
     if (b.size() < 24 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return {};
     auto be32 = [&](size_t o) {
-        return (uint32_t{b[o]} << 24) | (uint32_t{b[o + 1]} << 16) | (uint32_t{b[o + 2]} << 8) | b[o + 3];
+        return (uint32_t{b[o]} << 24) | (uint32_t{b[o + 1]} << 16) | (uint32_t{b[o + 2]} << 8) |
+               b[o + 3];
     };
     const uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0) return {};
@@ -138,9 +140,9 @@ std::string figura(const fs::path& arquivo) {
         th = th * 9360 / tw;
         tw = 9360;
     }
-    std::string r = "{\\pard\\qc{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" + std::to_string(h) +
-                    "\\picwgoal" + std::to_string(static_cast<int>(tw)) + "\\pichgoal" +
-                    std::to_string(static_cast<int>(th)) + "\n";
+    std::string r = "{\\pard\\qc{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" +
+                    std::to_string(h) + "\\picwgoal" + std::to_string(static_cast<int>(tw)) +
+                    "\\pichgoal" + std::to_string(static_cast<int>(th)) + "\n";
     static const char* hex = "0123456789abcdef";
     for (size_t i = 0; i < b.size(); ++i) {
         r += hex[b[i] >> 4];
@@ -199,13 +201,15 @@ std::string converte(const std::string& md, const fs::path& pasta) {
     }
     std::string r =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
-        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Liberation Sans;}{\\f1\\fmodern\\fcharset0 Liberation Mono;}}\n"
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Liberation Sans;}{\\f1\\fmodern\\fcharset0 Liberation "
+        "Mono;}}\n"
         "{\\info{\\title Manual do Tarvello}}\n"
         "\\paperw11906\\paperh16838\\margl1273\\margr1273\\margt1134\\margb1134\n"
         "\\f0\\fs22\\sa120\n";
     std::string paragrafo;
     auto fecha = [&] {
-        if (!apara(paragrafo).empty()) r += "{\\pard\\sa120 " + inline_(apara(paragrafo)) + "\\par}\n";
+        if (!apara(paragrafo).empty())
+            r += "{\\pard\\sa120 " + inline_(apara(paragrafo)) + "\\par}\n";
         paragrafo.clear();
     };
     for (size_t i = 0; i < linhas.size(); ++i) {
@@ -251,7 +255,8 @@ std::string converte(const std::string& md, const fs::path& pasta) {
             fecha();
             std::string item = marcador ? a.substr(2) : a.substr(ponto + 2);
             // Continuation lines are indented under the item.
-            while (i + 1 < linhas.size() && comeca(linhas[i + 1], "  ") && !apara(linhas[i + 1]).empty())
+            while (i + 1 < linhas.size() && comeca(linhas[i + 1], "  ") &&
+                   !apara(linhas[i + 1]).empty())
                 item += " " + apara(linhas[++i]);
             const std::string rotulo = marcador ? "\\bullet" : escaparTexto(a.substr(0, ponto + 1));
             r += "{\\pard\\fi-360\\li720\\sa60 " + rotulo + "\\tab " + inline_(item) + "\\par}\n";
@@ -266,8 +271,10 @@ std::string converte(const std::string& md, const fs::path& pasta) {
 
 std::string fonteCpp(const std::string& rtf) {
     std::string r =
-        "// Generated at build time from docs/manual.md by tarvello-manualrtf: edit the manual, not this.\n"
-        "#include \"database/manual.h\"\n\nnamespace tarvello {\n\nstd::string_view textomanualrtf() {\n"
+        "// Generated at build time from docs/manual.md by tarvello-manualrtf: edit the manual, "
+        "not this.\n"
+        "#include \"database/manual.h\"\n\nnamespace tarvello {\n\nstd::string_view "
+        "textomanualrtf() {\n"
         "    static const char kTexto[] =\n";
     size_t i = 0;
     while (i < rtf.size()) {

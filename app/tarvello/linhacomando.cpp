@@ -23,9 +23,12 @@ LinhaComando lelinhacomando(const std::vector<std::string>& args) {
             } else {
                 v = a.substr(8);
             }
-            if (v.empty()) l.erro = "pasta vazia em --dados";
-            else if (l.dados) l.erro = "opção repetida: --dados";
-            else l.dados = v;
+            if (v.empty())
+                l.erro = "pasta vazia em --dados";
+            else if (l.dados)
+                l.erro = "opção repetida: --dados";
+            else
+                l.dados = v;
         } else {
             l.erro = "opção desconhecida: " + a;
         }
@@ -41,11 +44,13 @@ std::string textoajuda() {
            "opções:\n"
            "  --dados PASTA   pasta dos dados: times (teams/), jogos salvos (sav/), tarvello.ini,\n"
            "                  sons e imagens\n"
-           "  --verificar     abre o menu inicial, informa a pasta de dados e sai (confere a instalação)\n"
+           "  --verificar     abre o menu inicial, informa a pasta de dados e sai (confere a "
+           "instalação)\n"
            "  --help          mostra esta ajuda\n"
            "  --versao        mostra a versão\n"
            "\n"
-           "Sem --dados, a pasta é a da variável TARVELLO_DADOS; senão a pasta atual, se tiver teams/;\n"
+           "Sem --dados, a pasta é a da variável TARVELLO_DADOS; senão a pasta atual, se tiver "
+           "teams/;\n"
            "senão $XDG_DATA_HOME/tarvello (normalmente ~/.local/share/tarvello), onde a primeira\n"
            "execução grava o mundo de exemplo.\n";
 }

@@ -26,9 +26,11 @@ int falha(const std::string& texto, bool janela) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tarvello::LinhaComando linha = tarvello::lelinhacomando(std::vector<std::string>(argv + 1, argv + argc));
+    const tarvello::LinhaComando linha =
+        tarvello::lelinhacomando(std::vector<std::string>(argv + 1, argv + argc));
     if (!linha.erro.empty()) {
-        std::fprintf(stderr, "tarvello: %s\n(\"tarvello --help\" mostra as opções)\n", linha.erro.c_str());
+        std::fprintf(stderr, "tarvello: %s\n(\"tarvello --help\" mostra as opções)\n",
+                     linha.erro.c_str());
         return 2;
     }
     if (linha.ajuda) {
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
 
     const tarvello::TPastaDados dados = tarvello::escolhepastadados(linha.dados);
     if (!dados.erro.empty()) return falha(dados.erro, !linha.verificar);
-    if (const std::string erro = tarvello::preparapastadados(dados.pasta); !erro.empty()) return falha(erro, !linha.verificar);
+    if (const std::string erro = tarvello::preparapastadados(dados.pasta); !erro.empty())
+        return falha(erro, !linha.verificar);
     bool criado = false;
     if (dados.origem == tarvello::OrigemDados::Usuario && !tarvello::temmundo(dados.pasta)) {
         tarvello::TelaMundoInicial t(dados.pasta);
@@ -65,20 +68,24 @@ int main(int argc, char** argv) {
     // The screens open their pictures and sounds by paths relative to the data folder.
     std::error_code ec;
     std::filesystem::current_path(dados.pasta, ec);
-    if (ec) return falha("Não foi possível entrar na pasta de dados " + dados.pasta.string() + ": " + ec.message(), !linha.verificar);
+    if (ec)
+        return falha("Não foi possível entrar na pasta de dados " + dados.pasta.string() + ": " +
+                         ec.message(),
+                     !linha.verificar);
 
-    const auto semente = static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto semente =
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                              std::chrono::system_clock::now().time_since_epoch().count());
     tarvello::FluxoJogo fluxo(dados.pasta, dados.pasta / tarvello::kArquivoOpcoes, semente);
     fluxo.inicia();
     if (criado) {
         const QString pasta = QString::fromStdString(dados.pasta.string());
-        auto* aviso = new QMessageBox(QMessageBox::Information, "Tarvello",
-                                      "O mundo de exemplo foi criado em\n" + pasta +
-                                          "\n\nOs jogos salvos ficam em " + pasta + "/sav e as opções em " + pasta +
-                                          "/tarvello.ini. O editor de equipes altera os times dessa pasta.",
-                                      QMessageBox::Ok, fluxo.menu());
+        auto* aviso = new QMessageBox(
+            QMessageBox::Information, "Tarvello",
+            "O mundo de exemplo foi criado em\n" + pasta + "\n\nOs jogos salvos ficam em " + pasta +
+                "/sav e as opções em " + pasta +
+                "/tarvello.ini. O editor de equipes altera os times dessa pasta.",
+            QMessageBox::Ok, fluxo.menu());
         aviso->setAttribute(Qt::WA_DeleteOnClose);
         aviso->open();  // over the start menu, without holding it up
     }
@@ -86,7 +93,8 @@ int main(int argc, char** argv) {
         // An installation check: the start menu is open on the data folder the rules chose.
         QTimer::singleShot(0, &app, [&] {
             const bool aberto = fluxo.menu() && fluxo.menu()->isVisible();
-            std::printf("tarvello: %s; pasta de dados %s\n", aberto ? "menu inicial aberto" : "menu inicial não abriu",
+            std::printf("tarvello: %s; pasta de dados %s\n",
+                        aberto ? "menu inicial aberto" : "menu inicial não abriu",
                         dados.pasta.string().c_str());
             std::fflush(stdout);
             QApplication::exit(aberto ? 0 : 1);

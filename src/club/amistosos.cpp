@@ -47,7 +47,8 @@ std::vector<int> adversariosamistoso(const Mundo& m, int time) {
     for (int t = 0; t < numclubes(m); ++t)
         if (t != time) r.push_back(t);
     std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
-        return m.times[static_cast<size_t>(a)].nome.utf8() < m.times[static_cast<size_t>(b)].nome.utf8();
+        return m.times[static_cast<size_t>(a)].nome.utf8() <
+               m.times[static_cast<size_t>(b)].nome.utf8();
     });
     return r;
 }
@@ -61,7 +62,8 @@ int32_t cotaamistoso(const Mundo& m, int time, int adversario, bool emcasa) {
         if (a.divisao < 0 || a.divisao > 4) return 0;
         return kDivisao[a.divisao][emcasa ? 0 : 1];
     }
-    static constexpr int32_t kNivel[4][2] = {{70000, 30000}, {200000, 60000}, {400000, 150000}, {600000, 350000}};
+    static constexpr int32_t kNivel[4][2] = {
+        {70000, 30000}, {200000, 60000}, {400000, 150000}, {600000, 350000}};
     if (a.nivel < 1 || a.nivel > 25) return 0;
     const int faixa = a.nivel <= 10 ? 0 : a.nivel <= 15 ? 1 : a.nivel <= 20 ? 2 : 3;
     return kNivel[faixa][emcasa ? 0 : 1];
@@ -75,18 +77,21 @@ bool temamistosonadata(const Mundo& m, int time, double data) {
 
 TPropostaAmistoso propoeamistoso(const Mundo& m, int time, int adversario, int data, bool emcasa) {
     TPropostaAmistoso p;
-    if (!clubevalido(m, time) || !clubevalido(m, adversario) || time == adversario || data < 1 || data > kNumDatas)
+    if (!clubevalido(m, time) || !clubevalido(m, adversario) || time == adversario || data < 1 ||
+        data > kNumDatas)
         return p;
     const TDiaCalendario& c = m.calendario[static_cast<size_t>(data - 1)];
-    if (c.competicao != kAmistoso || c.data <= datahoje(m) || temamistosonadata(m, time, c.data)) return p;
+    if (c.competicao != kAmistoso || c.data <= datahoje(m) || temamistosonadata(m, time, c.data))
+        return p;
     if (temamistosonadata(m, adversario, c.data)) {
         p.situacao = SituacaoAmistoso::AdversarioOcupado;
         return p;
     }
     p.doishumanos = m.times[static_cast<size_t>(adversario)].humano != 0;
     p.cota = p.doishumanos ? 0 : cotaamistoso(m, time, adversario, emcasa);
-    p.situacao = m.times[static_cast<size_t>(time)].dinheiro < p.cota ? SituacaoAmistoso::SemDinheiro
-                                                                       : SituacaoAmistoso::Possivel;
+    p.situacao = m.times[static_cast<size_t>(time)].dinheiro < p.cota
+                     ? SituacaoAmistoso::SemDinheiro
+                     : SituacaoAmistoso::Possivel;
     return p;
 }
 
@@ -109,8 +114,8 @@ void cancelaamistosos(Mundo& m, int time) {
         if (a.jogado || (a.mandante != time && a.visitante != time)) continue;
         // Its match stays in the season's list without clubs, so nobody plays it.
         for (TPartida& p : m.partidas)
-            if (p.competicao == kAmistoso && !p.jogado && p.data == a.data && p.mandante == a.mandante &&
-                p.visitante == a.visitante) {
+            if (p.competicao == kAmistoso && !p.jogado && p.data == a.data &&
+                p.mandante == a.mandante && p.visitante == a.visitante) {
                 p.mandante = p.visitante = -1;
                 break;
             }

@@ -9,8 +9,8 @@ namespace tarvello {
 struct Mundo;
 
 struct TDatasAmistoso {
-    std::vector<int> datas;  // calendar date numbers 1..148 offered, in calendar order
-    double limite = 0;       // last date offered
+    std::vector<int> datas;     // calendar date numbers 1..148 offered, in calendar order
+    double limite = 0;          // last date offered
     int competicaolimite = -1;  // pre-season: 1 or 3, the competition that starts on the limit
 };
 // Friendly dates after today and up to the limit (pre-season: the first league or state date;
@@ -29,7 +29,7 @@ bool temamistosonadata(const Mundo& m, int time, double data);
 enum class SituacaoAmistoso { Possivel, AdversarioOcupado, SemDinheiro, Invalido };
 struct TPropostaAmistoso {
     SituacaoAmistoso situacao = SituacaoAmistoso::Invalido;
-    int32_t cota = 0;       // 0 between two human clubs
+    int32_t cota = 0;  // 0 between two human clubs
     bool doishumanos = false;
 };
 // What booking would mean, before the coach confirms.

@@ -16,7 +16,8 @@ void colocaavenda(Mundo& m, int time) {
     }
     int porposicao[kNumPosicoes] = {};
     for (int j : lista)
-        if (posicaovalida(m.jogadores[j].posicaooriginal)) ++porposicao[m.jogadores[j].posicaooriginal];
+        if (posicaovalida(m.jogadores[j].posicaooriginal))
+            ++porposicao[m.jogadores[j].posicaooriginal];
     constexpr int limite[kNumPosicoes] = {2, 3, 3, 5, 4};
     for (int pos = 0; pos < kNumPosicoes; ++pos) {
         if (porposicao[pos] <= limite[pos]) continue;

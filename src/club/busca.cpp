@@ -37,8 +37,13 @@ bool nafaixa(int v, int de, int ate) { return v >= de && v <= ate; }
 TFaixa faixavalor(int faixa) {
     // Every value from 0 up falls in exactly one band; "Qualquer" takes them all.
     static constexpr TFaixa kFaixas[kFaixasValor] = {
-        {0, 100001},           {100001, 500001},     {500001, 1000001},    {1000001, 3000001},
-        {3000001, 5000001},    {5000001, 10000001},  {10000001, std::numeric_limits<int64_t>::max()},
+        {0, 100001},
+        {100001, 500001},
+        {500001, 1000001},
+        {1000001, 3000001},
+        {3000001, 5000001},
+        {5000001, 10000001},
+        {10000001, std::numeric_limits<int64_t>::max()},
         {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()},
     };
     if (faixa < 0 || faixa >= kFaixasValor) faixa = kFaixasValor - 1;
@@ -55,16 +60,30 @@ std::vector<int> buscajogadores(const Mundo& m, const TFiltroBusca& f) {
         if (j.time < 0 || j.time >= reais) continue;
         if (f.posicao >= 0 && j.posicaooriginal != f.posicao) continue;
         switch (f.forca) {
-            case 0: if (!nafaixa(j.forca, 1, 10)) continue; break;
-            case 1: if (!nafaixa(j.forca, 11, 30)) continue; break;
-            case 2: if (!nafaixa(j.forca, 31, 50)) continue; break;
-            case 3: if (!nafaixa(j.forca, 51, 101)) continue; break;
+            case 0:
+                if (!nafaixa(j.forca, 1, 10)) continue;
+                break;
+            case 1:
+                if (!nafaixa(j.forca, 11, 30)) continue;
+                break;
+            case 2:
+                if (!nafaixa(j.forca, 31, 50)) continue;
+                break;
+            case 3:
+                if (!nafaixa(j.forca, 51, 101)) continue;
+                break;
             default: break;
         }
         switch (f.idade) {
-            case 0: if (!nafaixa(j.idade, 15, 25)) continue; break;
-            case 1: if (!nafaixa(j.idade, 26, 36)) continue; break;
-            case 2: if (j.idade < 37) continue; break;
+            case 0:
+                if (!nafaixa(j.idade, 15, 25)) continue;
+                break;
+            case 1:
+                if (!nafaixa(j.idade, 26, 36)) continue;
+                break;
+            case 2:
+                if (j.idade < 37) continue;
+                break;
             default: break;
         }
         if (j.passe < valor.de || j.passe >= valor.ate) continue;

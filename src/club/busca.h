@@ -18,15 +18,15 @@ struct TFaixa {
 TFaixa faixavalor(int faixa);
 
 struct TFiltroBusca {
-    std::string nome;      // case-insensitive prefix (UTF-8); empty: any
-    int posicao = -1;      // natural position; -1 "Qualquer"
-    int forca = 4;         // 0 "1..10", 1 "11..30", 2 "31..50", 3 "51..100", 4 "Qualquer"
-    int idade = 3;         // 0 "16..25", 1 "26..36", 2 "37>", 3 "Qualquer"
+    std::string nome;  // case-insensitive prefix (UTF-8); empty: any
+    int posicao = -1;  // natural position; -1 "Qualquer"
+    int forca = 4;     // 0 "1..10", 1 "11..30", 2 "31..50", 3 "51..100", 4 "Qualquer"
+    int idade = 3;     // 0 "16..25", 1 "26..36", 2 "37>", 3 "Qualquer"
     int valor = kFaixasValor - 1;
     int habilidade1 = -1;  // -1 any
     int habilidade2 = -1;
     int nacionalidade = -1;
-    int pais = -1;         // only players of clubs of this country; -1 any
+    int pais = -1;  // only players of clubs of this country; -1 any
     bool soavenda = false;
     bool soestrelas = false;
 };

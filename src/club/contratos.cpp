@@ -15,7 +15,9 @@
 namespace tarvello {
 namespace {
 
-bool jogadorvalido(const Mundo& m, int j) { return j > 0 && j < static_cast<int>(m.jogadores.size()); }
+bool jogadorvalido(const Mundo& m, int j) {
+    return j > 0 && j < static_cast<int>(m.jogadores.size());
+}
 int64_t dia(double d) { return static_cast<int64_t>(d); }
 
 // Warning choices of the options ("Receber avisos de término de contratos:").
@@ -53,17 +55,25 @@ RespostaContrato respostacontrato(int64_t novo, int32_t atual, int posicao, int6
     if (novo < s) {
         if (dias >= 80 || posicao >= 7) return RespostaContrato::Recusa;
         int64_t corte;
-        if (s >= 1 && s <= 10000) corte = 500;
-        else if (s >= 10001 && s <= 50000) corte = 1000;
-        else if (s >= 50001 && s <= 9950000) corte = 1500;
-        else return RespostaContrato::Nenhuma;
+        if (s >= 1 && s <= 10000)
+            corte = 500;
+        else if (s >= 10001 && s <= 50000)
+            corte = 1000;
+        else if (s >= 50001 && s <= 9950000)
+            corte = 1500;
+        else
+            return RespostaContrato::Nenhuma;
         return s - novo <= corte ? RespostaContrato::Aceita : RespostaContrato::Recusa;
     }
     int64_t aumento;
-    if (s >= 1 && s <= 10000) aumento = topo ? 1000 : 500;
-    else if (s >= 10001 && s <= 50000) aumento = 1000;
-    else if (s >= 50001 && s <= 9950000) aumento = 15000;
-    else return RespostaContrato::Nenhuma;
+    if (s >= 1 && s <= 10000)
+        aumento = topo ? 1000 : 500;
+    else if (s >= 10001 && s <= 50000)
+        aumento = 1000;
+    else if (s >= 50001 && s <= 9950000)
+        aumento = 15000;
+    else
+        return RespostaContrato::Nenhuma;
     return novo - s >= aumento ? RespostaContrato::Aceita : RespostaContrato::Recusa;
 }
 
@@ -75,9 +85,9 @@ int32_t exigenciaminima(int32_t atual, int posicao, int64_t oferta) {
         int topo, outros;  // step for places 1..4 (and 0), and for the others
     };
     static constexpr Faixa kFaixas[] = {
-        {1000, 700, 500},         {5000, 1000, 750},       {6000, 1200, 800},
-        {9000, 1500, 850},        {10000, 1700, 950},      {20000, 2000, 1200},
-        {50000, 3000, 2000},      {100000, 7000, 5000},    {500000000, 10000, 8000},
+        {1000, 700, 500},    {5000, 1000, 750},    {6000, 1200, 800},
+        {9000, 1500, 850},   {10000, 1700, 950},   {20000, 2000, 1200},
+        {50000, 3000, 2000}, {100000, 7000, 5000}, {500000000, 10000, 8000},
     };
     int64_t minimo = atual;
     if (atual >= 1)
@@ -125,8 +135,10 @@ std::string textosemleilao(const Mundo& m, int jogador) {
 }
 
 bool lesalario(std::string_view texto, int32_t& salario) {
-    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front()))) texto.remove_prefix(1);
-    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.remove_suffix(1);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front())))
+        texto.remove_prefix(1);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back())))
+        texto.remove_suffix(1);
     if (texto.empty() || texto.size() > 9) return false;
     int64_t v = 0;
     for (char c : texto) {
@@ -158,7 +170,8 @@ void verificacontratos(Mundo& m, int time) {
         if (aviso == kAvisoNao || j.avisocontrato >= 2) continue;
         if (dias >= 0) {
             // The three-week warning is for a contract still running, never for one that ended.
-            if (dias < 21 && j.avisocontrato == 0 && (aviso == kAvisoSim || aviso == kAvisoTresSemanas)) {
+            if (dias < 21 && j.avisocontrato == 0 &&
+                (aviso == kAvisoSim || aviso == kAvisoTresSemanas)) {
                 enviamensagem(m, time, kMsgContrato, 0, idx);
                 j.avisocontrato = 1;
             }

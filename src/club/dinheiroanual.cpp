@@ -47,7 +47,8 @@ void dinheironovatemporada(Mundo& m) {
     for (size_t i = 0; i < m.times.size(); ++i) {
         TTime& t = m.times[i];
         if (t.humano) {
-            creditafinancas(m, static_cast<int>(i), &TFinancas::patrocinio, patrociniodivisao(t.divisao));
+            creditafinancas(m, static_cast<int>(i), &TFinancas::patrocinio,
+                            patrociniodivisao(t.divisao));
             continue;
         }
         switch (t.divisao) {
@@ -67,7 +68,8 @@ void financiasalarios(Mundo& m) {
         TTime& t = m.times[i];
         if (t.humano) continue;
         const int64_t folha = static_cast<int64_t>(m.financas[i].salariosemanal) * semanas[i];
-        t.dinheiro = static_cast<int32_t>(std::clamp<int64_t>(t.dinheiro + folha, std::numeric_limits<int32_t>::min(),
+        t.dinheiro = static_cast<int32_t>(std::clamp<int64_t>(t.dinheiro + folha,
+                                                              std::numeric_limits<int32_t>::min(),
                                                               std::numeric_limits<int32_t>::max()));
     }
 }

@@ -45,7 +45,8 @@ void recalculasalarios(Mundo& m) {
     std::vector<int64_t> soma(n, 0);
     for (size_t i = 1; i < m.jogadores.size(); ++i) {
         const int t = m.jogadores[i].time;
-        if (t >= 0 && static_cast<size_t>(t) < n) soma[static_cast<size_t>(t)] += m.jogadores[i].salario;
+        if (t >= 0 && static_cast<size_t>(t) < n)
+            soma[static_cast<size_t>(t)] += m.jogadores[i].salario;
     }
     for (size_t t = 0; t < n; ++t) m.financas[t].salariosemanal = folha(soma[t]);
 }

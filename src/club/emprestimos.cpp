@@ -13,7 +13,9 @@ namespace tarvello {
 namespace {
 
 bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-bool jogadorvalido(const Mundo& m, int j) { return j > 0 && j < static_cast<int>(m.jogadores.size()); }
+bool jogadorvalido(const Mundo& m, int j) {
+    return j > 0 && j < static_cast<int>(m.jogadores.size());
+}
 
 TEmprestimo* ativo(Mundo& m, int jogador) {
     for (TEmprestimo& e : m.emprestimos)
@@ -54,8 +56,8 @@ void moveemprestimo(Mundo& m, int jogador, int destino, double contratoate) {
     m.transferencias.push_back({jogador, m.estado.temporada, origem, destino, 0});
     j.gols[kEstadual] = 0;
     const int atual = m.estado.timeatual;
-    if (j.estrela && destino != atual && m.times[static_cast<size_t>(destino)].nivel > 22 && timevalido(m, atual) &&
-        m.times[static_cast<size_t>(atual)].humano)
+    if (j.estrela && destino != atual && m.times[static_cast<size_t>(destino)].nivel > 22 &&
+        timevalido(m, atual) && m.times[static_cast<size_t>(atual)].humano)
         enviamensagem(m, atual, kMsgImprensa, 0, jogador, destino);
     j.moral = 3;
     j.reclamou = 0;
@@ -99,7 +101,8 @@ bool compraemprestado(Mundo& m, int jogador) {
 void encerraemprestimosdoclube(Mundo& m, int time) {
     for (size_t i = 0; i < m.emprestimos.size(); ++i) {
         TEmprestimo& e = m.emprestimos[i];
-        if (e.jogador > 0 && jogadorvalido(m, e.jogador) && m.jogadores[static_cast<size_t>(e.jogador)].time == time)
+        if (e.jogador > 0 && jogadorvalido(m, e.jogador) &&
+            m.jogadores[static_cast<size_t>(e.jogador)].time == time)
             liquida(m, m.emprestimos[i]);
     }
 }
@@ -107,7 +110,9 @@ void encerraemprestimosdoclube(Mundo& m, int time) {
 int contaemprestados(const Mundo& m, int time) {
     int n = 0;
     for (const TEmprestimo& e : m.emprestimos)
-        if (e.jogador > 0 && jogadorvalido(m, e.jogador) && m.jogadores[static_cast<size_t>(e.jogador)].time == time) ++n;
+        if (e.jogador > 0 && jogadorvalido(m, e.jogador) &&
+            m.jogadores[static_cast<size_t>(e.jogador)].time == time)
+            ++n;
     return n;
 }
 
@@ -135,11 +140,13 @@ bool aceitaemprestimo(const Mundo& m, int jogador, int time) {
 bool podepegaremprestado(const Mundo& m, int jogador, int time) {
     if (!jogadorvalido(m, jogador) || !timevalido(m, time)) return false;
     const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
-    return j.emprestado == 1 && j.time != time && m.times[static_cast<size_t>(time)].numjogadores <= kMaximoElenco - 1;
+    return j.emprestado == 1 && j.time != time &&
+           m.times[static_cast<size_t>(time)].numjogadores <= kMaximoElenco - 1;
 }
 
 ResultadoEmprestimo pegaemprestado(Mundo& m, int jogador, int time) {
-    if (!podepegaremprestado(m, jogador, time) || !podetransferir(m, jogador)) return ResultadoEmprestimo::Invalido;
+    if (!podepegaremprestado(m, jogador, time) || !podetransferir(m, jogador))
+        return ResultadoEmprestimo::Invalido;
     if (contaemprestados(m, time) >= kMaximoEmprestados) return ResultadoEmprestimo::Limite;
     if (!aceitaemprestimo(m, jogador, time)) return ResultadoEmprestimo::Recusa;
     const double fim = datahoje(m) + kDiasEmprestimo;

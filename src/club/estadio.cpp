@@ -21,8 +21,12 @@ int limitesetor(int temporada, int setor) {
         {30000, 150000, 15000, 700}, {35000, 160000, 17000, 800}, {40000, 180000, 20000, 1000},
     };
     if (setor < 0 || setor > 3) return 0;
-    const int faixa = temporada <= 1 ? 0 : temporada <= 5 ? 1 : temporada <= 9 ? 2 : temporada <= 19 ? 3
-                    : temporada <= 99 ? 4 : 5;
+    const int faixa = temporada <= 1    ? 0
+                      : temporada <= 5  ? 1
+                      : temporada <= 9  ? 2
+                      : temporada <= 19 ? 3
+                      : temporada <= 99 ? 4
+                                        : 5;
     return kLimites[faixa][setor];
 }
 
@@ -68,7 +72,8 @@ TOrcamento orcamento(const Mundo& m, int time, std::array<int, 4> acrescimo) {
     const TTime& t = m.times[static_cast<size_t>(time)];
     for (int& a : acrescimo) a = std::max(a, 0);
     for (int s = 0; s < 4; ++s)
-        if (int64_t{limitesetor(m.estado.temporada, s)} - t.capacidade[s] < acrescimo[static_cast<size_t>(s)]) {
+        if (int64_t{limitesetor(m.estado.temporada, s)} - t.capacidade[s] <
+            acrescimo[static_cast<size_t>(s)]) {
             o.semtecnologia = true;
             return o;
         }
@@ -114,7 +119,8 @@ bool concluiobra(Mundo& m, int time) {
         if (w.time != time || !w.emandamento || w.datafim > hoje) continue;
         TTime& t = m.times[static_cast<size_t>(time)];
         for (int s = 0; s < 4; ++s)
-            t.capacidade[s] = static_cast<int32_t>(std::min<int64_t>(int64_t{t.capacidade[s]} + std::max(0, w.acrescimo[s]), INT32_MAX));
+            t.capacidade[s] = static_cast<int32_t>(std::min<int64_t>(
+                int64_t{t.capacidade[s]} + std::max(0, w.acrescimo[s]), INT32_MAX));
         w.emandamento = 0;
         return true;
     }

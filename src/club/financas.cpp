@@ -40,12 +40,14 @@ std::string palavras(int64_t v) {
 }
 
 bool temfinancas(const Mundo& m, int time) {
-    return time >= 0 && time < static_cast<int>(m.times.size()) && time < static_cast<int>(m.financas.size());
+    return time >= 0 && time < static_cast<int>(m.times.size()) &&
+           time < static_cast<int>(m.financas.size());
 }
 
 // Cash and columns are 32-bit; a sum beyond their range stops at the limit instead of wrapping.
 void soma(int32_t& campo, int64_t valor) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(),
+                      hi = std::numeric_limits<int32_t>::max();
     campo = static_cast<int32_t>(std::clamp<int64_t>(campo + valor, lo, hi));
 }
 

@@ -18,7 +18,9 @@ int32_t precosorteado(Mundo& m, int jogador) {
 }
 
 // A random club index in [inicio, fim - 1): the last real club is never drawn.
-int sorteiaclube(Mundo& m, int inicio, int fim) { return fim - 1 > inicio ? inicio + m.sorteia(fim - 1 - inicio) : -1; }
+int sorteiaclube(Mundo& m, int inicio, int fim) {
+    return fim - 1 > inicio ? inicio + m.sorteia(fim - 1 - inicio) : -1;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ int sorteialeiloes(Mundo& m) {
     bool curto = false;
     for (int k = 0; k < m.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
         const int t = m.estado.timedotecnico[k];
-        if (timevalido(m, t) && m.times[static_cast<size_t>(t)].humano && m.times[static_cast<size_t>(t)].numjogadores < 25)
+        if (timevalido(m, t) && m.times[static_cast<size_t>(t)].humano &&
+            m.times[static_cast<size_t>(t)].numjogadores < 25)
             curto = true;
     }
     return curto ? m.sorteia(4) : 0;
@@ -37,7 +40,8 @@ TLeilao escolheleilao(Mundo& m, int compradoranterior) {
     const int reais = numclubesreais(m);
     if (reais <= 0) return l;
     if (m.ligas.size() > 1) {
-        const int pais = m.ligas[static_cast<size_t>(m.sorteia(static_cast<int>(m.ligas.size())))].pais;
+        const int pais =
+            m.ligas[static_cast<size_t>(m.sorteia(static_cast<int>(m.ligas.size())))].pais;
         for (int t = 0; t < reais; ++t)
             if (m.times[static_cast<size_t>(t)].pais == pais) {
                 l.inicio = t;
@@ -47,7 +51,8 @@ TLeilao escolheleilao(Mundo& m, int compradoranterior) {
     int vendedor = -1;
     for (int t = l.inicio; t < reais && vendedor < 0; ++t) {
         const TTime& x = m.times[static_cast<size_t>(t)];
-        if (!x.humano && x.numjogadores > 25 && x.disponiveis > 11 && t != compradoranterior) vendedor = t;
+        if (!x.humano && x.numjogadores > 25 && x.disponiveis > 11 && t != compradoranterior)
+            vendedor = t;
     }
     for (int k = 0; k < 250 && vendedor < 0; ++k) {
         const int t = sorteiaclube(m, l.inicio, reais);
@@ -91,7 +96,8 @@ std::vector<int> licitantes(const Mundo& m, const TLeilao& l) {
         const int t = m.estado.timedotecnico[k];
         if (!timevalido(m, t) || t == l.vendedor) continue;
         const TTime& c = m.times[static_cast<size_t>(t)];
-        if (c.humano && c.numjogadores <= kMaximoElenco - 1 && c.dinheiro >= l.precoinicial) r.push_back(t);
+        if (c.humano && c.numjogadores <= kMaximoElenco - 1 && c.dinheiro >= l.precoinicial)
+            r.push_back(t);
     }
     return r;
 }
@@ -142,10 +148,13 @@ TDesfecho resolveleilao(Mundo& m, TLeilao& l) {
     bool humano = l.humanoparticipou && m.sorteia(4) == 1;
     const int c = m.sorteia(3);
     const int64_t multiplicador = c == 1 ? 2 : 3;
-    if (!lancevalido) humano = false;
-    else if (g > j.passe && g > b * multiplicador) humano = true;
+    if (!lancevalido)
+        humano = false;
+    else if (g > j.passe && g > b * multiplicador)
+        humano = true;
     if (humano) {
-        if (efetuatransferencia(m, l.jogador, l.melhorclube, static_cast<int32_t>(g))) d = {l.melhorclube, static_cast<int32_t>(g)};
+        if (efetuatransferencia(m, l.jogador, l.melhorclube, static_cast<int32_t>(g)))
+            d = {l.melhorclube, static_cast<int32_t>(g)};
         return d;
     }
     if (l.davenda && b * 10 > static_cast<int64_t>(j.passe) * 12) return d;
@@ -162,16 +171,22 @@ TDesfecho resolveleilao(Mundo& m, TLeilao& l) {
         if (t == l.vendedor) continue;
         const TTime& x = m.times[static_cast<size_t>(t)];
         if (x.humano || x.disponiveis > 21 || x.nivel < v.nivel - 2 || x.nivel > teto) continue;
-        if (fraco ? confederacao(x.pais, false) != confederacao(v.pais, false) : x.divisao <= 0) continue;
+        if (fraco ? confederacao(x.pais, false) != confederacao(v.pais, false) : x.divisao <= 0)
+            continue;
         comprador = t;
     }
     if (comprador >= 0) {
         int64_t o, acrescimo;
-        if (b >= 1 && b <= 100000) o = 10000, acrescimo = 3000;
-        else if (b > 100000 && b <= 500000) o = 100000, acrescimo = 10000;
-        else if (b > 500000 && b <= 1000000) o = 200000, acrescimo = 30000;
-        else if (b > 1000000 && b <= 2000000) o = 300000, acrescimo = 50000;
-        else o = 500000, acrescimo = 50000;
+        if (b >= 1 && b <= 100000)
+            o = 10000, acrescimo = 3000;
+        else if (b > 100000 && b <= 500000)
+            o = 100000, acrescimo = 10000;
+        else if (b > 500000 && b <= 1000000)
+            o = 200000, acrescimo = 30000;
+        else if (b > 1000000 && b <= 2000000)
+            o = 300000, acrescimo = 50000;
+        else
+            o = 500000, acrescimo = 50000;
         const int64_t preco = std::min<int64_t>(b + acrescimo + m.sorteia(static_cast<int>(o)),
                                                 std::numeric_limits<int32_t>::max());
         if (efetuatransferencia(m, l.jogador, comprador, static_cast<int32_t>(preco)))

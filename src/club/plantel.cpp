@@ -142,8 +142,9 @@ TContagem contaescalacao(Mundo& m, TPlantel& p) {
     else if (c.goleirostitulares > goleiros)
         c.motivo = "Só um goleiro pode ser titular";
     else if (linhatitulares < linha)
-        c.motivo = linha - linhatitulares == 1 ? "Falta escalar 1 titular"
-                                               : "Faltam escalar " + std::to_string(linha - linhatitulares) + " titulares";
+        c.motivo = linha - linhatitulares == 1
+                       ? "Falta escalar 1 titular"
+                       : "Faltam escalar " + std::to_string(linha - linhatitulares) + " titulares";
     else if (linhatitulares > linha)
         c.motivo = "Titulares demais: escale no máximo " + std::to_string(goleiros + linha);
     else if (c.reservas > kMaxReservas)
@@ -173,9 +174,10 @@ bool clicastatus(Mundo& m, TPlantel& p, int linha) {
     if (S == 10 && !c.goleiro() && !goleiro) {
         // Only a goalkeeper may complete the eleven. A squad with no goalkeeper fit to play
         // lines up ten outfield players, so there a starter may still be taken out.
-        const bool goleiroapto = std::any_of(p.linhas.begin(), p.linhas.end(), [&](const TLinhaPlantel& o) {
-            return selecionavel(o.status) && m.jogadores[o.jogador].posicao == kGoleiro;
-        });
+        const bool goleiroapto =
+            std::any_of(p.linhas.begin(), p.linhas.end(), [&](const TLinhaPlantel& o) {
+                return selecionavel(o.status) && m.jogadores[o.jogador].posicao == kGoleiro;
+            });
         if (!goleiroapto && l.status == kTitular) novo = kNaoEscalado;
     } else if (goleiro && c.goleiro() && l.status != kTitular) {
         if (l.status == kNaoEscalado) {
@@ -184,8 +186,10 @@ bool clicastatus(Mundo& m, TPlantel& p, int linha) {
             novo = kNaoEscalado;
         }
     } else if (S >= 11) {
-        if (R >= kMaxReservas || l.status != kNaoEscalado) novo = kNaoEscalado;
-        else novo = kReserva;
+        if (R >= kMaxReservas || l.status != kNaoEscalado)
+            novo = kNaoEscalado;
+        else
+            novo = kReserva;
     } else {
         novo = l.status == kTitular ? kNaoEscalado : kTitular;
     }
@@ -215,7 +219,8 @@ constexpr TEsquemaHumano kEsquemas[] = {
 bool oferecido(const TEsquemaHumano& e, const TDisponiveis& d) {
     const int L = d.porposicao[kLateral], Z = d.porposicao[kZagueiro];
     const int M = d.porposicao[kMeioCampo], A = d.porposicao[kAtacante];
-    if (std::string_view(e.nome) == "3-5-2") return M >= 3 && Z >= 3 && (L >= 2 || M >= 5) && A >= 2;
+    if (std::string_view(e.nome) == "3-5-2")
+        return M >= 3 && Z >= 3 && (L >= 2 || M >= 5) && A >= 2;
     return L + Z >= e.d && M >= e.meias && A >= e.a;
 }
 
@@ -289,10 +294,24 @@ bool escalaautomatica(Mundo& m, TPlantel& p, std::string_view esquema) {
         int resta = e->d;
         while (resta > 0) {
             const int antes = resta;
-            if (resta >= 2 && Z >= 2) { z += 2; Z -= 2; resta -= 2; }
-            else if (resta >= 1 && Z >= 1) { z += 1; Z -= 1; resta -= 1; }
-            if (resta >= 2 && L >= 2) { l += 2; L -= 2; resta -= 2; }
-            else if (resta >= 1 && L >= 1) { l += 1; L -= 1; resta -= 1; }
+            if (resta >= 2 && Z >= 2) {
+                z += 2;
+                Z -= 2;
+                resta -= 2;
+            } else if (resta >= 1 && Z >= 1) {
+                z += 1;
+                Z -= 1;
+                resta -= 1;
+            }
+            if (resta >= 2 && L >= 2) {
+                l += 2;
+                L -= 2;
+                resta -= 2;
+            } else if (resta >= 1 && L >= 1) {
+                l += 1;
+                L -= 1;
+                resta -= 1;
+            }
             if (resta == antes) break;
         }
     }
@@ -303,8 +322,10 @@ bool escalaautomatica(Mundo& m, TPlantel& p, std::string_view esquema) {
         if (!x) break;
         x->status = kTitular;
         TJogador& j = m.jogadores[x->jogador];
-        if (tres5dois) j.funcao = 2;
-        else if (j.funcao == 2) j.funcao = funcaopadrao(kLateral, j.habilidade1, j.habilidade2);
+        if (tres5dois)
+            j.funcao = 2;
+        else if (j.funcao == 2)
+            j.funcao = funcaopadrao(kLateral, j.habilidade1, j.habilidade2);
     }
     const std::pair<int, int> linhas[] = {{kZagueiro, z}, {kMeioCampo, meias}, {kAtacante, e->a}};
     for (auto [posicao, n] : linhas) {

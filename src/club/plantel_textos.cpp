@@ -38,7 +38,9 @@ std::string dicacontrato(const Mundo& m, int jogador) {
 
 std::string textohabilidades(const TJogador& j, bool completo) {
     if (j.habilidade1 == j.habilidade2) return std::string(nomehabilidade(j.habilidade1));
-    auto nome = [&](int h) { return std::string(completo ? nomehabilidade(h) : siglahabilidade(h)); };
+    auto nome = [&](int h) {
+        return std::string(completo ? nomehabilidade(h) : siglahabilidade(h));
+    };
     return nome(j.habilidade1) + "/" + nome(j.habilidade2);
 }
 
@@ -53,9 +55,11 @@ std::string textosituacao(const Mundo& m, int jogador) {
     const int k = m.estado.competicaoatual;
     if (k >= 0 && k < kNumCompeticoes) {
         if (j.amarelos[k] >= 3) return "Suspenso por 1 jogo: 3 cartões amarelos";
-        if (j.suspensao[k] > 0) return "Suspenso por " + std::to_string(j.suspensao[k]) + " jogo(s)";
+        if (j.suspensao[k] > 0)
+            return "Suspenso por " + std::to_string(j.suspensao[k]) + " jogo(s)";
     }
-    if (dia(j.contusaoate) > dia(datahoje(m))) return "Contundido até " + textodatacurta(j.contusaoate);
+    if (dia(j.contusaoate) > dia(datahoje(m)))
+        return "Contundido até " + textodatacurta(j.contusaoate);
     return {};
 }
 
@@ -64,7 +68,8 @@ std::string textocontrato(const Mundo& m, int jogador) {
     const TJogador& j = m.jogadores[jogador];
     if (j.soproximojogo) return "Jogador só disponível no próximo jogo";
     if (j.emprestado == 2) return "Emprestado até " + textodatacurta(j.contratoate);
-    if (dia(j.contratoate) >= dia(datahoje(m))) return "Contrato até " + textodatacurta(j.contratoate);
+    if (dia(j.contratoate) >= dia(datahoje(m)))
+        return "Contrato até " + textodatacurta(j.contratoate);
     return "Jogador com contrato expirado";
 }
 

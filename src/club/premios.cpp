@@ -5,6 +5,8 @@
 
 namespace tarvello {
 
-void pagapremio(Mundo& m, int time, int valor) { creditafinancas(m, time, &TFinancas::premios, valor); }
+void pagapremio(Mundo& m, int time, int valor) {
+    creditafinancas(m, time, &TFinancas::premios, valor);
+}
 
 }  // namespace tarvello

@@ -19,12 +19,15 @@ namespace tarvello {
 namespace {
 
 bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-bool jogadorvalido(const Mundo& m, int j) { return j > 0 && j < static_cast<int>(m.jogadores.size()); }
+bool jogadorvalido(const Mundo& m, int j) {
+    return j > 0 && j < static_cast<int>(m.jogadores.size());
+}
 
 // The countries whose players may refuse a smaller club when bought at the asking price.
 bool grandeliga(int pais) {
     const std::string_view n = nomepais(pais);
-    return n == "Alemanha" || n == "Espanha" || n == "Inglaterra" || n == "Itália" || n == "Portugal";
+    return n == "Alemanha" || n == "Espanha" || n == "Inglaterra" || n == "Itália" ||
+           n == "Portugal";
 }
 
 bool dezclubes(const Mundo& m) { return m.estado.sistemadisputa == 4; }
@@ -55,7 +58,8 @@ void registravenda(Mundo& m, int jogador, int origem, int destino, int32_t preco
 
     const TTime& d = m.times[static_cast<size_t>(destino)];
     const int atual = m.estado.timeatual;
-    if (j.estrela && destino != atual && d.nivel > 22 && timevalido(m, atual) && m.times[static_cast<size_t>(atual)].humano)
+    if (j.estrela && destino != atual && d.nivel > 22 && timevalido(m, atual) &&
+        m.times[static_cast<size_t>(atual)].humano)
         enviamensagem(m, atual, kMsgImprensa, 0, jogador, destino);
     if (j.estrela && d.humano && estrelasdo(m, destino) > 3 && m.sorteia(100) > 20) {
         TTime& dd = m.times[static_cast<size_t>(destino)];
@@ -68,17 +72,21 @@ void registravenda(Mundo& m, int jogador, int origem, int destino, int32_t preco
 // purchases column keeps the price).
 void devolve(Mundo& m, int time, int32_t preco) {
     int32_t& d = m.times[static_cast<size_t>(time)].dinheiro;
-    d = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(d) + preco, std::numeric_limits<int32_t>::min(),
+    d = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(d) + preco,
+                                                 std::numeric_limits<int32_t>::min(),
                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // A club table draw among the real clubs from `inicio` on.
-int sorteiaclube(Mundo& m, int inicio, int fim) { return fim > inicio ? inicio + m.sorteia(fim - inicio) : -1; }
+int sorteiaclube(Mundo& m, int inicio, int fim) {
+    return fim > inicio ? inicio + m.sorteia(fim - inicio) : -1;
+}
 
 // The first player of the club with natural position `pos` who may be sold; 0 none.
 int primeirodaposicao(const Mundo& m, int time, int pos) {
     for (int i : elencoatual(m, time))
-        if (m.jogadores[static_cast<size_t>(i)].posicaooriginal == pos) return podetransferir(m, i) ? i : 0;
+        if (m.jogadores[static_cast<size_t>(i)].posicaooriginal == pos)
+            return podetransferir(m, i) ? i : 0;
     return 0;
 }
 
@@ -113,10 +121,12 @@ int percentualmulta(int64_t dias) {
 bool efetuatransferencia(Mundo& m, int jogador, int destino, int32_t preco) {
     if (!podetransferir(m, jogador) || !timevalido(m, destino)) return false;
     const int origem = m.jogadores[static_cast<size_t>(jogador)].time;
-    if (origem == destino || m.times[static_cast<size_t>(destino)].numjogadores >= kMaximoElenco) return false;
+    if (origem == destino || m.times[static_cast<size_t>(destino)].numjogadores >= kMaximoElenco)
+        return false;
     int32_t multa = 0;
     if (m.times[static_cast<size_t>(origem)].humano)
-        multa = arredonda(static_cast<double>(preco) * percentualmulta(diasdecontrato(m, jogador)) / 100.0);
+        multa = arredonda(static_cast<double>(preco) * percentualmulta(diasdecontrato(m, jogador)) /
+                          100.0);
     mudaclube(m, jogador, destino);
     registravenda(m, jogador, origem, destino, preco, multa);
     return true;
@@ -174,13 +184,15 @@ TRespostaOferta avaliaoferta(const Mundo& m, int jogador, int64_t oferta) {
     return r;
 }
 
-bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fator, bool substituicao) {
+bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fator,
+                   bool substituicao) {
     if (!podetransferir(m, jogador)) return false;
     TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     const int vendedor = j.time;
     const int32_t salario = j.salario;
     if (fator > 1)
-        j.salario = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(salario) * fator, std::numeric_limits<int32_t>::max()));
+        j.salario = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(salario) * fator,
+                                                           std::numeric_limits<int32_t>::max()));
     if (!efetuatransferencia(m, jogador, comprador, preco)) {
         j.salario = salario;
         return false;
@@ -201,7 +213,8 @@ int compraposicao(Mundo& m, int time, int posicao, int forca, int64_t dinheiro) 
             const TJogador& j = m.jogadores[i];
             if (j.time < 0 || j.time >= reais || j.time == time) continue;
             const TTime& t = m.times[static_cast<size_t>(j.time)];
-            if (t.humano || t.numporposicao[posicao] <= sobra || j.posicaooriginal != posicao) continue;
+            if (t.humano || t.numporposicao[posicao] <= sobra || j.posicaooriginal != posicao)
+                continue;
             if (perto && (j.forca < minimo || j.forca > forca + 10)) continue;
             if (j.passe > limite || !podetransferir(m, static_cast<int>(i))) continue;
             r.push_back(static_cast<int>(i));
@@ -212,7 +225,10 @@ int compraposicao(Mundo& m, int time, int posicao, int forca, int64_t dinheiro) 
     if (c.empty()) c = candidatos(false, dinheiro * 3, 30);
     if (c.empty()) return 0;
     const int escolhido = c[static_cast<size_t>(m.sorteia(static_cast<int>(c.size())))];
-    return efetuatransferencia(m, escolhido, time, m.jogadores[static_cast<size_t>(escolhido)].passe) ? escolhido : 0;
+    return efetuatransferencia(m, escolhido, time,
+                               m.jogadores[static_cast<size_t>(escolhido)].passe)
+               ? escolhido
+               : 0;
 }
 
 int compramercado(Mundo& m, int pais) {
@@ -266,7 +282,9 @@ int compramercado(Mundo& m, int pais) {
         if (t == vendedor || t < 0) continue;
         const TTime& c = m.times[static_cast<size_t>(t)];
         if (c.humano || c.disponiveis >= 22 || c.divisao <= 0) continue;
-        if (c.nivel < v.nivel - 2 || c.nivel > v.nivel + 5 || c.numporposicao[posicao] >= kLimite[posicao]) continue;
+        if (c.nivel < v.nivel - 2 || c.nivel > v.nivel + 5 ||
+            c.numporposicao[posicao] >= kLimite[posicao])
+            continue;
         comprador = t;
     }
     if (comprador < 0) return 0;
@@ -282,15 +300,23 @@ int mercadodarodada(Mundo& m, int data) {
     int k, j;
     auto sorteio = [&](int base) { return m.sorteia(3) + base; };
     if (dezclubes(m)) {
-        if (data < 60) k = 3, j = 4;
-        else if (data <= 92) k = 1, j = 2;
-        else if (data <= 101) k = sorteio(1), j = sorteio(1);
-        else k = sorteio(3), j = sorteio(3);
+        if (data < 60)
+            k = 3, j = 4;
+        else if (data <= 92)
+            k = 1, j = 2;
+        else if (data <= 101)
+            k = sorteio(1), j = sorteio(1);
+        else
+            k = sorteio(3), j = sorteio(3);
     } else {
-        if (data <= 62) k = 3, j = 4;
-        else if (data <= 119) k = 1, j = 2;
-        else if (data <= 135) k = sorteio(0), j = sorteio(0);
-        else k = sorteio(2), j = sorteio(2);
+        if (data <= 62)
+            k = 3, j = 4;
+        else if (data <= 119)
+            k = 1, j = 2;
+        else if (data <= 135)
+            k = sorteio(0), j = sorteio(0);
+        else
+            k = sorteio(2), j = sorteio(2);
     }
     int lotes = 1;
     if (m.ligas.size() > 1) ++lotes;
@@ -298,7 +324,8 @@ int mercadodarodada(Mundo& m, int data) {
     int movidos = 0;
     for (int l = 0; l < lotes; ++l)
         for (int a = 0; a < k; ++a) movidos += compramercado(m, -1) != 0;
-    const bool brasil = std::any_of(m.ligas.begin(), m.ligas.end(), [](const TLiga& l) { return l.pais == kBrasil; });
+    const bool brasil = std::any_of(m.ligas.begin(), m.ligas.end(),
+                                    [](const TLiga& l) { return l.pais == kBrasil; });
     if (brasil && m.ligas.size() > 1)
         for (int a = 0; a < j; ++a) movidos += compramercado(m, kBrasil) != 0;
     return movidos;
@@ -318,19 +345,29 @@ int vendelistados(Mundo& m, int time) {
         if (!j.avenda || !podetransferir(m, jogador)) continue;
         const int64_t margem = static_cast<int64_t>(j.precovenda) - j.passe;
         int acima;  // a random 0..99 above this sells
-        if (margem <= 0) acima = -1;
-        else if (margem < 1000) acima = 10;
-        else if (margem * 10 <= j.passe) acima = 20;
-        else if (margem * 5 <= j.passe) acima = 40;
-        else if (margem * 10 <= static_cast<int64_t>(j.passe) * 3) acima = 75;
-        else if (margem * 5 <= static_cast<int64_t>(j.passe) * 2) acima = 85;
-        else if (margem * 2 <= j.passe) acima = 95;
-        else continue;
+        if (margem <= 0)
+            acima = -1;
+        else if (margem < 1000)
+            acima = 10;
+        else if (margem * 10 <= j.passe)
+            acima = 20;
+        else if (margem * 5 <= j.passe)
+            acima = 40;
+        else if (margem * 10 <= static_cast<int64_t>(j.passe) * 3)
+            acima = 75;
+        else if (margem * 5 <= static_cast<int64_t>(j.passe) * 2)
+            acima = 85;
+        else if (margem * 2 <= j.passe)
+            acima = 95;
+        else
+            continue;
         if (acima >= 0 && m.sorteia(100) <= acima) continue;
         int comprador = -1;
         for (int k = 0; k < 30 && comprador < 0; ++k) {
-            const int t = m.ligas[static_cast<size_t>(liga)].times[h.divisao - 1][m.sorteia(pordivisao)];
-            if (timevalido(m, t) && t < numclubesreais(m) && !m.times[static_cast<size_t>(t)].humano &&
+            const int t =
+                m.ligas[static_cast<size_t>(liga)].times[h.divisao - 1][m.sorteia(pordivisao)];
+            if (timevalido(m, t) && t < numclubesreais(m) &&
+                !m.times[static_cast<size_t>(t)].humano &&
                 m.times[static_cast<size_t>(t)].numjogadores < 23)
                 comprador = t;
         }
@@ -355,7 +392,9 @@ TProposta sorteiaproposta(Mundo& m, int time) {
         const int t = sorteiaclube(m, 0, reais);
         if (t < 0) break;
         const TTime& c = m.times[static_cast<size_t>(t)];
-        if (!c.humano && c.numjogadores <= 24 && c.divisao > 0 && c.divisao >= h.divisao && c.nivel > 8) p.comprador = t;
+        if (!c.humano && c.numjogadores <= 24 && c.divisao > 0 && c.divisao >= h.divisao &&
+            c.nivel > 8)
+            p.comprador = t;
     }
     if (p.comprador < 0) return p;
     const std::vector<int> lista = elenco(m, time);
@@ -371,17 +410,25 @@ TProposta sorteiaproposta(Mundo& m, int time) {
     p.vendedor = time;
     const TJogador& j = m.jogadores[static_cast<size_t>(p.jogador)];
     const int r = m.sorteia(100);
-    const double acrescimo = r <= 40 ? 0.25 : r <= 70 ? 0.35 : r <= 85 ? 0.45 : r <= 95 ? 0.50 : 0.60;
+    const double acrescimo = r <= 40   ? 0.25
+                             : r <= 70 ? 0.35
+                             : r <= 85 ? 0.45
+                             : r <= 95 ? 0.50
+                                       : 0.60;
     int64_t valor = static_cast<int64_t>(j.passe) + arredonda(j.passe * acrescimo);
     if (j.avenda && valor >= j.precovenda) valor = j.precovenda - arredonda(j.precovenda * 0.2);
-    p.valor = static_cast<int32_t>(std::clamp<int64_t>(valor, 0, std::numeric_limits<int32_t>::max()));
+    p.valor =
+        static_cast<int32_t>(std::clamp<int64_t>(valor, 0, std::numeric_limits<int32_t>::max()));
     return p;
 }
 
 bool aceitaproposta(Mundo& m, const TProposta& p) {
-    if (!jogadorvalido(m, p.jogador) || !timevalido(m, p.comprador) || !timevalido(m, p.vendedor)) return false;
+    if (!jogadorvalido(m, p.jogador) || !timevalido(m, p.comprador) || !timevalido(m, p.vendedor))
+        return false;
     // The offer was for a player of the seller: one sold or released since is not sold again.
-    if (m.jogadores[static_cast<size_t>(p.jogador)].time != p.vendedor || !podetransferir(m, p.jogador)) return false;
+    if (m.jogadores[static_cast<size_t>(p.jogador)].time != p.vendedor ||
+        !podetransferir(m, p.jogador))
+        return false;
     if (!efetuatransferencia(m, p.jogador, p.comprador, p.valor)) return false;
     devolve(m, p.comprador, p.valor);
     return true;

@@ -50,7 +50,8 @@ TRespostaOferta avaliaoferta(const Mundo& m, int jogador, int64_t oferta);
 // A human coach's purchase once the seller and the player agreed: the player's salary is
 // multiplied by the raise he asked for (`fator` 0 or 1 for none), the transfer is made at
 // `preco`, and a computer seller that asked for it buys a replacement with the money.
-bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fator, bool substituicao);
+bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fator,
+                   bool substituicao);
 
 // A computer club's replacement purchase for position `posicao`: a player of that natural
 // position from a computer club with some to spare, near strength `forca` and worth at most

@@ -41,7 +41,8 @@ const std::vector<int> kDatasTorneio = {78, 79, 81, 82, 84, 85, 87};
 const std::vector<TCodigoDatas>& modelo20() {
     static const std::vector<TCodigoDatas> t = {
         {kAmistoso, {3, 6, 37, 50, 104, 110, 116, 125, 142}},
-        {kLiga, junta({intervalo(36, 75, 3), intervalo(90, 120, 3),
+        {kLiga, junta({intervalo(36, 75, 3),
+                       intervalo(90, 120, 3),
                        {121, 123, 126, 129, 130, 132, 133, 135, 136, 138, 139, 141, 144}})},
         {kCopaNacional, {43, 49, 55, 64, 70, 76, 94, 100, 106, 112}},
         {kEstadual, {9, 10, 12, 13, 15, 16, 18, 21, 24, 27, 30, 33}},
@@ -104,8 +105,8 @@ void montaliga(Mundo& m, int l, const std::vector<double>& d) {
             for (int j = 0; j < liga.numdivisoes && j < 4; ++j)
                 for (int s = 1; s <= jogos; ++s) {
                     const TParConfronto p = vinte ? confronto20(r, h, s) : confronto10(r, h, s);
-                    adicionajogo(m, liga.times[j][p.mandante - 1], liga.times[j][p.visitante - 1], r,
-                                 enesima(d, (h - 1) * rodadas + r), -1, h, l, kLiga);
+                    adicionajogo(m, liga.times[j][p.mandante - 1], liga.times[j][p.visitante - 1],
+                                 r, enesima(d, (h - 1) * rodadas + r), -1, h, l, kLiga);
                 }
 }
 
@@ -131,7 +132,8 @@ void montacopa(Mundo& m, int l, const std::vector<double>& d) {
         const int confrontos = 16 >> (fase - 1);
         for (int t = 1; t <= confrontos; ++t) {
             for (int perna = 1; perna <= 2; ++perna)
-                adicionajogo(m, -1, -1, fase, enesima(d, (fase - 1) * 2 + perna), chave, t, l, kCopaNacional);
+                adicionajogo(m, -1, -1, fase, enesima(d, (fase - 1) * 2 + perna), chave, t, l,
+                             kCopaNacional);
             --chave;
         }
     }
@@ -140,8 +142,9 @@ void montacopa(Mundo& m, int l, const std::vector<double>& d) {
 void montacontinental(Mundo& m, int competicao, const std::vector<double>& d) {
     const TEstadoJogo& e = m.estado;
     for (int c = 1; c <= 2; ++c) {
-        const int32_t(&grupos)[8][4] = competicao == kContinental1 ? (c == 1 ? e.gruposlib1 : e.gruposlib2)
-                                                                    : (c == 1 ? e.grupossul1 : e.grupossul2);
+        const int32_t(&grupos)[8][4] = competicao == kContinental1
+                                           ? (c == 1 ? e.gruposlib1 : e.gruposlib2)
+                                           : (c == 1 ? e.grupossul1 : e.grupossul2);
         for (int g = 0; g < 8; ++g)
             for (int h = 1; h <= 2; ++h)
                 for (int r = 1; r <= 3; ++r)
@@ -157,8 +160,8 @@ void montacontinental(Mundo& m, int competicao, const std::vector<double>& d) {
             const int confrontos = 8 >> (fase - 4);
             for (int t = 0; t < confrontos; ++t)
                 for (int perna = 1; perna <= 2; ++perna)
-                    adicionajogo(m, -1, -1, fase, enesima(d, 7 + (fase - 4) * 2 + perna - 1), -1, perna, c,
-                                 competicao);
+                    adicionajogo(m, -1, -1, fase, enesima(d, 7 + (fase - 4) * 2 + perna - 1), -1,
+                                 perna, c, competicao);
         }
 }
 
@@ -179,9 +182,15 @@ int ligadoclube(const Mundo& m, int t) {
 
 }  // namespace
 
-bool temporadacopamundo(int temporada) { return temporada >= 3 && temporada <= 191 && temporada % 4 == 3; }
-bool temporadacopaamerica(int temporada) { return temporada >= 4 && temporada <= 192 && temporada % 4 == 0; }
-bool temporadaeurocopa(int temporada) { return temporada >= 1 && temporada <= 193 && temporada % 4 == 1; }
+bool temporadacopamundo(int temporada) {
+    return temporada >= 3 && temporada <= 191 && temporada % 4 == 3;
+}
+bool temporadacopaamerica(int temporada) {
+    return temporada >= 4 && temporada <= 192 && temporada % 4 == 0;
+}
+bool temporadaeurocopa(int temporada) {
+    return temporada >= 1 && temporada <= 193 && temporada % 4 == 1;
+}
 
 void montacalendario(Mundo& m) {
     const TEstadoJogo& e = m.estado;
@@ -195,14 +204,19 @@ void montacalendario(Mundo& m) {
     if (e.sistemadisputa != 2 && e.sistemadisputa != 4) return;
     for (const TCodigoDatas& c : e.sistemadisputa == 2 ? modelo20() : modelo10())
         if (ligado(m, c.competicao))
-            for (int d : c.datas) m.calendario[static_cast<size_t>(d - 1)].competicao = c.competicao;
+            for (int d : c.datas)
+                m.calendario[static_cast<size_t>(d - 1)].competicao = c.competicao;
     int torneio = kSemJogos;
-    if (e.ckcopamundo && temporadacopamundo(e.temporada)) torneio = kCopaMundo;
-    else if (e.ckcopaamerica && temporadacopaamerica(e.temporada)) torneio = kCopaAmerica;
-    else if (e.ckeurocopa && temporadaeurocopa(e.temporada)) torneio = kEurocopa;
+    if (e.ckcopamundo && temporadacopamundo(e.temporada))
+        torneio = kCopaMundo;
+    else if (e.ckcopaamerica && temporadacopaamerica(e.temporada))
+        torneio = kCopaAmerica;
+    else if (e.ckeurocopa && temporadaeurocopa(e.temporada))
+        torneio = kEurocopa;
     if (torneio == kSemJogos) return;
     for (int d : kDatasTorneio)
-        m.calendario[static_cast<size_t>(d - 1)].competicao = (d == 87 && torneio != kCopaMundo) ? kAmistoso : torneio;
+        m.calendario[static_cast<size_t>(d - 1)].competicao =
+            (d == 87 && torneio != kCopaMundo) ? kAmistoso : torneio;
 }
 
 void montajogos(Mundo& m, int competicao, int indice) {
@@ -223,14 +237,16 @@ void montajogos(Mundo& m, int competicao, int indice) {
 int proximojogo(const Mundo& m, int time, double data) {
     for (size_t i = 0; i < m.partidas.size(); ++i) {
         const TPartida& p = m.partidas[i];
-        if (p.data == data && (p.mandante == time || p.visitante == time)) return static_cast<int>(i);
+        if (p.data == data && (p.mandante == time || p.visitante == time))
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 bool temamistoso(const Mundo& m, double data) {
     for (const TPartida& p : m.partidas)
-        if (p.competicao == kAmistoso && p.data == data && !p.jogado && p.mandante >= 0) return true;
+        if (p.competicao == kAmistoso && p.data == data && !p.jogado && p.mandante >= 0)
+            return true;
     return false;
 }
 
@@ -238,7 +254,8 @@ void proximadata(Mundo& m) {
     TEstadoJogo& e = m.estado;
     for (int d = e.dataatual + 1; d <= kNumDatas; ++d) {
         const TDiaCalendario& c = m.calendario[static_cast<size_t>(d - 1)];
-        const bool vale = c.competicao > kAmistoso || (c.competicao == kAmistoso && temamistoso(m, c.data)) ||
+        const bool vale = c.competicao > kAmistoso ||
+                          (c.competicao == kAmistoso && temamistoso(m, c.data)) ||
                           (c.competicao == kSemJogos && d == kNumDatas);
         if (vale) {
             e.dataatual = d;
@@ -277,11 +294,14 @@ bool humanojoga(const Mundo& m) {
         case kEstadual:
             return algumhumano([&](int t) {
                 const TTime& c = m.times[static_cast<size_t>(t)];
-                return c.noestadual && c.estado >= 0 && c.estado < static_cast<int>(m.estaduais.size()) &&
+                return c.noestadual && c.estado >= 0 &&
+                       c.estado < static_cast<int>(m.estaduais.size()) &&
                        m.estaduais[static_cast<size_t>(c.estado)].temestadual;
             });
-        case kContinental1: return algumhumano([&](int t) { return m.times[static_cast<size_t>(t)].nalib != 0; });
-        case kContinental2: return algumhumano([&](int t) { return m.times[static_cast<size_t>(t)].nasul != 0; });
+        case kContinental1:
+            return algumhumano([&](int t) { return m.times[static_cast<size_t>(t)].nalib != 0; });
+        case kContinental2:
+            return algumhumano([&](int t) { return m.times[static_cast<size_t>(t)].nasul != 0; });
         case kCopaMundo:
         case kCopaAmerica:
         case kEurocopa:
@@ -293,7 +313,9 @@ bool humanojoga(const Mundo& m) {
 }
 
 std::string nomecompeticao(const Mundo& m, int competicao, int liga) {
-    const int pais = liga >= 0 && liga < static_cast<int>(m.ligas.size()) ? m.ligas[static_cast<size_t>(liga)].pais : -1;
+    const int pais = liga >= 0 && liga < static_cast<int>(m.ligas.size())
+                         ? m.ligas[static_cast<size_t>(liga)].pais
+                         : -1;
     switch (competicao) {
         case kAmistoso: return "Amistoso";
         case kLiga: return nomeliga(pais);

@@ -16,30 +16,35 @@ namespace {
 bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
 
 // The coach who took that place, from the coaches' titles history.
-std::string nometecnico(const Mundo& m, int competicao, int pais, int temporada, int divisao, int lugar) {
+std::string nometecnico(const Mundo& m, int competicao, int pais, int temporada, int divisao,
+                        int lugar) {
     for (const THistoricoTecnico& h : m.historicotecnicos)
-        if (h.temporada == temporada && h.competicao == competicao && h.regiao == pais && h.divisao == divisao &&
-            h.colocacao == lugar && h.tecnico >= 0 && h.tecnico < static_cast<int>(m.tecnicos.size()))
+        if (h.temporada == temporada && h.competicao == competicao && h.regiao == pais &&
+            h.divisao == divisao && h.colocacao == lugar && h.tecnico >= 0 &&
+            h.tecnico < static_cast<int>(m.tecnicos.size()))
             return m.tecnicos[static_cast<size_t>(h.tecnico)].nome.utf8();
     return {};
 }
 
-void linhacolocado(const Mundo& m, std::vector<TLinhaCampeoes>& r, int competicao, int pais, int temporada,
-              int divisao, int lugar, int premio) {
+void linhacolocado(const Mundo& m, std::vector<TLinhaCampeoes>& r, int competicao, int pais,
+                   int temporada, int divisao, int lugar, int premio) {
     const int t = colocado(m, pais, lugar, temporada, divisao, competicao);
     if (!timevalido(m, t)) return;
-    r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() + " - Téc.:" +
-                     nometecnico(m, competicao, pais, temporada, divisao, lugar) + " ($" + rotulopremio(premio) + ")",
+    r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() +
+                     " - Téc.:" + nometecnico(m, competicao, pais, temporada, divisao, lugar) +
+                     " ($" + rotulopremio(premio) + ")",
                  t, false, lugar == 1 ? "Campeão" : "Vice"});
 }
 
 // "Nome (Clube, 7 gols" of a competition's top scorer, empty when none was recorded.
-std::string linhaartilheiro(const Mundo& m, int regiao, int temporada, int competicao, int divisao, int& time) {
+std::string linhaartilheiro(const Mundo& m, int regiao, int temporada, int competicao, int divisao,
+                            int& time) {
     const int a = artilheiro(m, regiao, temporada, competicao, divisao);
     if (a < 0) return {};
     const THistoricoArtilheiro& h = m.historicoartilheiros[static_cast<size_t>(a)];
     time = h.time;
-    return nomeartilheiro(m, a) + " (" + timeartilheiro(m, a) + ", " + std::to_string(h.gols) + " gols";
+    return nomeartilheiro(m, a) + " (" + timeartilheiro(m, a) + ", " + std::to_string(h.gols) +
+           " gols";
 }
 
 }  // namespace
@@ -50,9 +55,10 @@ std::vector<TLinhaCampeoes> linhascampeoesinternacionais(const Mundo& m, int tem
     struct TCopa {
         int competicao, regiao, premio1, premio2;
     };
-    std::vector<TCopa> copas = {{kMundialClubes, -1, kPremioMundialCampeao, kPremioMundialVice},
-                                {kContinental1, 1, kPremioContinental1Campeao, kPremioContinental1Vice},
-                                {kContinental1, 2, kPremioContinental1Campeao, kPremioContinental1Vice}};
+    std::vector<TCopa> copas = {
+        {kMundialClubes, -1, kPremioMundialCampeao, kPremioMundialVice},
+        {kContinental1, 1, kPremioContinental1Campeao, kPremioContinental1Vice},
+        {kContinental1, 2, kPremioContinental1Campeao, kPremioContinental1Vice}};
     if (m.estado.ckinter3) {
         copas.push_back({kContinental2, 1, kPremioContinental2Campeao, kPremioContinental2Vice});
         copas.push_back({kContinental2, 2, kPremioContinental2Campeao, kPremioContinental2Vice});

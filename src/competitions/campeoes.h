@@ -25,7 +25,8 @@ std::vector<TLinhaCampeoes> linhascampeoesnacionais(const Mundo& m, int liga, in
 // ("Clube ($5 milhões)") and the top scorer ("Nome (Clube, 7 gols)").
 std::vector<TLinhaCampeoes> linhascampeoesinternacionais(const Mundo& m, int temporada);
 
-// The label of a prize as the summary shows it ("7 milhões", "3.5 milhões", "1.5 milhão", "750 mil").
+// The label of a prize as the summary shows it ("7 milhões", "3.5 milhões", "1.5 milhão", "750
+// mil").
 std::string rotulopremio(int valor);
 
 }  // namespace tarvello

@@ -16,8 +16,8 @@ constexpr int kFinalContinental = 7;
 
 }  // namespace
 
-std::vector<TConfrontoChave> confrontosdachave(const Mundo& m, int competicao, int liga, int primeira, int ultima,
-                                               int quantas) {
+std::vector<TConfrontoChave> confrontosdachave(const Mundo& m, int competicao, int liga,
+                                               int primeira, int ultima, int quantas) {
     std::vector<TConfrontoChave> r;
     const int partidas = static_cast<int>(m.partidas.size());
     for (int fase = primeira; fase <= ultima; ++fase) {
@@ -29,7 +29,8 @@ std::vector<TConfrontoChave> confrontosdachave(const Mundo& m, int competicao, i
             if (i + 1 >= partidas) break;
             const TPartida& ida = m.partidas[static_cast<size_t>(i)];
             const TPartida& volta = m.partidas[static_cast<size_t>(i + 1)];
-            if (ida.competicao != competicao || ida.liga != liga || ida.rodada != fase || volta.rodada != fase)
+            if (ida.competicao != competicao || ida.liga != liga || ida.rodada != fase ||
+                volta.rodada != fase)
                 break;
             r.push_back({fase - primeira, k, i, ida.mandante, ida.visitante});
         }
@@ -43,14 +44,17 @@ std::vector<TConfrontoChave> confrontoscopanacional(const Mundo& m, int liga) {
     // has them.
     const bool primeirafase = copacomprimeirafase(m, liga);
     const int de = primeirafase ? kPrimeiraFaseCopa : kPrimeiraFaseCopa + 1;
-    std::vector<TConfrontoChave> r = confrontosdachave(m, kCopaNacional, liga, de, kFinalCopa, 16 >> (de - 1));
+    std::vector<TConfrontoChave> r =
+        confrontosdachave(m, kCopaNacional, liga, de, kFinalCopa, 16 >> (de - 1));
     if (!primeirafase)
         for (TConfrontoChave& c : r) ++c.coluna;
     return r;
 }
 
-std::vector<TConfrontoChave> confrontoscontinentais(const Mundo& m, int competicao, int confederacao) {
-    return confrontosdachave(m, competicao, confederacao, kOitavasContinental, kFinalContinental, 8);
+std::vector<TConfrontoChave> confrontoscontinentais(const Mundo& m, int competicao,
+                                                    int confederacao) {
+    return confrontosdachave(m, competicao, confederacao, kOitavasContinental, kFinalContinental,
+                             8);
 }
 
 }  // namespace tarvello

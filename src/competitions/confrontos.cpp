@@ -18,7 +18,8 @@ constexpr Tabela<N> berger() {
     for (int s = 0; s < N / 2; ++s) t[0][s] = {s + 1, N - s};
     auto gira = [](int k) { return k == N ? N : ((k - 1 + N / 2) % (N - 1)) + 1; };
     for (int r = 1; r < N - 1; ++r) {
-        for (int s = 0; s < N / 2; ++s) t[r][s] = {gira(t[r - 1][s].mandante), gira(t[r - 1][s].visitante)};
+        for (int s = 0; s < N / 2; ++s)
+            t[r][s] = {gira(t[r - 1][s].mandante), gira(t[r - 1][s].visitante)};
         t[r][0] = {t[r][0].visitante, t[r][0].mandante};
     }
     return t;
@@ -42,9 +43,17 @@ TParConfronto consulta(const T& t, int rodada, int lado, int jogo) {
 
 }  // namespace
 
-TParConfronto confronto20(int rodada, int lado, int jogo) { return consulta(kTabela20, rodada, lado, jogo); }
-TParConfronto confronto10(int rodada, int lado, int jogo) { return consulta(kTabela10, rodada, lado, jogo); }
-TParConfronto confronto6(int rodada, int lado, int jogo) { return consulta(kTabela6, rodada, lado, jogo); }
-TParConfronto confronto4(int rodada, int lado, int jogo) { return consulta(kTabela4, rodada, lado, jogo); }
+TParConfronto confronto20(int rodada, int lado, int jogo) {
+    return consulta(kTabela20, rodada, lado, jogo);
+}
+TParConfronto confronto10(int rodada, int lado, int jogo) {
+    return consulta(kTabela10, rodada, lado, jogo);
+}
+TParConfronto confronto6(int rodada, int lado, int jogo) {
+    return consulta(kTabela6, rodada, lado, jogo);
+}
+TParConfronto confronto4(int rodada, int lado, int jogo) {
+    return consulta(kTabela4, rodada, lado, jogo);
+}
 
 }  // namespace tarvello

@@ -62,7 +62,8 @@ void premiacontinental(Mundo& m, int competicao, int confederacao, int campeao, 
     // National teams play these cups only by mistake: prize money goes to clubs.
     if (clubeclassificavel(m, campeao))
         pagapremio(m, campeao, copa1 ? kPremioContinental1Campeao : kPremioContinental2Campeao);
-    if (clubeclassificavel(m, vice)) pagapremio(m, vice, copa1 ? kPremioContinental1Vice : kPremioContinental2Vice);
+    if (clubeclassificavel(m, vice))
+        pagapremio(m, vice, copa1 ? kPremioContinental1Vice : kPremioContinental2Vice);
     somarankingclube(m, competicao, campeao, 1);
     somarankingclube(m, competicao, vice, 2);
 }
@@ -93,7 +94,8 @@ void encerragrupocontinental(Mundo& m, int competicao, bool fimdosgrupos) {
                 if (valido(m, t)) clubes.push_back(t);
             const std::vector<TLinhaTabela> linhas = ordenatabela(m, clubes, competicao);
             for (size_t k = 0; k < linhas.size(); ++k)
-                m.times[static_cast<size_t>(linhas[k].time)].colocacoes[competicao] = static_cast<int>(k) + 1;
+                m.times[static_cast<size_t>(linhas[k].time)].colocacoes[competicao] =
+                    static_cast<int>(k) + 1;
             primeiro[g] = !linhas.empty() ? linhas[0].time : -1;
             segundo[g] = linhas.size() > 1 ? linhas[1].time : -1;
             if (!fimdosgrupos) continue;
@@ -107,7 +109,8 @@ void encerragrupocontinental(Mundo& m, int competicao, bool fimdosgrupos) {
         const int i = procurajogo(m, conf, competicao, kOitavas);
         if (i < 0) continue;
         // Runner-up of the first group of each pair at home against the winner of the other.
-        static constexpr int kPares[8][2] = {{4, 0}, {0, 4}, {5, 1}, {1, 5}, {6, 2}, {2, 6}, {7, 3}, {3, 7}};
+        static constexpr int kPares[8][2] = {{4, 0}, {0, 4}, {5, 1}, {1, 5},
+                                             {6, 2}, {2, 6}, {7, 3}, {3, 7}};
         for (int k = 0; k < 8; ++k) {
             const size_t ida = static_cast<size_t>(i + 2 * k);
             if (ida + 1 >= m.partidas.size() || m.partidas[ida].rodada != kOitavas) break;
@@ -144,7 +147,8 @@ void encerradatacontinental(Mundo& m, InteracaoPenaltis& ui, int competicao) {
     for (int conf = 1; conf <= 2; ++conf) {
         const int campeao = avancacopa(m, ui, competicao, conf);
         if (final && valido(m, campeao))
-            premiacontinental(m, competicao, conf, campeao, finalista(m, competicao, conf, campeao));
+            premiacontinental(m, competicao, conf, campeao,
+                              finalista(m, competicao, conf, campeao));
     }
     c.fase += 1;
     c.jogo = 1;
@@ -152,8 +156,10 @@ void encerradatacontinental(Mundo& m, InteracaoPenaltis& ui, int competicao) {
 
 bool segundajogocontinental(const Mundo& m, int competicao) {
     const TEstadoJogo& e = m.estado;
-    if (competicao == kContinental1) return e.faselib >= kOitavas && e.faselib <= kFinal && e.jogolib == 2;
-    if (competicao == kContinental2) return e.fasesul >= kOitavas && e.fasesul <= kFinal && e.jogosul == 2;
+    if (competicao == kContinental1)
+        return e.faselib >= kOitavas && e.faselib <= kFinal && e.jogolib == 2;
+    if (competicao == kContinental2)
+        return e.fasesul >= kOitavas && e.fasesul <= kFinal && e.jogosul == 2;
     return false;
 }
 

@@ -30,7 +30,8 @@ void completa(std::vector<int>& pote) {
 }
 
 void embaralha(Mundo& m, std::vector<int>& pote) {
-    for (size_t k = 0; k < pote.size(); ++k) std::swap(pote[k], pote[static_cast<size_t>(m.sorteia(16))]);
+    for (size_t k = 0; k < pote.size(); ++k)
+        std::swap(pote[k], pote[static_cast<size_t>(m.sorteia(16))]);
 }
 
 // Clubs of division d (1-based) of a league in slot order.
@@ -43,7 +44,8 @@ std::vector<int> divisao(const TLiga& l, int d, int slots) {
 }
 
 void adiciona(std::vector<int>& pote, int t) {
-    if (t >= 0 && pote.size() < 16 && std::find(pote.begin(), pote.end(), t) == pote.end()) pote.push_back(t);
+    if (t >= 0 && pote.size() < 16 && std::find(pote.begin(), pote.end(), t) == pote.end())
+        pote.push_back(t);
 }
 
 uint8_t& flagcompeticao(TTime& t, int competicao) {
@@ -168,9 +170,12 @@ void sorteiacopanacional(Mundo& m, int liga) {
     if (primeiro < 0) return;
     for (int k = 0; k < confrontos; ++k) {
         const size_t i = static_cast<size_t>(primeiro + 2 * k);
-        if (i + 1 >= m.partidas.size() || m.partidas[i].rodada != fase || m.partidas[i + 1].rodada != fase) break;
+        if (i + 1 >= m.partidas.size() || m.partidas[i].rodada != fase ||
+            m.partidas[i + 1].rodada != fase)
+            break;
         const int x = p.a[static_cast<size_t>(k)];
-        const int y = p.primeirafase ? p.b[static_cast<size_t>(k)] : p.a[static_cast<size_t>(k + 8)];
+        const int y =
+            p.primeirafase ? p.b[static_cast<size_t>(k)] : p.a[static_cast<size_t>(k + 8)];
         m.partidas[i].mandante = m.partidas[i + 1].visitante = x;
         m.partidas[i].visitante = m.partidas[i + 1].mandante = y;
     }
@@ -186,8 +191,8 @@ int avancacopa(Mundo& m, InteracaoPenaltis& ui, int competicao, int regiao) {
     const int faseultima = nacional ? kFinalCopa : kFinalContinental;
     const int primeiro = procurajogo(m, regiao, competicao, fase);
     if (primeiro < 0) return -1;
-    const bool assistir =
-        !nacional || (regiao >= 0 && regiao < static_cast<int>(m.ligas.size()) && m.ligas[regiao].temhumano);
+    const bool assistir = !nacional || (regiao >= 0 && regiao < static_cast<int>(m.ligas.size()) &&
+                                        m.ligas[regiao].temhumano);
 
     std::vector<int> vencedores;
     int vice = -1;
@@ -207,7 +212,8 @@ int avancacopa(Mundo& m, InteracaoPenaltis& ui, int competicao, int regiao) {
             vencedores.push_back(temx ? x : y);
             continue;
         }
-        int r = decideconfronto(ida.golsmandante, ida.golsvisitante, volta.golsmandante, volta.golsvisitante);
+        int r = decideconfronto(ida.golsmandante, ida.golsvisitante, volta.golsmandante,
+                                volta.golsvisitante);
         if (r == kPenaltis) {
             if (ida.penaltismandante == ida.penaltisvisitante) {
                 const TDisputaPenaltis d = disputapenaltis(m, ui, x, y, false, assistir);
@@ -260,7 +266,8 @@ void encerradatacopa(Mundo& m, InteracaoPenaltis& ui) {
 bool copatemjogoshoje(const Mundo& m) {
     const double d = hoje(m);
     for (const TPartida& p : m.partidas)
-        if (p.competicao == kCopaNacional && p.data == d && !p.jogado && p.mandante >= 0 && p.visitante >= 0)
+        if (p.competicao == kCopaNacional && p.data == d && !p.jogado && p.mandante >= 0 &&
+            p.visitante >= 0)
             return true;
     return false;
 }
@@ -292,7 +299,8 @@ bool pulacopasemjogos(Mundo& m) {
 int idadoconfronto(const Mundo& m, int indice) {
     if (indice < 1 || indice >= static_cast<int>(m.partidas.size())) return -1;
     const TPartida& volta = m.partidas[static_cast<size_t>(indice)];
-    if (volta.competicao != kCopaNacional && volta.competicao != kContinental1 && volta.competicao != kContinental2)
+    if (volta.competicao != kCopaNacional && volta.competicao != kContinental1 &&
+        volta.competicao != kContinental2)
         return -1;
     const int primeiro = procurajogo(m, volta.liga, volta.competicao, volta.rodada);
     // Knock-out ties are pairs of entries from the first entry of their phase: leg 2 is the second.
@@ -318,29 +326,32 @@ bool decididapenaltis(const Mundo& m, int indice, int placar[2]) {
         return true;
     }
     // A first leg keeps the tie's shoot-out for its second leg; it was not decided itself.
-    if (p.competicao == kCopaNacional || p.competicao == kContinental1 || p.competicao == kContinental2) return false;
+    if (p.competicao == kCopaNacional || p.competicao == kContinental1 ||
+        p.competicao == kContinental2)
+        return false;
     if (p.penaltismandante == p.penaltisvisitante) return false;
     placar[0] = p.penaltismandante;
     placar[1] = p.penaltisvisitante;
     return true;
 }
 
-TDisputaPenaltis penaltisconfronto(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                   const int* onzevisitante) {
+TDisputaPenaltis penaltisconfronto(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                   const int* onzemandante, const int* onzevisitante) {
     TDisputaPenaltis nenhuma;
     const int i = idadoconfronto(m, indice);
     if (i < 0) return nenhuma;
     const TPartida& volta = m.partidas[static_cast<size_t>(indice)];
     const int competicao = volta.competicao;
     TPartida& ida = m.partidas[static_cast<size_t>(i)];
-    if (decideconfronto(ida.golsmandante, ida.golsvisitante, volta.golsmandante, volta.golsvisitante) != kPenaltis)
+    if (decideconfronto(ida.golsmandante, ida.golsvisitante, volta.golsmandante,
+                        volta.golsvisitante) != kPenaltis)
         return nenhuma;
     const bool assistir = competicao != kCopaNacional ||
                           (volta.liga >= 0 && volta.liga < static_cast<int>(m.ligas.size()) &&
                            m.ligas[volta.liga].temhumano);
     // The first club of the tie is the leg-2 away club.
-    TDisputaPenaltis d = disputapenaltis(m, ui, ida.mandante, ida.visitante, false, assistir, onzevisitante,
-                                         onzemandante);
+    TDisputaPenaltis d = disputapenaltis(m, ui, ida.mandante, ida.visitante, false, assistir,
+                                         onzevisitante, onzemandante);
     ida.penaltismandante = d.placar[0];
     ida.penaltisvisitante = d.placar[1];
     return d;

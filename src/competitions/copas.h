@@ -61,7 +61,7 @@ bool decididapenaltis(const Mundo& m, int indice, int placar[2]);
 // entry in the match list (its result already written), `onzemandante`/`onzevisitante` the
 // elevens of that match. The score goes into the first-leg entry, the first club of the tie
 // (home in leg 1) first. Returns the shoot-out, with `vencedor` 0 when none was needed.
-TDisputaPenaltis penaltisconfronto(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                   const int* onzevisitante);
+TDisputaPenaltis penaltisconfronto(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                   const int* onzemandante, const int* onzevisitante);
 
 }  // namespace tarvello

@@ -46,7 +46,8 @@ TCampeoesEstaduais& linhacampeoes(Mundo& m) {
 // Copies the score of a final leg into the state record.
 void copiafinal(Mundo& m, int perna) {
     for (const TPartida& p : m.partidas) {
-        if (p.competicao != kEstadual || p.rodada != kFaseFinal || p.turno != perna || !p.jogado) continue;
+        if (p.competicao != kEstadual || p.rodada != kFaseFinal || p.turno != perna || !p.jogado)
+            continue;
         if (p.liga < 0 || p.liga >= kNumEstados) continue;
         TEstadual& e = m.estaduais[p.liga];
         if (perna == 1) {  // the runner-up at home
@@ -80,8 +81,10 @@ void encerrafasedegrupos(Mundo& m, int s) {
     }
     for (int& gols : e.finalgols) gols = 0;
     if (e.finalista1 < 0 || e.finalista2 < 0) return;
-    adicionajogo(m, e.finalista2, e.finalista1, kFaseFinal, dataestadual(m, 11), -1, 1, s, kEstadual);
-    adicionajogo(m, e.finalista1, e.finalista2, kFaseFinal, dataestadual(m, 12), -1, 2, s, kEstadual);
+    adicionajogo(m, e.finalista2, e.finalista1, kFaseFinal, dataestadual(m, 11), -1, 1, s,
+                 kEstadual);
+    adicionajogo(m, e.finalista1, e.finalista2, kFaseFinal, dataestadual(m, 12), -1, 2, s,
+                 kEstadual);
 }
 
 }  // namespace
@@ -94,7 +97,8 @@ TArtilheiroEstadual artilheiroestadual(const Mundo& m, int estado) {
         if (!timevalido(m, p.time) || p.gols[kEstadual] <= 0) continue;
         const TTime& c = m.times[p.time];
         if (c.pais != kBrasil || c.estado != estado) continue;
-        if (p.gols[kEstadual] > a.gols || (p.gols[kEstadual] == a.gols && p.partidas[kEstadual] < jogos)) {
+        if (p.gols[kEstadual] > a.gols ||
+            (p.gols[kEstadual] == a.gols && p.partidas[kEstadual] < jogos)) {
             a = {static_cast<int>(j), p.time, p.gols[kEstadual]};
             jogos = p.partidas[kEstadual];
         }
@@ -138,7 +142,8 @@ void avancaestadual(Mundo& m) {
 void decideestadual(Mundo& m) {
     for (int s = 0; s < kNumEstados; ++s) {
         TEstadual& e = m.estaduais[s];
-        if (!e.temestadual || !timevalido(m, e.finalista1) || !timevalido(m, e.finalista2)) continue;
+        if (!e.temestadual || !timevalido(m, e.finalista1) || !timevalido(m, e.finalista2))
+            continue;
         const bool venceu = decidefinalestadual(e.finalgols) == 1;
         const int campeao = venceu ? e.finalista1 : e.finalista2;
         const int vice = venceu ? e.finalista2 : e.finalista1;
@@ -206,7 +211,8 @@ void renovaestaduais(Mundo& m) {
         for (int g = 0; g < kGrupos; ++g) {
             for (int k = 0; k < kVagas; ++k) {
                 const int r = m.sorteia(kVagas);
-                if (e.grupos[g][k] >= 0 && e.grupos[g][r] >= 0) std::swap(e.grupos[g][k], e.grupos[g][r]);
+                if (e.grupos[g][k] >= 0 && e.grupos[g][r] >= 0)
+                    std::swap(e.grupos[g][k], e.grupos[g][r]);
             }
             for (int k = 0; k < kVagas; ++k) {
                 const int t = e.grupos[g][k];

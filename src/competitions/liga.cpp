@@ -160,7 +160,8 @@ void atualizaclassificacao(Mundo& m) {
     const bool premiar = m.ligaencerrada && !m.ligapremiada;
     for (TLiga& l : m.ligas) {
         for (int d = 0; d < l.numdivisoes && d < 4; ++d) {
-            const std::vector<TLinhaTabela> linhas = ordenatabela(m, clubesdadivisao(m, l, d), kLiga);
+            const std::vector<TLinhaTabela> linhas =
+                ordenatabela(m, clubesdadivisao(m, l, d), kLiga);
             std::fill(std::begin(l.classificacao[d]), std::end(l.classificacao[d]), -1);
             for (size_t i = 0; i < linhas.size() && i < 20; ++i) {
                 l.classificacao[d][i] = linhas[i].time;
@@ -176,7 +177,8 @@ void promoverebaixa(Mundo& m, int indice) {
     if (indice < 0 || indice >= static_cast<int>(m.ligas.size())) return;
     TLiga& l = m.ligas[static_cast<size_t>(indice)];
     const int n = clubesdivisao(m);
-    const int sobe = n == 20 ? 4 : 2;  // clubs that change places at each boundary between divisions
+    const int sobe =
+        n == 20 ? 4 : 2;  // clubs that change places at each boundary between divisions
     const int nd = std::clamp(l.numdivisoes, 1, 4);
 
     const std::array<int, 10> regionais = promovidosregionais(m, l.pais);
@@ -225,8 +227,8 @@ void promoverebaixa(Mundo& m, int indice) {
         for (int t = 0; t < static_cast<int>(m.times.size()); ++t) {
             const TTime& c = m.times[t];
             const int tec = c.tecnico;
-            if (c.humano || c.divisao != 0 || tec < 0 || tec >= static_cast<int>(m.tecnicos.size()) ||
-                m.tecnicos[tec].nome.vazio())
+            if (c.humano || c.divisao != 0 || tec < 0 ||
+                tec >= static_cast<int>(m.tecnicos.size()) || m.tecnicos[tec].nome.vazio())
                 continue;
             m.times[t].tecnico = -1;
             contrata(m, r, tec);

@@ -43,7 +43,8 @@ std::vector<int> chavesdodia(int fase) {
 int partidadachave(const Mundo& m, int chave, int fase) {
     for (size_t i = 0; i < m.partidas.size(); ++i) {
         const TPartida& p = m.partidas[i];
-        if (p.competicao == kMundialClubes && p.chave == chave && p.rodada == fase) return static_cast<int>(i);
+        if (p.competicao == kMundialClubes && p.chave == chave && p.rodada == fase)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -91,8 +92,8 @@ bool preparamundial(Mundo& m) {
     return false;
 }
 
-TDisputaPenaltis penaltismundial(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                 const int* onzevisitante) {
+TDisputaPenaltis penaltismundial(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                 const int* onzemandante, const int* onzevisitante) {
     TDisputaPenaltis nenhuma;
     if (indice < 0 || indice >= static_cast<int>(m.partidas.size())) return nenhuma;
     TPartida& p = m.partidas[static_cast<size_t>(indice)];
@@ -121,8 +122,9 @@ void avancamundial(Mundo& m, InteracaoPenaltis& ui) {
             // A level match nobody settled on the screen is settled now.
             if (p.golsmandante == p.golsvisitante && p.penaltismandante == p.penaltisvisitante)
                 penaltismundial(m, ui, i, nullptr, nullptr);
-            const bool primeiro = p.golsmandante != p.golsvisitante ? p.golsmandante > p.golsvisitante
-                                                                     : p.penaltismandante > p.penaltisvisitante;
+            const bool primeiro = p.golsmandante != p.golsvisitante
+                                      ? p.golsmandante > p.golsvisitante
+                                      : p.penaltismandante > p.penaltisvisitante;
             j.vencedor = primeiro ? j.clube1 : j.clube2;
         } else {
             // A tie short of a club is won by the club that is there.

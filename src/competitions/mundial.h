@@ -25,8 +25,8 @@ bool preparamundial(Mundo& m);
 // A club-world-cup match that ended level (`indice` in the match list, its result written) goes
 // to a shoot-out; the score is kept in the match, home club first. `vencedor` 0 when none was
 // needed.
-TDisputaPenaltis penaltismundial(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                 const int* onzevisitante);
+TDisputaPenaltis penaltismundial(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                 const int* onzemandante, const int* onzevisitante);
 
 // After a club-world-cup day: results into the ties, the losers out, the next day's ties and
 // matches; after the final day the places, titles, prizes and top scorer.

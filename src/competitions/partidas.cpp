@@ -4,8 +4,8 @@
 
 namespace tarvello {
 
-void adicionajogo(Mundo& m, int mandante, int visitante, int rodada, double data, int chave, int turno, int liga,
-                  int competicao) {
+void adicionajogo(Mundo& m, int mandante, int visitante, int rodada, double data, int chave,
+                  int turno, int liga, int competicao) {
     TPartida p{};
     p.mandante = mandante;
     p.visitante = visitante;
@@ -21,7 +21,8 @@ void adicionajogo(Mundo& m, int mandante, int visitante, int rodada, double data
 int procurajogo(const Mundo& m, int liga, int competicao, int rodada) {
     for (size_t i = 0; i < m.partidas.size(); ++i) {
         const TPartida& p = m.partidas[i];
-        if (p.liga == liga && p.competicao == competicao && p.rodada == rodada) return static_cast<int>(i);
+        if (p.liga == liga && p.competicao == competicao && p.rodada == rodada)
+            return static_cast<int>(i);
     }
     return -1;
 }

@@ -9,9 +9,11 @@
 namespace tarvello {
 
 const std::array<int, 11> kSedesCopaMundo = {1, 29, 65, 11, 104, 131, 97, 154, 107, 72, 3};
-const std::array<int, 13> kPaisesCopaAmerica = {46, 151, 26, 198, 11, 131, 195, 60, 29, 150, 51, 42, 68};
-const std::array<int, 24> kPaisesEurocopa = {3,  97,  65,  104, 72,  85, 154, 159, 78,  162, 179, 192,
-                                             152, 193, 54, 52,  160, 142, 171, 31, 63,  180, 21,  100};
+const std::array<int, 13> kPaisesCopaAmerica = {46, 151, 26,  198, 11, 131, 195,
+                                                60, 29,  150, 51,  42, 68};
+const std::array<int, 24> kPaisesEurocopa = {3,   97,  65,  104, 72,  85,  154, 159,
+                                             78,  162, 179, 192, 152, 193, 54,  52,
+                                             160, 142, 171, 31,  63,  180, 21,  100};
 
 const std::array<int, 7> kSedesCopaAmerica = {198, 11, 42, 195, 150, 29, 46};
 const std::array<int, 7> kSedesEurocopa = {15, 154, 97, 3, 65, 104, 72};
@@ -38,21 +40,24 @@ constexpr const char* kCidadesEurocopa[7][4] = {
     {"Paris", "Marseille", "Lyon", "Bordeaux"},
 };
 
-constexpr const char* kNomesConfederacao[] = {"Europa", "América do Sul", "África", "Ásia",
-                                              "Américas do Norte e Central", "Oceania"};
+constexpr const char* kNomesConfederacao[] = {
+    "Europa", "América do Sul", "África", "Ásia", "Américas do Norte e Central", "Oceania"};
 
 std::vector<bool> presentes(const std::vector<TSelecao>& selecoes) {
     std::vector<bool> v(kPersonalizado, false);
     for (const TSelecao& s : selecoes)
-        if (s.valido && s.pais >= 0 && s.pais < kPersonalizado) v[static_cast<size_t>(s.pais)] = true;
+        if (s.valido && s.pais >= 0 && s.pais < kPersonalizado)
+            v[static_cast<size_t>(s.pais)] = true;
     return v;
 }
 
 template <size_t N>
-std::string faltafixas(const std::array<int, N>& paises, const std::vector<bool>& tem, const char* torneio) {
+std::string faltafixas(const std::array<int, N>& paises, const std::vector<bool>& tem,
+                       const char* torneio) {
     std::string faltam;
     for (int p : paises)
-        if (!tem[static_cast<size_t>(p)]) faltam += (faltam.empty() ? "" : ", ") + std::string(nomepais(p));
+        if (!tem[static_cast<size_t>(p)])
+            faltam += (faltam.empty() ? "" : ", ") + std::string(nomepais(p));
     if (faltam.empty()) return {};
     return std::string("Faltam seleções jogáveis para a ") + torneio + " (" + faltam +
            "): ela não será disputada neste jogo.";
@@ -68,7 +73,8 @@ std::string faltacopamundo(const std::vector<bool>& tem) {
     for (int sede : kSedesCopaMundo) {
         const bool sedetem = tem[static_cast<size_t>(sede)];
         std::array<int, 6> cota = {sedetem ? 13 : 14, 5, 5, 5, 3, 1};
-        if (sedetem) ++cota[static_cast<size_t>(confederacao(sede, true))];  // the host is counted apart
+        if (sedetem)
+            ++cota[static_cast<size_t>(confederacao(sede, true))];  // the host is counted apart
         for (size_t c = 0; c < 6; ++c) precisa[c] = std::max(precisa[c], cota[c]);
     }
     std::string faltam;
@@ -77,14 +83,17 @@ std::string faltacopamundo(const std::vector<bool>& tem) {
             faltam += (faltam.empty() ? "" : ", ") + std::string(kNomesConfederacao[c]) + " " +
                       std::to_string(porconf[c]) + " de " + std::to_string(precisa[c]);
     if (faltam.empty()) return {};
-    return "Faltam seleções jogáveis para a Copa do Mundo (" + faltam + "): ela não será disputada neste jogo.";
+    return "Faltam seleções jogáveis para a Copa do Mundo (" + faltam +
+           "): ela não será disputada neste jogo.";
 }
 
 }  // namespace
 
 int paissede(int competicao, int sede) {
     if (competicao == kCopaMundo)
-        return sede >= 1 && sede <= static_cast<int>(kSedesCopaMundo.size()) ? kSedesCopaMundo[static_cast<size_t>(sede - 1)] : -1;
+        return sede >= 1 && sede <= static_cast<int>(kSedesCopaMundo.size())
+                   ? kSedesCopaMundo[static_cast<size_t>(sede - 1)]
+                   : -1;
     const auto& tabela = competicao == kCopaAmerica ? kSedesCopaAmerica : kSedesEurocopa;
     return sede >= 1 && sede <= 7 ? tabela[static_cast<size_t>(sede - 1)] : -1;
 }

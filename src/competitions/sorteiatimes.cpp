@@ -16,22 +16,24 @@ namespace {
 // Country indexes of the lists the draws walk.
 constexpr int kArgentina = 11, kUruguai = 195, kParaguai = 150, kChile = 42, kColombia = 46,
               kEquador = 60, kMexico = 131, kPeru = 151, kBolivia = 26, kVenezuela = 198;
-constexpr int kInglaterra = 97, kEspanha = 65, kItalia = 104, kAlemanha = 3, kFranca = 72, kHolanda = 85,
-              kPortugal = 154, kRussia = 162, kUcrania = 193, kGrecia = 78, kRomenia = 160, kEscocia = 62,
-              kBelgica = 21, kRepTcheca = 159, kTurquia = 192, kAustria = 15, kCroacia = 52, kBulgaria = 31,
-              kHungria = 88, kServia = 171, kSuecia = 179, kPolonia = 152, kSuica = 180, kGeorgia = 76,
-              kNoruega = 142, kIsrael = 103, kDinamarca = 54;
-constexpr int kJapao = 107, kArabiaSaudita = 9, kChina = 43, kCoreiaSul = 49, kEgito = 57, kMarrocos = 129,
-              kAfricaSul = 1, kTunisia = 190, kCostaRica = 51, kCanada = 38, kEUA = 68, kAustralia = 14,
-              kNovaZelandia = 143;
+constexpr int kInglaterra = 97, kEspanha = 65, kItalia = 104, kAlemanha = 3, kFranca = 72,
+              kHolanda = 85, kPortugal = 154, kRussia = 162, kUcrania = 193, kGrecia = 78,
+              kRomenia = 160, kEscocia = 62, kBelgica = 21, kRepTcheca = 159, kTurquia = 192,
+              kAustria = 15, kCroacia = 52, kBulgaria = 31, kHungria = 88, kServia = 171,
+              kSuecia = 179, kPolonia = 152, kSuica = 180, kGeorgia = 76, kNoruega = 142,
+              kIsrael = 103, kDinamarca = 54;
+constexpr int kJapao = 107, kArabiaSaudita = 9, kChina = 43, kCoreiaSul = 49, kEgito = 57,
+              kMarrocos = 129, kAfricaSul = 1, kTunisia = 190, kCostaRica = 51, kCanada = 38,
+              kEUA = 68, kAustralia = 14, kNovaZelandia = 143;
 
 // The countries of each confederation in the order their lists are walked for a replacement.
-constexpr int kPaisesSul[] = {kBrasil, kArgentina, kUruguai, kParaguai, kChile, kColombia,
-                              kEquador, kMexico,   kPeru,    kBolivia,  kVenezuela};
-constexpr int kPaisesEuropa[] = {kInglaterra, kEspanha,  kItalia,   kAlemanha, kFranca,   kHolanda, kPortugal,
-                                 kRussia,     kUcrania,  kGrecia,   kRomenia,  kEscocia,  kBelgica, kRepTcheca,
-                                 kTurquia,    kAustria,  kCroacia,  kBulgaria, kHungria,  kServia,  kSuecia,
-                                 kPolonia,    kSuica,    kGeorgia,  kNoruega,  kIsrael,   kDinamarca};
+constexpr int kPaisesSul[] = {kBrasil,  kArgentina, kUruguai, kParaguai, kChile,    kColombia,
+                              kEquador, kMexico,    kPeru,    kBolivia,  kVenezuela};
+constexpr int kPaisesEuropa[] = {kInglaterra, kEspanha,   kItalia,   kAlemanha, kFranca,  kHolanda,
+                                 kPortugal,   kRussia,    kUcrania,  kGrecia,   kRomenia, kEscocia,
+                                 kBelgica,    kRepTcheca, kTurquia,  kAustria,  kCroacia, kBulgaria,
+                                 kHungria,    kServia,    kSuecia,   kPolonia,  kSuica,   kGeorgia,
+                                 kNoruega,    kIsrael,    kDinamarca};
 
 bool valido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
 
@@ -47,7 +49,9 @@ struct TSorteio {
     std::vector<TVaga> outros;   // 24 others
 };
 
-TVaga vaga(Mundo& m, TClassificados& c, int pais, int k) { return {pais, classificado(m, c, pais, k)}; }
+TVaga vaga(Mundo& m, TClassificados& c, int pais, int k) {
+    return {pais, classificado(m, c, pais, k)};
+}
 
 void acrescenta(Mundo& m, TClassificados& c, std::vector<TVaga>& v, int pais, int de, int ate) {
     for (int k = de; k <= ate; ++k) v.push_back(vaga(m, c, pais, k));
@@ -55,7 +59,8 @@ void acrescenta(Mundo& m, TClassificados& c, std::vector<TVaga>& v, int pais, in
 
 // Fills every gap (a missing club, or a club already placed) with the next club of its country's
 // list that no place holds, then with one from the other countries of the confederation.
-void preenchelacunas(Mundo& m, TClassificados& c, std::vector<TVaga*> vagas, const int* paises, size_t npaises) {
+void preenchelacunas(Mundo& m, TClassificados& c, std::vector<TVaga*> vagas, const int* paises,
+                     size_t npaises) {
     std::vector<int> usados;
     std::vector<TVaga*> lacunas;
     for (TVaga* v : vagas) {
@@ -64,7 +69,9 @@ void preenchelacunas(Mundo& m, TClassificados& c, std::vector<TVaga*> vagas, con
         else
             usados.push_back(v->time);
     }
-    auto livre = [&](int t) { return valido(m, t) && std::find(usados.begin(), usados.end(), t) == usados.end(); };
+    auto livre = [&](int t) {
+        return valido(m, t) && std::find(usados.begin(), usados.end(), t) == usados.end();
+    };
     for (TVaga* v : lacunas) {
         v->time = -1;
         for (int k = 1; k <= kMaxClassificados && v->time < 0; ++k) {
@@ -82,7 +89,8 @@ void preenchelacunas(Mundo& m, TClassificados& c, std::vector<TVaga*> vagas, con
 
 void embaralha(Mundo& m, std::vector<TVaga>& v) {
     const int n = static_cast<int>(v.size());
-    for (int k = 0; k < n; ++k) std::swap(v[static_cast<size_t>(k)], v[static_cast<size_t>(m.sorteia(n))]);
+    for (int k = 0; k < n; ++k)
+        std::swap(v[static_cast<size_t>(k)], v[static_cast<size_t>(m.sorteia(n))]);
 }
 
 int32_t (&grupos(Mundo& m, int copa, int confederacao))[8][4] {
@@ -97,7 +105,8 @@ void montagrupos(Mundo& m, TSorteio& s, int copa, int confederacao) {
     embaralha(m, s.outros);
     int32_t(&g)[8][4] = grupos(m, copa, confederacao);
     for (int k = 0; k < 8; ++k) {
-        g[k][0] = k < static_cast<int>(s.cabecas.size()) ? s.cabecas[static_cast<size_t>(k)].time : -1;
+        g[k][0] =
+            k < static_cast<int>(s.cabecas.size()) ? s.cabecas[static_cast<size_t>(k)].time : -1;
         for (int j = 0; j < 3; ++j) {
             const size_t o = static_cast<size_t>(3 * k + j);
             g[k][j + 1] = o < s.outros.size() ? s.outros[o].time : -1;
@@ -117,8 +126,8 @@ void montagrupos(Mundo& m, TSorteio& s, int copa, int confederacao) {
 }
 
 // Both cups of a confederation, gaps filled over the places of both so no club plays in two.
-void sorteia(Mundo& m, TClassificados& c, TSorteio& copa1, TSorteio& copa2, bool comcopa2, int confederacao,
-             const int* paises, size_t npaises) {
+void sorteia(Mundo& m, TClassificados& c, TSorteio& copa1, TSorteio& copa2, bool comcopa2,
+             int confederacao, const int* paises, size_t npaises) {
     std::vector<TVaga*> vagas;
     for (TSorteio* s : {&copa1, &copa2}) {
         if (s == &copa2 && !comcopa2) break;
@@ -168,7 +177,8 @@ TClassificados montaclassificados(Mundo& m) {
         }
         const int vencedor = campeao(m, kCopaNacional, l.pais, m.estado.temporada);
         const int conf = confederacaocopas(l.pais);
-        if (clubeclassificavel(m, vencedor) && conf != 0 && vagascontinentais(l.pais, 1, conf) > 1) {
+        if (clubeclassificavel(m, vencedor) && conf != 0 &&
+            vagascontinentais(l.pais, 1, conf) > 1) {
             std::erase(lista, vencedor);
             lista.insert(lista.begin(), vencedor);
             if (lista.size() > 1) std::swap(lista[0], lista[1]);
@@ -190,7 +200,8 @@ TListaClassificados selecionamelhores(Mundo& m, int pais) {
         const int nivel = m.times[static_cast<size_t>(t)].nivel;
         int forca = nivel >= 20 ? 20 : nivel >= 18 ? 18 : nivel >= 16 ? 17 : nivel;
         // The banded clubs are not all that they were: now and then one slips back.
-        if (nivel >= 16 && m.estado.temporada >= 2 && m.sorteia(12) == 0) forca -= forca == 17 ? 1 : 2;
+        if (nivel >= 16 && m.estado.temporada >= 2 && m.sorteia(12) == 0)
+            forca -= forca == 17 ? 1 : 2;
         v.push_back({t, forca, m.sorteia(100)});
     }
     std::stable_sort(v.begin(), v.end(), [](const Candidato& a, const Candidato& b) {
@@ -244,7 +255,8 @@ void sorteiasulamerica(Mundo& m, TClassificados& c) {
 
 void sorteiaeuropa(Mundo& m, TClassificados& c) {
     TSorteio copa1, copa2;
-    for (int p : {kInglaterra, kEspanha, kItalia, kAlemanha}) acrescenta(m, c, copa1.cabecas, p, 1, 2);
+    for (int p : {kInglaterra, kEspanha, kItalia, kAlemanha})
+        acrescenta(m, c, copa1.cabecas, p, 1, 2);
     std::vector<TVaga>& o1 = copa1.outros;
     for (int p : {kInglaterra, kEspanha, kItalia}) acrescenta(m, c, o1, p, 3, 4);
     o1.push_back(vaga(m, c, kAlemanha, 3));
@@ -266,8 +278,10 @@ void sorteiaeuropa(Mundo& m, TClassificados& c) {
         o2.push_back(vaga(m, c, kHolanda, 3));
         acrescenta(m, c, o2, kPortugal, 3, 4);
         acrescenta(m, c, o2, kRussia, 2, 3);
-        for (int p : {kUcrania, kGrecia, kRomenia, kEscocia, kBelgica, kTurquia}) o2.push_back(vaga(m, c, p, 2));
-        for (int p : {kPolonia, kSuica, kGeorgia, kNoruega, kIsrael}) o2.push_back(vaga(m, c, p, 1));
+        for (int p : {kUcrania, kGrecia, kRomenia, kEscocia, kBelgica, kTurquia})
+            o2.push_back(vaga(m, c, p, 2));
+        for (int p : {kPolonia, kSuica, kGeorgia, kNoruega, kIsrael})
+            o2.push_back(vaga(m, c, p, 1));
         o2.push_back(vaga(m, c, kHolanda, 4));
         // Germany's sixth club is its last place here: taking the seventh would leave the sixth
         // out of every cup.
@@ -297,8 +311,13 @@ bool sorteiamundial(Mundo& m) {
     // When a Mexican club won the South American cup, Mexico sends nobody else.
     const bool sulmexicano = valido(m, sul) && m.times[static_cast<size_t>(sul)].pais == kMexico;
     r = m.sorteia(100);
-    const int paisnorte = sulmexicano ? (r < 50 ? kCostaRica : r < 55 ? kCanada : kEUA)
-                                      : (r < 20 ? kCostaRica : r < 25 ? kCanada : r < 35 ? kEUA : kMexico);
+    const int paisnorte = sulmexicano ? (r < 50   ? kCostaRica
+                                         : r < 55 ? kCanada
+                                                  : kEUA)
+                                      : (r < 20   ? kCostaRica
+                                         : r < 25 ? kCanada
+                                         : r < 35 ? kEUA
+                                                  : kMexico);
     int norte = primeiro(paisnorte);
     if (norte < 0 && !sulmexicano) norte = primeiro(kMexico);
     if (norte < 0) norte = primeiro(kCostaRica);

@@ -17,9 +17,9 @@ namespace tarvello {
 namespace {
 
 // Countries of the Copa América layouts.
-constexpr int kColombia = 46, kPeru = 151, kBolivia = 26, kVenezuela = 198, kArgentina = 11, kMexico = 131,
-              kUruguai = 195, kEquador = 60, kBrasilP = 29, kParaguai = 150, kCostaRica = 51, kChile = 42,
-              kEUA = 68;
+constexpr int kColombia = 46, kPeru = 151, kBolivia = 26, kVenezuela = 198, kArgentina = 11,
+              kMexico = 131, kUruguai = 195, kEquador = 60, kBrasilP = 29, kParaguai = 150,
+              kCostaRica = 51, kChile = 42, kEUA = 68;
 
 using Grupos = std::array<std::array<int, 4>, 8>;  // national-team indexes, -1 empty
 
@@ -89,15 +89,20 @@ int sedeciclica(int edicao) { return edicao >= 0 && edicao <= 55 ? edicao % 7 + 
 }  // namespace
 
 const std::array<std::array<std::array<int, 4>, 3>, 5> kGruposCopaAmerica = {{
-    {{{kColombia, kPeru, kBolivia, kVenezuela}, {kArgentina, kMexico, kUruguai, kEquador},
+    {{{kColombia, kPeru, kBolivia, kVenezuela},
+      {kArgentina, kMexico, kUruguai, kEquador},
       {kBrasilP, kParaguai, kCostaRica, kChile}}},
-    {{{kColombia, kChile, kEquador, kVenezuela}, {kBrasilP, kMexico, kPeru, kParaguai},
+    {{{kColombia, kChile, kEquador, kVenezuela},
+      {kBrasilP, kMexico, kPeru, kParaguai},
       {kArgentina, kUruguai, kBolivia, kCostaRica}}},
-    {{{kBrasilP, kColombia, kEquador, kPeru}, {kUruguai, kParaguai, kMexico, kVenezuela},
+    {{{kBrasilP, kColombia, kEquador, kPeru},
+      {kUruguai, kParaguai, kMexico, kVenezuela},
       {kArgentina, kBolivia, kEUA, kChile}}},
-    {{{kArgentina, kChile, kBolivia, kMexico}, {kBrasilP, kPeru, kEUA, kEquador},
+    {{{kArgentina, kChile, kBolivia, kMexico},
+      {kBrasilP, kPeru, kEUA, kEquador},
       {kColombia, kVenezuela, kParaguai, kUruguai}}},
-    {{{kBrasilP, kParaguai, kCostaRica, kChile}, {kColombia, kPeru, kBolivia, kVenezuela},
+    {{{kBrasilP, kParaguai, kCostaRica, kChile},
+      {kColombia, kPeru, kBolivia, kVenezuela},
       {kArgentina, kMexico, kUruguai, kEquador}}},
 }};
 
@@ -201,7 +206,9 @@ bool sorteiacopamundo(Mundo& m) {
         std::vector<TEntrada> lista;
         for (size_t i = 0; i < m.selecoes.size(); ++i) {
             const TSelecao& s = m.selecoes[i];
-            if (s.confederacao != c || s.pais == sede || selecaodopais(m, s.pais) != static_cast<int>(i)) continue;
+            if (s.confederacao != c || s.pais == sede ||
+                selecaodopais(m, s.pais) != static_cast<int>(i))
+                continue;
             lista.push_back({static_cast<int>(i), s.nivel, m.sorteia(100)});
         }
         ordenapornivel(lista);
@@ -209,7 +216,8 @@ bool sorteiacopamundo(Mundo& m) {
         if (c == 0)  // slots 6..11 of Europe are mixed among themselves
             for (int k = 5; k <= 10; ++k) {
                 const int j = 5 + m.sorteia(6);
-                if (k < n && j < n) std::swap(lista[static_cast<size_t>(k)], lista[static_cast<size_t>(j)]);
+                if (k < n && j < n)
+                    std::swap(lista[static_cast<size_t>(k)], lista[static_cast<size_t>(j)]);
             }
         for (int k = 1; k < n; ++k) {
             const int j = m.sorteia(n - 1);
@@ -239,9 +247,11 @@ bool sorteiacopamundo(Mundo& m) {
         {temsede ? sedesel : E(6), E(13), F(5), N(3)},
     }};
     std::array<int, 8> ordem = {0, 1, 2, 3, 4, 5, 6, 7};
-    for (int k = 0; k < 8; ++k) std::swap(ordem[static_cast<size_t>(k)], ordem[static_cast<size_t>(m.sorteia(8))]);
+    for (int k = 0; k < 8; ++k)
+        std::swap(ordem[static_cast<size_t>(k)], ordem[static_cast<size_t>(m.sorteia(8))]);
     Grupos g{};
-    for (int k = 0; k < 8; ++k) g[static_cast<size_t>(k)] = linhas[static_cast<size_t>(ordem[static_cast<size_t>(k)])];
+    for (int k = 0; k < 8; ++k)
+        g[static_cast<size_t>(k)] = linhas[static_cast<size_t>(ordem[static_cast<size_t>(k)])];
     if (!completo(g, 8)) {
         e.ckcopamundo = 0;  // never enough national teams: no world cup for the rest of the game
         return false;
@@ -276,7 +286,8 @@ bool sorteiaeurocopa(Mundo& m) {
     for (size_t p = 0; p < 3; ++p) {
         std::vector<std::pair<int, int>> v;  // (key, country)
         for (size_t k = 0; k < 8; ++k) v.push_back({m.sorteia(100), kPaisesEurocopa[p * 8 + k]});
-        std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(v.begin(), v.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t k = 0; k < 8; ++k) potes[p][k] = selecaodopais(m, v[k].second);
     }
     const auto& P1 = potes[0];
@@ -302,8 +313,10 @@ int sorteiatorneiodatemporada(Mundo& m) {
     TEstadoJogo& e = m.estado;
     removecopiastorneio(m);
     for (auto& p : e.potesforca) std::fill(std::begin(p), std::end(p), -1);
-    if (e.ckcopamundo && temporadacopamundo(e.temporada)) return sorteiacopamundo(m) ? kCopaMundo : 0;
-    if (e.ckcopaamerica && temporadacopaamerica(e.temporada)) return sorteiacopaamerica(m) ? kCopaAmerica : 0;
+    if (e.ckcopamundo && temporadacopamundo(e.temporada))
+        return sorteiacopamundo(m) ? kCopaMundo : 0;
+    if (e.ckcopaamerica && temporadacopaamerica(e.temporada))
+        return sorteiacopaamerica(m) ? kCopaAmerica : 0;
     if (e.ckeurocopa && temporadaeurocopa(e.temporada)) return sorteiaeurocopa(m) ? kEurocopa : 0;
     return 0;
 }

@@ -7,7 +7,8 @@
 
 namespace tarvello {
 
-std::vector<TLinhaTabela> ordenatabela(const Mundo& m, const std::vector<int>& times, int competicao) {
+std::vector<TLinhaTabela> ordenatabela(const Mundo& m, const std::vector<int>& times,
+                                       int competicao) {
     std::vector<TLinhaTabela> linhas;
     if (competicao < 0 || competicao >= kNumCompeticoes) return linhas;
     for (int t : times) {
@@ -25,9 +26,12 @@ std::vector<TLinhaTabela> ordenatabela(const Mundo& m, const std::vector<int>& t
         l.saldo = l.golspro - l.golscontra;
         linhas.push_back(l);
     }
-    auto chave = [](const TLinhaTabela& l) { return std::make_tuple(l.pontos, l.vitorias, l.saldo, l.golspro); };
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [&](const TLinhaTabela& a, const TLinhaTabela& b) { return chave(a) > chave(b); });
+    auto chave = [](const TLinhaTabela& l) {
+        return std::make_tuple(l.pontos, l.vitorias, l.saldo, l.golspro);
+    };
+    std::stable_sort(
+        linhas.begin(), linhas.end(),
+        [&](const TLinhaTabela& a, const TLinhaTabela& b) { return chave(a) > chave(b); });
     for (size_t i = 0; i < linhas.size(); ++i)
         if (i == 0 || chave(linhas[i]) != chave(linhas[i - 1]))
             linhas[i].rotulo = std::to_string(i + 1) + "º";

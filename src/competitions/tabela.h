@@ -16,6 +16,7 @@ struct TLinhaTabela {
 
 // Points, then wins, then goal difference, then goals scored, all descending. Clubs below 0 are
 // left out.
-std::vector<TLinhaTabela> ordenatabela(const Mundo& m, const std::vector<int>& times, int competicao);
+std::vector<TLinhaTabela> ordenatabela(const Mundo& m, const std::vector<int>& times,
+                                       int competicao);
 
 }  // namespace tarvello

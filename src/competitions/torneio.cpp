@@ -18,7 +18,9 @@ namespace {
 
 bool clubevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
 
-int numgrupos(int competicao) { return competicao == kCopaMundo ? 8 : (competicao == kCopaAmerica ? 3 : 4); }
+int numgrupos(int competicao) {
+    return competicao == kCopaMundo ? 8 : (competicao == kCopaAmerica ? 3 : 4);
+}
 
 // Day number of the tournament's n-th date (1-based), from the season's calendar; 0 if none.
 double datadotorneio(const Mundo& m, int competicao, int n) {
@@ -28,7 +30,8 @@ double datadotorneio(const Mundo& m, int competicao, int n) {
     return 0;
 }
 
-void acrescentajogo(Mundo& m, int competicao, int mandante, int visitante, int rodada, int chave, double data) {
+void acrescentajogo(Mundo& m, int competicao, int mandante, int visitante, int rodada, int chave,
+                    double data) {
     TPartida p{};
     p.mandante = mandante;
     p.visitante = visitante;
@@ -60,7 +63,9 @@ void marcachave(Mundo& m, int competicao, int chave, int clube1, int clube2, int
     acrescentajogo(m, competicao, clube1, clube2, fase, chave, datadotorneio(m, competicao, fase));
 }
 
-int vencedor(const Mundo& m, int chave) { return m.chavestorneio[static_cast<size_t>(chave - 1)].vencedor; }
+int vencedor(const Mundo& m, int chave) {
+    return m.chavestorneio[static_cast<size_t>(chave - 1)].vencedor;
+}
 int perdedor(const Mundo& m, int chave) {
     const TJogoChave& c = m.chavestorneio[static_cast<size_t>(chave - 1)];
     return c.vencedor == c.clube1 ? c.clube2 : c.clube1;
@@ -83,14 +88,17 @@ void encerraedicao(Mundo& m, int competicao) {
     const int ed = e.edicoes[c];
     if (ed >= 0 && ed < 50 && clubevalido(m, campeao)) {
         THistoricoTorneio& h = e.historicotorneios[c];
-        auto pais = [&](int t) { return clubevalido(m, t) ? m.times[static_cast<size_t>(t)].pais : -1; };
+        auto pais = [&](int t) {
+            return clubevalido(m, t) ? m.times[static_cast<size_t>(t)].pais : -1;
+        };
         h.campeao[ed] = pais(campeao);
         h.vice[ed] = pais(vice);
         h.terceiro[ed] = pais(terceiro);
         h.quarto[ed] = pais(quarto);
         const TTime& t = m.times[static_cast<size_t>(campeao)];
         const int tec = t.tecnico;
-        if (tec >= 0 && tec < static_cast<int>(m.tecnicos.size()) && m.tecnicos[static_cast<size_t>(tec)].humano)
+        if (tec >= 0 && tec < static_cast<int>(m.tecnicos.size()) &&
+            m.tecnicos[static_cast<size_t>(tec)].humano)
             h.tecnico[ed].definebruto(m.tecnicos[static_cast<size_t>(tec)].nome.bruto());
         else if (t.estado >= 0 && t.estado < static_cast<int>(m.selecoes.size()))
             h.tecnico[ed].definebruto(m.selecoes[static_cast<size_t>(t.estado)].tecnico.bruto());
@@ -143,8 +151,8 @@ void montajogostorneio(Mundo& m, int competicao) {
         for (int g = 0; g < numgrupos(competicao); ++g)
             for (int s = 1; s <= 2; ++s) {
                 const TParConfronto par = confronto4(r, t.lado, s);
-                acrescentajogo(m, competicao, t.grupos[g][par.mandante - 1], t.grupos[g][par.visitante - 1], r, -1,
-                               data);
+                acrescentajogo(m, competicao, t.grupos[g][par.mandante - 1],
+                               t.grupos[g][par.visitante - 1], r, -1, data);
             }
     }
 }
@@ -190,9 +198,12 @@ void encerragrupotorneio(Mundo& m, int competicao) {
         t.melhoresterceiros[0] = t3.size() > 0 ? t3[0].time : -1;
         t.melhoresterceiros[1] = t3.size() > 1 ? t3[1].time : -1;
         for (int k = 0; k < 2; ++k)
-            if (clubevalido(m, t.melhoresterceiros[k])) m.times[static_cast<size_t>(t.melhoresterceiros[k])].notorneio = 1;
-        const int pares[4][2] = {
-            {P(0), S(1)}, {P(2), t.melhoresterceiros[1]}, {P(1), S(0)}, {t.melhoresterceiros[0], S(2)}};
+            if (clubevalido(m, t.melhoresterceiros[k]))
+                m.times[static_cast<size_t>(t.melhoresterceiros[k])].notorneio = 1;
+        const int pares[4][2] = {{P(0), S(1)},
+                                 {P(2), t.melhoresterceiros[1]},
+                                 {P(1), S(0)},
+                                 {t.melhoresterceiros[0], S(2)}};
         for (int k = 0; k < 4; ++k) marcachave(m, competicao, k + 1, pares[k][0], pares[k][1], 4);
     } else {
         const int pares[4][2] = {{P(0), S(1)}, {P(2), S(3)}, {P(1), S(0)}, {P(3), S(2)}};
@@ -200,8 +211,8 @@ void encerragrupotorneio(Mundo& m, int competicao) {
     }
 }
 
-TDisputaPenaltis penaltistorneio(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                 const int* onzevisitante) {
+TDisputaPenaltis penaltistorneio(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                 const int* onzemandante, const int* onzevisitante) {
     TDisputaPenaltis d;
     if (indice < 0 || indice >= static_cast<int>(m.partidas.size())) return d;
     TPartida& p = m.partidas[static_cast<size_t>(indice)];
@@ -222,7 +233,8 @@ void avancatorneio(Mundo& m, InteracaoPenaltis& ui, int competicao) {
         TJogoChave& c = m.chavestorneio[static_cast<size_t>(k - 1)];
         const int i = jogodachave(m, competicao, k);
         if (i < 0 || !clubevalido(m, c.clube1) || !clubevalido(m, c.clube2)) continue;
-        if (m.partidas[static_cast<size_t>(i)].golsmandante == m.partidas[static_cast<size_t>(i)].golsvisitante)
+        if (m.partidas[static_cast<size_t>(i)].golsmandante ==
+            m.partidas[static_cast<size_t>(i)].golsvisitante)
             penaltistorneio(m, ui, i, nullptr, nullptr);  // a level match not settled on the pitch
         const TPartida& p = m.partidas[static_cast<size_t>(i)];
         c.gols1 = p.golsmandante;
@@ -231,7 +243,8 @@ void avancatorneio(Mundo& m, InteracaoPenaltis& ui, int competicao) {
         bool primeiro = p.golsmandante > p.golsvisitante;
         if (p.golsmandante == p.golsvisitante) {
             primeiro = p.penaltismandante > p.penaltisvisitante;
-            texto += " (" + std::to_string(p.penaltismandante) + "x" + std::to_string(p.penaltisvisitante) + ")";
+            texto += " (" + std::to_string(p.penaltismandante) + "x" +
+                     std::to_string(p.penaltisvisitante) + ")";
         }
         c.vencedor = primeiro ? c.clube1 : c.clube2;
         c.resultado.define(texto);
@@ -247,7 +260,8 @@ void avancatorneio(Mundo& m, InteracaoPenaltis& ui, int competicao) {
         if (fase == 4) {
             const int pares[4][2] = {{1, 2}, {5, 6}, {3, 4}, {7, 8}};
             for (int k = 0; k < 4; ++k)
-                marcachave(m, competicao, 9 + k, vencedor(m, pares[k][0]), vencedor(m, pares[k][1]), prox);
+                marcachave(m, competicao, 9 + k, vencedor(m, pares[k][0]), vencedor(m, pares[k][1]),
+                           prox);
         } else if (fase == 5) {
             marcachave(m, competicao, 13, vencedor(m, 9), vencedor(m, 10), prox);
             marcachave(m, competicao, 14, vencedor(m, 11), vencedor(m, 12), prox);
@@ -301,7 +315,8 @@ TProximoAdversario proximoadversario(const Mundo& m, int time) {
 }
 
 std::string cidadedojogo(const Mundo& m, int grupo, int rodada, int chave) {
-    const std::vector<std::string> cidades = cidadessede(m.estado.torneio.competicao, m.estado.sede);
+    const std::vector<std::string> cidades =
+        cidadessede(m.estado.torneio.competicao, m.estado.sede);
     if (cidades.empty()) return {};
     const int n = static_cast<int>(cidades.size());
     const int i = chave > 0 ? (chave - 1) % n : (std::max(grupo, 0) + std::max(rodada - 1, 0)) % n;
@@ -314,7 +329,8 @@ bool selecaojogahoje(const Mundo& m, int time) {
     const double hoje = m.calendario[static_cast<size_t>(d - 1)].data;
     const int c = m.estado.competicaoatual;
     return std::any_of(m.partidas.begin(), m.partidas.end(), [&](const TPartida& p) {
-        return p.competicao == c && p.data == hoje && !p.jogado && (p.mandante == time || p.visitante == time);
+        return p.competicao == c && p.data == hoje && !p.jogado &&
+               (p.mandante == time || p.visitante == time);
     });
 }
 
@@ -328,7 +344,8 @@ void devolveconvocados(Mundo& m) {
         j.time = para;
         moveelenco(m, c.jogador, de, para);
         for (int t : {de, para})
-            if (clubevalido(m, t) && std::find(mexidos.begin(), mexidos.end(), t) == mexidos.end()) mexidos.push_back(t);
+            if (clubevalido(m, t) && std::find(mexidos.begin(), mexidos.end(), t) == mexidos.end())
+                mexidos.push_back(t);
     }
     m.convocacoes.clear();
     for (int t : mexidos) {
@@ -352,7 +369,8 @@ std::string convocajogadores(Mundo& m, int time, const std::vector<int>& jogador
         if (clube == time)  // called up before: his club is the one he came from
             for (const TConvocacao& c : m.convocacoes)
                 if (c.jogador == j) clube = c.time;
-        if (clube < 0 || clube >= e.numclubesantes) return "Só jogadores de clubes podem ser convocados.";
+        if (clube < 0 || clube >= e.numclubesantes)
+            return "Só jogadores de clubes podem ser convocados.";
         if (std::find(jogadores.begin(), jogadores.begin() + static_cast<std::ptrdiff_t>(i), j) !=
             jogadores.begin() + static_cast<std::ptrdiff_t>(i))
             return "Jogador repetido.";
@@ -380,7 +398,8 @@ std::string convocajogadores(Mundo& m, int time, const std::vector<int>& jogador
     for (int j : jogadores) {
         TJogador& p = m.jogadores[static_cast<size_t>(j)];
         m.convocacoes.push_back({j, p.time});
-        if (std::find(clubes.begin(), clubes.end(), p.time) == clubes.end()) clubes.push_back(p.time);
+        if (std::find(clubes.begin(), clubes.end(), p.time) == clubes.end())
+            clubes.push_back(p.time);
         const int de = p.time;
         p.time = time;
         moveelenco(m, j, de, time);
@@ -409,7 +428,8 @@ void encerratorneio(Mundo& m) {
 void removecopiastorneio(Mundo& m) {
     TEstadoJogo& e = m.estado;
     const int ct = e.numclubesantes, cj = e.numjogadoresantes;
-    if (ct <= 0 || cj <= 0 || ct >= static_cast<int>(m.times.size()) || cj > static_cast<int>(m.jogadores.size())) {
+    if (ct <= 0 || cj <= 0 || ct >= static_cast<int>(m.times.size()) ||
+        cj > static_cast<int>(m.jogadores.size())) {
         e.torneio.competicao = 0;
         return;
     }

@@ -38,8 +38,8 @@ void avancatorneio(Mundo& m, InteracaoPenaltis& ui, int competicao);
 
 // A level knock-out match of match-list entry `indice` goes to penalties; the score is kept in
 // the entry. `vencedor` is 0 when no shoot-out was needed.
-TDisputaPenaltis penaltistorneio(Mundo& m, InteracaoPenaltis& ui, int indice, const int* onzemandante,
-                                 const int* onzevisitante);
+TDisputaPenaltis penaltistorneio(Mundo& m, InteracaoPenaltis& ui, int indice,
+                                 const int* onzemandante, const int* onzevisitante);
 
 // The next match of a tournament team: its opponent, whether it is listed first (the nominal
 // home side) and the phase; opponent -1 when it has none.

@@ -15,23 +15,41 @@ struct TVagas {
 
 // South America: the same places in both cups.
 constexpr TVagas kAmericaSul[] = {
-    {11, 4}, {29, 4},                                                // Argentina, Brasil
-    {42, 3}, {46, 3}, {60, 3}, {131, 3}, {150, 3}, {195, 3},         // Chile, Colômbia, Equador, México, Paraguai, Uruguai
-    {26, 2}, {151, 2}, {198, 2},                                     // Bolivia, Peru, Venezuela
+    {11, 4},  {29, 4},  // Argentina, Brasil
+    {42, 3},  {46, 3},  {60, 3},
+    {131, 3}, {150, 3}, {195, 3},  // Chile, Colômbia, Equador, México, Paraguai, Uruguai
+    {26, 2},  {151, 2}, {198, 2},  // Bolivia, Peru, Venezuela
 };
 
 constexpr TVagas kEuropaCopa1[] = {
-    {65, 4}, {97, 4}, {104, 4},                                      // Espanha, Inglaterra, Itália
-    {3, 3},  {72, 3},                                                // Alemanha, França
-    {85, 2}, {154, 2},                                               // Holanda, Portugal
-    {21, 1}, {62, 1}, {78, 1}, {159, 1}, {160, 1}, {162, 1}, {192, 1}, {193, 1},
+    {65, 4}, {97, 4},  {104, 4},  // Espanha, Inglaterra, Itália
+    {3, 3},  {72, 3},             // Alemanha, França
+    {85, 2}, {154, 2},            // Holanda, Portugal
+    {21, 1}, {62, 1},  {78, 1},  {159, 1}, {160, 1}, {162, 1}, {192, 1}, {193, 1},
     // Bélgica, Escócia, Grécia, Rep. Tcheca, Romênia, Rússia, Turquia, Ucrânia
 };
 
 constexpr TVagas kEuropaCopa2[] = {
-    {3, 3},  {65, 3},  {72, 3},  {97, 3},  {104, 3},                 // Alemanha, Espanha, França, Inglaterra, Itália
-    {85, 2}, {154, 2}, {162, 2}, {192, 2},                           // Holanda, Portugal, Rússia, Turquia
-    {21, 1}, {62, 1},  {76, 1},  {78, 1},  {103, 1}, {142, 1}, {152, 1}, {160, 1}, {180, 1}, {193, 1},
+    {3, 3},
+    {65, 3},
+    {72, 3},
+    {97, 3},
+    {104, 3},  // Alemanha, Espanha, França, Inglaterra,
+               // Itália
+    {85, 2},
+    {154, 2},
+    {162, 2},
+    {192, 2},  // Holanda, Portugal, Rússia, Turquia
+    {21, 1},
+    {62, 1},
+    {76, 1},
+    {78, 1},
+    {103, 1},
+    {142, 1},
+    {152, 1},
+    {160, 1},
+    {180, 1},
+    {193, 1},
     // Bélgica, Escócia, Georgia, Grécia, Israel, Noruega, Polônia, Romênia, Suiça, Ucrânia
 };
 
@@ -49,10 +67,24 @@ int confederacaopais(int pais) {
     // Clubs of these countries play in their own region, although their national teams are
     // filed under Europe.
     switch (pais) {
-        case 73: case 74: case 75: case 81: case 82: case 83: case 186: case 187: case 188:
-            return 2;  // Gabão, Gâmbia, Gana, the three Guinés, Tânzania, Togo, Tonga
-        case 6: case 7: case 8: case 165: case 166: case 167: case 168:
-            return 4;  // Anguilla, Antigua, Antilhas Holandesas, the four island nations of São/Santa
+        case 73:
+        case 74:
+        case 75:
+        case 81:
+        case 82:
+        case 83:
+        case 186:
+        case 187:
+        case 188: return 2;  // Gabão, Gâmbia, Gana, the three Guinés, Tânzania, Togo, Tonga
+        case 6:
+        case 7:
+        case 8:
+        case 165:
+        case 166:
+        case 167:
+        case 168:
+            return 4;  // Anguilla, Antigua, Antilhas Holandesas, the four island nations of
+                       // São/Santa
         default: return confederacao(pais, false);
     }
 }

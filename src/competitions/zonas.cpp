@@ -33,12 +33,15 @@ ZonaTabela zonatabela(const TRegraZonas& r, int divisao, int linha) {
     int p2 = r.vagas2;
     const bool copadecidida = r.divisaocampeaocopa > 0 && r.linhacampeaocopa > 0;
     if (copadecidida && l >= 2) {
-        if (divisao == r.divisaocampeaocopa && linha == r.linhacampeaocopa) return ZonaTabela::Continental1;
+        if (divisao == r.divisaocampeaocopa && linha == r.linhacampeaocopa)
+            return ZonaTabela::Continental1;
         // A winner already among the league places passes its place on to the next club; one
         // from the cup 2 places leaves a cup 2 place to the next club.
         if (r.divisaocampeaocopa == 1) {
-            if (r.linhacampeaocopa <= l) l += 1;
-            else if (r.linhacampeaocopa <= l + p2) p2 += 1;
+            if (r.linhacampeaocopa <= l)
+                l += 1;
+            else if (r.linhacampeaocopa <= l + p2)
+                p2 += 1;
         }
     }
     if (divisao != 1) return z;

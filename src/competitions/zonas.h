@@ -16,11 +16,11 @@ enum class ZonaTabela {
 
 // Everything the shading of one league depends on.
 struct TRegraZonas {
-    bool vinte = true;    // divisions of 20 clubs (else 10)
+    bool vinte = true;  // divisions of 20 clubs (else 10)
     int numdivisoes = 1;
-    int vagas1 = 0;       // the country's places in continental cups 1 and 2
+    int vagas1 = 0;  // the country's places in continental cups 1 and 2
     int vagas2 = 0;
-    bool copa1 = false;   // continental cup 1 / cup 2 are played
+    bool copa1 = false;  // continental cup 1 / cup 2 are played
     bool copa2 = false;
     // Once the national cup is decided: the winner's division (1..4) and row in its table
     // (1-based); 0 while undecided or without a cup.

@@ -54,7 +54,8 @@ void escreveregistro(std::vector<uint8_t>& v, const T& r) {
     std::memcpy(v.data() + at, &r, sizeof(T));
 }
 
-std::string gravabytes(const fs::path& arquivo, std::span<const uint8_t> bytes, bool duravel = false) {
+std::string gravabytes(const fs::path& arquivo, std::span<const uint8_t> bytes,
+                       bool duravel = false) {
     GravacaoPreparada g;
     if (auto erro = preparagravacao(arquivo, bytes, g, duravel); !erro.empty()) return erro;
     return confirmagravacao(g);
@@ -80,7 +81,8 @@ std::string danovaga(const TString<35>& nome, int32_t idade, int k) {
     int diferentes = 0;
     for (int i = 0; i < 6; ++i) diferentes += bruto[i] != marca[i];
     if (diferentes == 1) return "vaga livre danificada (jogador " + std::to_string(k + 1) + ")";
-    if (idade == 0) return "jogador " + std::to_string(k + 1) + " sem idade (vaga livre danificada?)";
+    if (idade == 0)
+        return "jogador " + std::to_string(k + 1) + " sem idade (vaga livre danificada?)";
     if (idade < 0) return "jogador " + std::to_string(k + 1) + " com idade negativa";
     return {};
 }
@@ -99,26 +101,32 @@ std::string danoclube(const TArquivoClube& c) {
     const struct {
         bool bom;
         const char* campo;
-    } textos[] = {{comprimentobom(h.nome), "nome"},         {comprimentobom(h.nomecompleto), "nome completo"},
-                  {comprimentobom(h.estadio), "estádio"},   {comprimentobom(h.arquivo), "arquivo"},
-                  {comprimentobom(h.escudo), "escudo"},     {comprimentobom(h.tecnico), "técnico"}};
+    } textos[] = {
+        {comprimentobom(h.nome), "nome"},       {comprimentobom(h.nomecompleto), "nome completo"},
+        {comprimentobom(h.estadio), "estádio"}, {comprimentobom(h.arquivo), "arquivo"},
+        {comprimentobom(h.escudo), "escudo"},   {comprimentobom(h.tecnico), "técnico"}};
     for (const auto& t : textos)
-        if (!t.bom) return std::string("comprimento do texto acima da capacidade (") + t.campo + ")";
+        if (!t.bom)
+            return std::string("comprimento do texto acima da capacidade (") + t.campo + ")";
     for (int k = 0; k < kMaxJogadoresClube; ++k) {
         if (!comprimentobom(c.elenco.nome[k]))
-            return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) + ")";
-        if (std::string dano = danovaga(c.elenco.nome[k], c.elenco.idade[k], k); !dano.empty()) return dano;
+            return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) +
+                   ")";
+        if (std::string dano = danovaga(c.elenco.nome[k], c.elenco.idade[k], k); !dano.empty())
+            return dano;
     }
     return {};
 }
 
 std::string danoselecao(const TSelecao& s) {
-    if (s.pais < 0 || s.pais >= kPersonalizado) return "país inválido (" + std::to_string(s.pais) + ")";
+    if (s.pais < 0 || s.pais >= kPersonalizado)
+        return "país inválido (" + std::to_string(s.pais) + ")";
     if (!comprimentobom(s.escudo)) return "comprimento do texto acima da capacidade (escudo)";
     if (!comprimentobom(s.tecnico)) return "comprimento do texto acima da capacidade (técnico)";
     for (int k = 0; k < kMaxJogadoresSelecao; ++k) {
         if (!comprimentobom(s.nome[k]))
-            return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) + ")";
+            return "comprimento do texto acima da capacidade (jogador " + std::to_string(k + 1) +
+                   ")";
         if (std::string dano = danovaga(s.nome[k], s.idade[k], k); !dano.empty()) return dano;
     }
     return {};
@@ -193,9 +201,11 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
         ++n;
         if (correcoes) correcoes->push_back(std::move(o_que));
     };
-    auto jogador = [&](int k) { return "jogador " + std::to_string(k + 1) + " (" + e.nome[k].utf8() + "): "; };
-    n += cortatexto(h.nome) + cortatexto(h.nomecompleto) + cortatexto(h.estadio) + cortatexto(h.arquivo) +
-         cortatexto(h.escudo) + cortatexto(h.tecnico);
+    auto jogador = [&](int k) {
+        return "jogador " + std::to_string(k + 1) + " (" + e.nome[k].utf8() + "): ";
+    };
+    n += cortatexto(h.nome) + cortatexto(h.nomecompleto) + cortatexto(h.estadio) +
+         cortatexto(h.arquivo) + cortatexto(h.escudo) + cortatexto(h.tecnico);
     bool inutilizavel = false;
     if (h.pais >= kNumPaises) {
         corrige("país " + std::to_string(h.pais) + " não existe: time não jogável");
@@ -214,7 +224,8 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
         n += cortatexto(e.nome[k]);
         if (slotlivre(e.nome[k])) continue;
         if (e.posicao[k] >= kNumPosicoes) {
-            corrige(jogador(k) + "posição " + std::to_string(e.posicao[k]) + " não existe: jogador retirado");
+            corrige(jogador(k) + "posição " + std::to_string(e.posicao[k]) +
+                    " não existe: jogador retirado");
             e.nome[k].tamanhobruto = 0;  // a player with no position cannot be fielded
             continue;
         }
@@ -232,7 +243,8 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
             e.pais[k] = h.pais;
         }
         if (e.idade[k] > kIdadeMaximaArquivo) {
-            corrige(jogador(k) + "idade " + std::to_string(e.idade[k]) + " virou " + std::to_string(kIdadeMaximaArquivo));
+            corrige(jogador(k) + "idade " + std::to_string(e.idade[k]) + " virou " +
+                    std::to_string(kIdadeMaximaArquivo));
             e.idade[k] = kIdadeMaximaArquivo;
         }
         if (e.estrela[k] > 1) {
@@ -249,7 +261,8 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
         // A file that claims a squad it does not have (or the reverse) is told; one left out
         // because a correction above took its players is told too.
         corrige(valido ? "marcado como não jogável, mas o elenco é jogável: passa a ser jogável"
-                       : "marcado como jogável sem elenco jogável (1 goleiro e 11 outros): deixado de fora");
+                       : "marcado como jogável sem elenco jogável (1 goleiro e 11 outros): deixado "
+                         "de fora");
         h.valido = valido;
     }
     return n;
@@ -261,7 +274,9 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
         ++n;
         if (correcoes) correcoes->push_back(std::move(o_que));
     };
-    auto jogador = [&](int k) { return "jogador " + std::to_string(k + 1) + " (" + s.nome[k].utf8() + "): "; };
+    auto jogador = [&](int k) {
+        return "jogador " + std::to_string(k + 1) + " (" + s.nome[k].utf8() + "): ";
+    };
     // The confederation is always worked out from the country, whatever the file holds.
     s.confederacao = confederacao(s.pais, true);
     if (s.nivel < 1 || s.nivel > 25) {
@@ -273,7 +288,8 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
         n += cortatexto(s.nome[k]);
         if (slotlivre(s.nome[k])) continue;
         if (!posicaovalida(s.posicao[k])) {
-            corrige(jogador(k) + "posição " + std::to_string(s.posicao[k]) + " não existe: jogador retirado");
+            corrige(jogador(k) + "posição " + std::to_string(s.posicao[k]) +
+                    " não existe: jogador retirado");
             s.nome[k].tamanhobruto = 0;
             continue;
         }
@@ -288,7 +304,8 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
         if (s.idade[k] < 0 || s.idade[k] > kIdadeMaximaArquivo) {
             const int32_t antes = s.idade[k];
             limita<int32_t>(s.idade[k], 0, kIdadeMaximaArquivo);
-            corrige(jogador(k) + "idade " + std::to_string(antes) + " virou " + std::to_string(s.idade[k]));
+            corrige(jogador(k) + "idade " + std::to_string(antes) + " virou " +
+                    std::to_string(s.idade[k]));
         }
         if (s.estrela[k] > 1) {
             corrige(jogador(k) + "estrela " + std::to_string(s.estrela[k]) + " virou 1");
@@ -301,13 +318,15 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
     }
     const int usados = slotsusados(s);
     if (s.numjogadores != usados) {
-        corrige("número de jogadores " + std::to_string(s.numjogadores) + " virou " + std::to_string(usados));
+        corrige("número de jogadores " + std::to_string(s.numjogadores) + " virou " +
+                std::to_string(usados));
         s.numjogadores = usados;
     }
     const uint8_t valido = selecaojogavel(s) ? 1 : 0;
     if (s.valido != valido) {
         corrige(valido ? "marcada como não jogável, mas o elenco é jogável: passa a ser jogável"
-                       : "marcada como jogável sem elenco jogável (2 goleiros e 16 outros): fica não jogável");
+                       : "marcada como jogável sem elenco jogável (2 goleiros e 16 outros): fica "
+                         "não jogável");
         s.valido = valido;
     }
     return n;
@@ -349,8 +368,8 @@ Lido<std::vector<uint8_t>> learquivo(const fs::path& caminho, size_t tamanho) {
         return r;
     }
     if (real != tamanho) {
-        r.erro = nomeexibido(caminho) + ": tamanho de " + std::to_string(real) + " bytes (esperado " +
-                 std::to_string(tamanho) + ")";
+        r.erro = nomeexibido(caminho) + ": tamanho de " + std::to_string(real) +
+                 " bytes (esperado " + std::to_string(tamanho) + ")";
         return r;
     }
     std::ifstream f(caminho, std::ios::binary);
@@ -419,8 +438,9 @@ Lido<TSelecao> lerselecao(const fs::path& arquivo) {
     for (char& ch : nome)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     if (nome != esperado) {
-        return {std::nullopt, nomeexibido(arquivo) + ": guarda a seleção do país " + std::to_string(r->pais) +
-                                  " (" + std::string(nomepais(r->pais)) + "), que deveria estar em " + esperado};
+        return {std::nullopt, nomeexibido(arquivo) + ": guarda a seleção do país " +
+                                  std::to_string(r->pais) + " (" + std::string(nomepais(r->pais)) +
+                                  "), que deveria estar em " + esperado};
     }
     return r;
 }
@@ -441,7 +461,8 @@ Lido<TResumoLido> lerresumo(const fs::path& arquivo) {
     return {r, {}};
 }
 
-std::vector<std::string> listaentradas(const fs::path& pasta, std::string_view extensao, bool soarquivos) {
+std::vector<std::string> listaentradas(const fs::path& pasta, std::string_view extensao,
+                                       bool soarquivos) {
     std::vector<std::string> nomes;
     std::error_code ec;
     fs::directory_iterator it(pasta, ec);
@@ -493,10 +514,13 @@ std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>
         auto s = lerselecao(pasta / nome);
         if (s && visto[static_cast<size_t>(s->pais)]) {
             // Only on a file system that tells "29.s05" from "29.S05".
-            if (erros) erros->push_back(nome + ": outra seleção do país " + std::to_string(s->pais) + " já foi lida");
+            if (erros)
+                erros->push_back(nome + ": outra seleção do país " + std::to_string(s->pais) +
+                                 " já foi lida");
         } else if (s) {
             visto[static_cast<size_t>(s->pais)] = true;
-            if (correcoes && !s.correcoes.empty()) correcoes->push_back(nome + ": " + juntacorrecoes(s.correcoes));
+            if (correcoes && !s.correcoes.empty())
+                correcoes->push_back(nome + ": " + juntacorrecoes(s.correcoes));
             v.push_back(*s);
         } else if (erros) {
             erros->push_back(s.erro);
@@ -547,14 +571,15 @@ int removetemporarios(const fs::path& pasta, std::string_view extensao) {
     return n;
 }
 
-std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> bytes, GravacaoPreparada& g,
-                            bool duravel) {
+std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> bytes,
+                            GravacaoPreparada& g, bool duravel) {
     const fs::path temp = temporariode(arquivo);
     // The target may only ever be replaced when it is a plain file: a link would be swapped for
     // a file, and a folder or device under the name is not a saved game.
     struct stat st {};
     if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return "Não foi possível gravar " + nomeexibido(arquivo) + ": o nome existe e não é um arquivo comum";
+        return "Não foi possível gravar " + nomeexibido(arquivo) +
+               ": o nome existe e não é um arquivo comum";
     // A temporary file left by a write that was interrupted is debris: it goes first, and the new
     // one is created afresh, exclusively and never through a link, so nobody's file planted under
     // that name can be overwritten. Written beside the target; `duravel` also waits for the bytes
@@ -568,9 +593,12 @@ std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> by
     while (erro == 0 && feito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) erro = errno;
-        else if (n == 0) erro = EIO;
-        else feito += static_cast<size_t>(n);
+        if (n < 0)
+            erro = errno;
+        else if (n == 0)
+            erro = EIO;
+        else
+            feito += static_cast<size_t>(n);
     }
     if (erro == 0 && duravel && ::fsync(fd) != 0) erro = errno;
     if (::close(fd) != 0 && erro == 0) erro = errno;
@@ -588,7 +616,8 @@ std::string confirmagravacao(GravacaoPreparada& g) {
     struct stat st {};
     if (::lstat(g.destino.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         descartagravacao(g);
-        return "Não foi possível gravar " + nomeexibido(g.destino) + ": o nome existe e não é um arquivo comum";
+        return "Não foi possível gravar " + nomeexibido(g.destino) +
+               ": o nome existe e não é um arquivo comum";
     }
     if (::rename(g.temporario.c_str(), g.destino.c_str()) != 0) {
         const int erro = errno;

@@ -32,8 +32,9 @@
 //  - club `valido` is 1 only when the file says 1 AND the squad really satisfies the rule
 //    (1 goalkeeper and 11 others), so a file cannot claim a squad it does not have;
 //  - national team: `pais` outside 0..201 rejects the file; `nivel` is clamped to 1..25;
-//    ages are clamped to 0..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots; `valido` is
-//    recomputed by the rule (2 goalkeepers and 16 others); `confederacao` from the country.
+//    ages are clamped to 0..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots;
+//    `valido` is recomputed by the rule (2 goalkeepers and 16 others); `confederacao` from the
+//    country.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,8 +61,8 @@ constexpr int kIdadeMaximaArquivo = 99;
 struct TCabecalhoClube {
     uint8_t pais;
     uint8_t valido;
-    uint8_t versao;  // always 8
-    uint8_t nivel;   // 0..25
+    uint8_t versao;    // always 8
+    uint8_t nivel;     // 0..25
     TString<25> nome;  // short name, used everywhere in the game
     TString<25> nomecompleto;
     TString<30> estadio;
@@ -171,8 +172,12 @@ bool selecaojogavel(const TSelecao& s);
 int slotsusados(const TElencoClube& e);
 int slotsusados(const TSelecao& s);
 // Usable by the game: `valido` set and version 8.
-inline bool resumousavel(const TResumoClube& r) { return r.valido != 0 && r.versao == kVersaoArquivo; }
-inline bool clubeusavel(const TCabecalhoClube& c) { return c.valido != 0 && c.versao == kVersaoArquivo; }
+inline bool resumousavel(const TResumoClube& r) {
+    return r.valido != 0 && r.versao == kVersaoArquivo;
+}
+inline bool clubeusavel(const TCabecalhoClube& c) {
+    return c.valido != 0 && c.versao == kVersaoArquivo;
+}
 
 // ---- Decoding from memory (the file's whole content) ----
 
@@ -215,7 +220,8 @@ Lido<TResumoLido> lerresumo(const std::filesystem::path& arquivo);
 // sorted by file name in byte order, so every machine sees the same order: regular files only
 // when `soarquivos`, else every kind of entry (folders, links, devices), so that a reader can
 // report those it cannot use. A missing folder gives an empty list.
-std::vector<std::string> listaentradas(const std::filesystem::path& pasta, std::string_view extensao, bool soarquivos);
+std::vector<std::string> listaentradas(const std::filesystem::path& pasta,
+                                       std::string_view extensao, bool soarquivos);
 
 // Folders below the data folder.
 std::filesystem::path pastatimes(const std::filesystem::path& raiz);     // raiz/teams
@@ -224,11 +230,13 @@ std::filesystem::path pastaescudos(const std::filesystem::path& raiz);   // raiz
 
 // Every "teams/*.b08" entry in listing order; entries that cannot be read as a club (damaged
 // files, folders) are left out and reported in `erros` (one text per entry, naming it).
-std::vector<TResumoLido> lerresumos(const std::filesystem::path& raiz, std::vector<std::string>* erros = nullptr);
+std::vector<TResumoLido> lerresumos(const std::filesystem::path& raiz,
+                                    std::vector<std::string>* erros = nullptr);
 // Every "teams/selecoes/*.s05" in listing order, read safely; damaged or misnamed files (and a
 // second file of one country) are left out and reported in `erros` when it is given.
 // `correcoes` receives, per file that had to be corrected, its name and what was corrected.
-std::vector<TSelecao> lerselecoes(const std::filesystem::path& raiz, std::vector<std::string>* erros = nullptr,
+std::vector<TSelecao> lerselecoes(const std::filesystem::path& raiz,
+                                  std::vector<std::string>* erros = nullptr,
                                   std::vector<std::string>* correcoes = nullptr);
 
 // ---- Writers. Return an empty text on success, else the error. ----

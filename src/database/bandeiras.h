@@ -24,7 +24,8 @@ std::filesystem::path arquivobandeiraestado(const std::filesystem::path& raiz, i
 // disc, T hoist triangle over bands, Q hoist band beside bands, K bands with a canton (last
 // colour), A a star in the upper hoist, G diagonal bands, F quarters. Colours: w white, r red,
 // b blue, n navy, l light blue, g green, y yellow, k black, o orange, m maroon, c turquoise.
-TImagem desenhabandeira(std::string_view desenho, int largura = kLarguraBandeira, int altura = kAlturaBandeira);
+TImagem desenhabandeira(std::string_view desenho, int largura = kLarguraBandeira,
+                        int altura = kAlturaBandeira);
 // The design of a country's (0..202) or a state's (0..26) flag; empty for an unknown index.
 std::string_view desenhopais(int pais);
 std::string_view desenhoestado(int estado);

@@ -10,13 +10,13 @@
 namespace tarvello {
 
 const std::array<TPaisExtra, 52> kPaisesExtras = {{
-    {29, 14},
-    {11, 12}, {195, 12}, {150, 12}, {46, 12}, {42, 12}, {60, 12}, {26, 12}, {151, 12}, {198, 12}, {131, 12},
-    {104, 10}, {65, 10}, {3, 10}, {72, 10}, {97, 10}, {154, 10}, {162, 10}, {107, 10}, {192, 10}, {159, 10},
-    {21, 10}, {160, 10}, {171, 10}, {78, 10}, {9, 10}, {51, 10}, {38, 10}, {68, 10}, {14, 10}, {57, 10},
-    {129, 10}, {1, 10}, {190, 10}, {43, 10}, {49, 10}, {143, 10}, {141, 10}, {62, 10}, {193, 10}, {85, 10},
-    {15, 10}, {52, 10}, {31, 10}, {88, 10}, {179, 10}, {76, 10}, {142, 10}, {180, 10}, {103, 10}, {152, 10},
-    {54, 10},
+    {29, 14},  {11, 12},  {195, 12}, {150, 12}, {46, 12},  {42, 12},  {60, 12},  {26, 12},
+    {151, 12}, {198, 12}, {131, 12}, {104, 10}, {65, 10},  {3, 10},   {72, 10},  {97, 10},
+    {154, 10}, {162, 10}, {107, 10}, {192, 10}, {159, 10}, {21, 10},  {160, 10}, {171, 10},
+    {78, 10},  {9, 10},   {51, 10},  {38, 10},  {68, 10},  {14, 10},  {57, 10},  {129, 10},
+    {1, 10},   {190, 10}, {43, 10},  {49, 10},  {143, 10}, {141, 10}, {62, 10},  {193, 10},
+    {85, 10},  {15, 10},  {52, 10},  {31, 10},  {88, 10},  {179, 10}, {76, 10},  {142, 10},
+    {180, 10}, {103, 10}, {152, 10}, {54, 10},
 }};
 
 const char* const kCobradorPreferido = "Tião Curvinha";
@@ -24,7 +24,8 @@ const char* const kCobradorPreferido = "Tião Curvinha";
 int forcabasenivel(int nivel) {
     if (nivel >= 1 && nivel <= 5) return 7;
     if (nivel >= 6 && nivel <= 10) return 12;
-    constexpr int tabela[] = {15, 17, 19, 22, 25, 27, 30, 35, 37, 40, 45, 50, 55, 60, 65};  // 11..25
+    constexpr int tabela[] = {15, 17, 19, 22, 25, 27, 30, 35,
+                              37, 40, 45, 50, 55, 60, 65};  // 11..25
     if (nivel >= 11 && nivel <= 25) return tabela[nivel - 11];
     return 0;
 }
@@ -97,7 +98,8 @@ std::string motivomudanca(const Lido<TArquivoClube>& lido, int pais, bool person
 // Rechecks the league clubs against their files. Returns an error text, or "" when every league
 // is complete (clubs whose file went bad are removed and the divisions recomposed).
 std::string confereligas(Mundo& w, Preparacao& p, std::vector<std::string>& arquivos, Leitura& l,
-                         bool personalizado, const Progresso& progresso, std::vector<std::string>& avisos) {
+                         bool personalizado, const Progresso& progresso,
+                         std::vector<std::string>& avisos) {
     const int n = static_cast<int>(w.times.size());
     std::vector<int> novoindice(n, -1);
     int proximo = 0;
@@ -149,16 +151,18 @@ std::string confereligas(Mundo& w, Preparacao& p, std::vector<std::string>& arqu
         TLiga& liga = w.ligas[s];
         distribuidivisoes(w, liga, lista);
         if (static_cast<int>(lista.size()) < pordiv) {
-            return "A liga de " + std::string(nomepais(liga.pais)) + " ficou com " + std::to_string(lista.size()) +
-                   " times, menos que os " + std::to_string(pordiv) +
-                   " de uma divisão, porque arquivos de times mudaram depois da escolha. Comece um novo jogo.";
+            return "A liga de " + std::string(nomepais(liga.pais)) + " ficou com " +
+                   std::to_string(lista.size()) + " times, menos que os " + std::to_string(pordiv) +
+                   " de uma divisão, porque arquivos de times mudaram depois da escolha. Comece um "
+                   "novo jogo.";
         }
         p.composicao[s] = std::move(lista);
     }
     for (const TTime& t : w.times) {
         if (t.humano && t.divisao == 0) {
             return "O time " + t.nome.utf8() +
-                   " saiu das divisões porque arquivos de times mudaram depois da escolha. Comece um novo jogo.";
+                   " saiu das divisões porque arquivos de times mudaram depois da escolha. Comece "
+                   "um novo jogo.";
         }
     }
     return {};
@@ -170,15 +174,18 @@ void carregaextras(Mundo& w, const Preparacao& p, std::vector<std::string>& arqu
                    const Progresso& progresso, std::vector<std::string>& avisos) {
     std::vector<const TResumoLido*> ordenados;
     for (const TResumoLido& r : p.resumos) ordenados.push_back(&r);
-    std::stable_sort(ordenados.begin(), ordenados.end(), [](const TResumoLido* a, const TResumoLido* b) {
-        if (a->resumo.nivel != b->resumo.nivel) return a->resumo.nivel > b->resumo.nivel;
-        return a->resumo.pais < b->resumo.pais;
-    });
+    std::stable_sort(ordenados.begin(), ordenados.end(),
+                     [](const TResumoLido* a, const TResumoLido* b) {
+                         if (a->resumo.nivel != b->resumo.nivel)
+                             return a->resumo.nivel > b->resumo.nivel;
+                         return a->resumo.pais < b->resumo.pais;
+                     });
     std::array<std::vector<const TResumoLido*>, kNumPaises> porpais;
     for (const TResumoLido* r : ordenados) porpais[r->resumo.pais].push_back(r);
 
     for (const TPaisExtra& x : kPaisesExtras) {
-        const bool jogado = std::any_of(w.ligas.begin(), w.ligas.end(), [&](const TLiga& g) { return g.pais == x.pais; });
+        const bool jogado = std::any_of(w.ligas.begin(), w.ligas.end(),
+                                        [&](const TLiga& g) { return g.pais == x.pais; });
         if (jogado) continue;
         int tomados = 0;
         for (const TResumoLido* r : porpais[x.pais]) {
@@ -189,7 +196,8 @@ void carregaextras(Mundo& w, const Preparacao& p, std::vector<std::string>& arqu
             ++l.total;
             avisa(progresso, l);
             if (const std::string motivo = motivomudanca(lido, x.pais, false); !motivo.empty()) {
-                avisos.push_back("Time " + r->resumo.nome.utf8() + " deixado de fora: o arquivo teams/" + r->arquivo +
+                avisos.push_back("Time " + r->resumo.nome.utf8() +
+                                 " deixado de fora: o arquivo teams/" + r->arquivo +
                                  " mudou ou não pode mais ser lido (" + motivo + ").");
                 continue;
             }
@@ -321,8 +329,9 @@ void forcasiniciais(Mundo& w, const std::vector<int>& inicio) {
     const std::string preferido = utf8paraCp1252(kCobradorPreferido);
     for (int c = 0; c < n; ++c) {
         TTime& t = w.times[c];
-        const int base = c < w.estado.numclubesliga ? forcabaseliga(w.estado.sistemadisputa, t.divisao, t.nivel)
-                                                    : forcabasenivel(t.nivel);
+        const int base = c < w.estado.numclubesliga
+                             ? forcabaseliga(w.estado.sistemadisputa, t.divisao, t.nivel)
+                             : forcabasenivel(t.nivel);
         for (int j = inicio[c]; j < inicio[c + 1]; ++j) {
             TJogador& p = w.jogadores[j];
             p.forca = base + w.sorteia(6) + (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0);
@@ -341,7 +350,7 @@ void forcasiniciais(Mundo& w, const std::vector<int>& inicio) {
                 if (porhabilidade[i] < 0 && p.habilidade1 == h[i]) porhabilidade[i] = j;
         }
         if (capitao >= 0) {
-            t.cobradorfaltas = preferidoj >= 0        ? preferidoj
+            t.cobradorfaltas = preferidoj >= 0         ? preferidoj
                                : porhabilidade[0] >= 0 ? porhabilidade[0]
                                : porhabilidade[1] >= 0 ? porhabilidade[1]
                                : porhabilidade[2] >= 0 ? porhabilidade[2]
@@ -400,16 +409,17 @@ ResultadoCarga carregabase(Mundo& m, Preparacao& p, const Progresso& progresso) 
     arquivos.resize(w.times.size());
     Preparacao pw = p;
     TEstadoJogo& e = w.estado;
-    const bool personalizado =
-        e.paisprincipal == kPersonalizado ||
-        std::any_of(w.ligas.begin(), w.ligas.end(), [](const TLiga& g) { return g.pais == kPersonalizado; });
+    const bool personalizado = e.paisprincipal == kPersonalizado ||
+                               std::any_of(w.ligas.begin(), w.ligas.end(),
+                                           [](const TLiga& g) { return g.pais == kPersonalizado; });
 
     // 1. Human clubs are listed anew below; the reference ticket prices.
     for (auto& h : e.timeshumanos) h = -1;
     w.precospadrao = precospadraoiniciais(e.sistemadisputa);
     for (int k = 0; k < kMaxHumanos; ++k) {
         const int c = e.timedotecnico[k];
-        if (k < e.numtecnicoshumanos && c >= 0 && c < static_cast<int>(w.times.size())) w.times[c].humano = 1;
+        if (k < e.numtecnicoshumanos && c >= 0 && c < static_cast<int>(w.times.size()))
+            w.times[c].humano = 1;
     }
 
     // The league clubs are checked against their files once more.
@@ -427,7 +437,8 @@ ResultadoCarga carregabase(Mundo& m, Preparacao& p, const Progresso& progresso) 
     if (progresso) progresso(20);
     const int n = static_cast<int>(w.times.size());
     for (int c = 0; c < n; ++c)
-        montaclube(w.times[c], l.brutos[c].cabecalho, c < e.numclubesliga, personalizado, e.ckestadual != 0);
+        montaclube(w.times[c], l.brutos[c].cabecalho, c < e.numclubesliga, personalizado,
+                   e.ckestadual != 0);
     montatecnicos(w, pw, l.brutos);
     const std::vector<int> inicio = montajogadores(w, l.brutos);
 
@@ -437,7 +448,8 @@ ResultadoCarga carregabase(Mundo& m, Preparacao& p, const Progresso& progresso) 
     // 7. Clubs per league country, league and extra clubs together.
     if (progresso) progresso(30);
     for (TLiga& g : w.ligas)
-        g.numclubes = static_cast<int>(std::count_if(w.times.begin(), w.times.end(), [&](const TTime& t) { return t.pais == g.pais; }));
+        g.numclubes = static_cast<int>(std::count_if(
+            w.times.begin(), w.times.end(), [&](const TTime& t) { return t.pais == g.pais; }));
 
     // 8. Squad counts (the wage bills follow the salaries, set by the new game).
     contaclubes(w, inicio);

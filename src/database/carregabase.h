@@ -26,7 +26,7 @@ int divisaopornivel(int nivel);
 extern const char* const kCobradorPreferido;
 
 struct ResultadoCarga {
-    std::string erro;                 // empty when the world was loaded
+    std::string erro;  // empty when the world was loaded
     // Clubs left out because their file changed since the scan, one text each naming the file.
     std::vector<std::string> avisos;
     bool ok() const { return erro.empty(); }

@@ -25,7 +25,8 @@ bool existe(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-std::optional<fs::path> procura(const fs::path& pasta, const fs::path& padrao, std::string_view nome) {
+std::optional<fs::path> procura(const fs::path& pasta, const fs::path& padrao,
+                                std::string_view nome) {
     const std::string n = cp1252paraUtf8(nome);
     if (nomeseguro(n)) {
         for (const char* ext : {".gif", ".bmp"}) {
@@ -74,8 +75,8 @@ bool ladovalido(int v) { return v > 0 && v <= kLadoMaximoImagem; }
 
 uint32_t le16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 // Value of a bit-field mask scaled to 0..255.
@@ -132,7 +133,8 @@ Lido<TImagem> decodificagif(std::span<const uint8_t> bytes) {
                 r.erro = "GIF truncado";
                 return r;
             }
-            if (codigo == GRAPHICS_EXT_FUNC_CODE && bloco && bloco[0] >= 4 && (bloco[1] & 1)) transparente = bloco[4];
+            if (codigo == GRAPHICS_EXT_FUNC_CODE && bloco && bloco[0] >= 4 && (bloco[1] & 1))
+                transparente = bloco[4];
             while (bloco) {
                 if (DGifGetExtensionNext(gif, &bloco) == GIF_ERROR) {
                     r.erro = "GIF truncado";
@@ -259,7 +261,8 @@ Lido<TImagem> decodificabmp(std::span<const uint8_t> b) {
         for (uint32_t i = 0; i < cores; ++i) {
             const size_t at = base + i * passo;
             if (at + 3 > n) break;
-            paleta.push_back(0xFF000000u | (uint32_t{b[at + 2]} << 16) | (uint32_t{b[at + 1]} << 8) | b[at]);
+            paleta.push_back(0xFF000000u | (uint32_t{b[at + 2]} << 16) |
+                             (uint32_t{b[at + 1]} << 8) | b[at]);
         }
         if (paleta.empty()) {
             r.erro = "BMP sem paleta";
@@ -309,8 +312,10 @@ Lido<TImagem> decodificaimagem(std::span<const uint8_t> bytes) {
 Lido<TImagem> carregaimagem(const fs::path& arquivo) {
     std::error_code ec;
     const auto tamanho = fs::file_size(arquivo, ec);
-    if (ec || !fs::is_regular_file(arquivo, ec)) return {std::nullopt, "Imagem não encontrada: " + arquivo.filename().string()};
-    if (tamanho > kTamanhoMaximoArquivoImagem) return {std::nullopt, "Imagem grande demais: " + arquivo.filename().string()};
+    if (ec || !fs::is_regular_file(arquivo, ec))
+        return {std::nullopt, "Imagem não encontrada: " + arquivo.filename().string()};
+    if (tamanho > kTamanhoMaximoArquivoImagem)
+        return {std::nullopt, "Imagem grande demais: " + arquivo.filename().string()};
     auto bytes = learquivo(arquivo, static_cast<size_t>(tamanho));
     if (!bytes) return {std::nullopt, bytes.erro};
     auto r = decodificaimagem(*bytes);
@@ -354,8 +359,9 @@ Lido<std::vector<uint8_t>> codificagif(int largura, int altura, const std::vecto
     }
     for (int i = 0; i < potencia; ++i) {
         const uint32_t c = i < static_cast<int>(paleta.size()) ? paleta[static_cast<size_t>(i)] : 0;
-        mapa->Colors[i] = GifColorType{static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
-                                       static_cast<GifByteType>(c)};
+        mapa->Colors[i] =
+            GifColorType{static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
+                         static_cast<GifByteType>(c)};
     }
     std::vector<uint8_t> saida;
     int erro = 0;
@@ -365,7 +371,8 @@ Lido<std::vector<uint8_t>> codificagif(int largura, int altura, const std::vecto
         r.erro = "falha ao iniciar o GIF";
         return r;
     }
-    const bool comtransparencia = transparente >= 0 && transparente < static_cast<int>(paleta.size());
+    const bool comtransparencia =
+        transparente >= 0 && transparente < static_cast<int>(paleta.size());
     EGifSetGifVersion(gif, comtransparencia);
     bool ok = EGifPutScreenDesc(gif, largura, altura, 8, 0, mapa) != GIF_ERROR;
     if (ok && comtransparencia) {

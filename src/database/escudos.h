@@ -28,9 +28,11 @@ constexpr size_t kTamanhoMaximoArquivoImagem = 8u << 20;
 // First existing file among teams/escudos/<nome>.gif, teams/escudos/<nome>.bmp, else
 // teams/escudos/nullescudo.gif, else nothing. A name holding a path separator or ".." finds
 // only the default crest. `nome` is Windows-1252 as stored in the files.
-std::optional<std::filesystem::path> procuraescudo(const std::filesystem::path& raiz, std::string_view nome);
+std::optional<std::filesystem::path> procuraescudo(const std::filesystem::path& raiz,
+                                                   std::string_view nome);
 // The national team's own crest: teams/selecoes/<nome>.gif or .bmp, else the default crest.
-std::optional<std::filesystem::path> procuraescudoselecao(const std::filesystem::path& raiz, std::string_view nome);
+std::optional<std::filesystem::path> procuraescudoselecao(const std::filesystem::path& raiz,
+                                                          std::string_view nome);
 
 // Decodes by content (a GIF signature, else "BM"). Bad files give an error, never a crash.
 Lido<TImagem> decodificaimagem(std::span<const uint8_t> bytes);

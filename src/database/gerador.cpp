@@ -34,21 +34,70 @@ const std::vector<TPais>& paises() {
     static const std::vector<TPais> v = {
         // Brasil's clubs are made state by state (below).
         {29, 0, 25, true},
-        {11, 44, 24, true}, {97, 44, 24, true}, {104, 44, 24, true}, {65, 44, 24, true},
-        {3, 44, 24, true}, {72, 44, 24, true}, {154, 44, 22, true},
-        {195, 12, 21, true}, {150, 12, 18, true}, {46, 12, 19, true}, {42, 12, 18, true}, {60, 12, 17, true},
-        {26, 12, 13, true}, {151, 12, 16, true}, {198, 12, 13, true}, {131, 12, 19, true},
-        {162, 10, 18, true}, {107, 10, 17, true}, {192, 10, 18, true}, {159, 10, 19, true}, {21, 10, 20, true},
-        {160, 10, 17, true}, {171, 10, 18, true}, {78, 10, 18, true}, {9, 10, 14, true}, {51, 10, 15, true},
-        {38, 10, 13, true}, {68, 10, 17, true}, {14, 10, 16, true}, {57, 10, 15, true}, {129, 10, 16, true},
-        {1, 10, 14, true}, {190, 10, 15, true}, {43, 10, 13, true}, {49, 10, 17, true}, {143, 10, 11, true},
-        {141, 10, 17, true}, {62, 10, 16, true}, {193, 10, 18, true}, {85, 10, 22, true}, {15, 10, 16, true},
-        {52, 10, 20, true}, {31, 10, 15, true}, {88, 10, 14, true}, {179, 10, 19, true}, {76, 10, 12, true},
-        {142, 10, 16, true}, {180, 10, 18, true}, {103, 10, 13, true}, {152, 10, 17, true}, {54, 10, 19, true},
+        {11, 44, 24, true},
+        {97, 44, 24, true},
+        {104, 44, 24, true},
+        {65, 44, 24, true},
+        {3, 44, 24, true},
+        {72, 44, 24, true},
+        {154, 44, 22, true},
+        {195, 12, 21, true},
+        {150, 12, 18, true},
+        {46, 12, 19, true},
+        {42, 12, 18, true},
+        {60, 12, 17, true},
+        {26, 12, 13, true},
+        {151, 12, 16, true},
+        {198, 12, 13, true},
+        {131, 12, 19, true},
+        {162, 10, 18, true},
+        {107, 10, 17, true},
+        {192, 10, 18, true},
+        {159, 10, 19, true},
+        {21, 10, 20, true},
+        {160, 10, 17, true},
+        {171, 10, 18, true},
+        {78, 10, 18, true},
+        {9, 10, 14, true},
+        {51, 10, 15, true},
+        {38, 10, 13, true},
+        {68, 10, 17, true},
+        {14, 10, 16, true},
+        {57, 10, 15, true},
+        {129, 10, 16, true},
+        {1, 10, 14, true},
+        {190, 10, 15, true},
+        {43, 10, 13, true},
+        {49, 10, 17, true},
+        {143, 10, 11, true},
+        {141, 10, 17, true},
+        {62, 10, 16, true},
+        {193, 10, 18, true},
+        {85, 10, 22, true},
+        {15, 10, 16, true},
+        {52, 10, 20, true},
+        {31, 10, 15, true},
+        {88, 10, 14, true},
+        {179, 10, 19, true},
+        {76, 10, 12, true},
+        {142, 10, 16, true},
+        {180, 10, 18, true},
+        {103, 10, 13, true},
+        {152, 10, 17, true},
+        {54, 10, 19, true},
         // National teams of countries without clubs in the sample world.
-        {36, 0, 17, true}, {75, 0, 16, true}, {169, 0, 17, true}, {50, 0, 18, true}, {10, 0, 15, true},
-        {98, 0, 16, true}, {39, 0, 13, true}, {86, 0, 13, true}, {106, 0, 12, true}, {63, 0, 16, true},
-        {100, 0, 16, true}, {145, 0, 15, true},
+        {36, 0, 17, true},
+        {75, 0, 16, true},
+        {169, 0, 17, true},
+        {50, 0, 18, true},
+        {10, 0, 15, true},
+        {98, 0, 16, true},
+        {39, 0, 13, true},
+        {86, 0, 13, true},
+        {106, 0, 12, true},
+        {63, 0, 16, true},
+        {100, 0, 16, true},
+        {145, 0, 15, true},
     };
     return v;
 }
@@ -57,22 +106,24 @@ struct TEstadoPlano {
     int estado, clubes, topo;
 };
 // Brazilian states: SP, RJ, MG, RS, PR, BA, PE, SC, GO, CE, PA, DF, AM, ES.
-constexpr TEstadoPlano kEstados[] = {{25, 24, 25}, {18, 12, 25}, {10, 12, 24}, {22, 10, 24}, {17, 8, 21},
-                                     {4, 8, 20},   {15, 8, 20},  {23, 6, 18},  {8, 6, 17},   {5, 6, 17},
-                                     {13, 4, 14},  {6, 2, 10},   {2, 2, 10},   {7, 2, 10}};
+constexpr TEstadoPlano kEstados[] = {
+    {25, 24, 25}, {18, 12, 25}, {10, 12, 24}, {22, 10, 24}, {17, 8, 21}, {4, 8, 20}, {15, 8, 20},
+    {23, 6, 18},  {8, 6, 17},   {5, 6, 17},   {13, 4, 14},  {6, 2, 10},  {2, 2, 10}, {7, 2, 10}};
 
 // Where the foreign players of a squad come from (weights).
 constexpr std::pair<int, int> kOrigemEstrangeiros[] = {
-    {29, 10}, {11, 7}, {195, 3}, {46, 3}, {150, 2}, {42, 2}, {60, 1}, {131, 1}, {72, 2}, {141, 2}, {169, 2},
-    {50, 2},  {36, 2}, {75, 2},  {85, 2}, {52, 2},  {171, 2}, {54, 1}, {179, 1}, {21, 2}, {154, 2}, {65, 1},
-    {104, 1}, {3, 1},  {97, 1},  {107, 1}, {49, 1}, {68, 1},  {129, 1}, {10, 1}, {57, 1}, {162, 1}, {193, 1}};
+    {29, 10}, {11, 7},  {195, 3}, {46, 3}, {150, 2}, {42, 2}, {60, 1}, {131, 1}, {72, 2},
+    {141, 2}, {169, 2}, {50, 2},  {36, 2}, {75, 2},  {85, 2}, {52, 2}, {171, 2}, {54, 1},
+    {179, 1}, {21, 2},  {154, 2}, {65, 1}, {104, 1}, {3, 1},  {97, 1}, {107, 1}, {49, 1},
+    {68, 1},  {129, 1}, {10, 1},  {57, 1}, {162, 1}, {193, 1}};
 
 // Colours as 0x00RRGGBB pairs (background, text).
 constexpr std::pair<uint32_t, uint32_t> kCores[] = {
-    {0xC8102E, 0xFFFFFF}, {0x0033A0, 0xFFFFFF}, {0x007A33, 0xFFFFFF}, {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000},
-    {0xFFD100, 0x00573F}, {0x7A1F2B, 0xFFFFFF}, {0x0B1F4B, 0xFFD100}, {0x6CACE4, 0x0B1F4B}, {0xFF6A13, 0x000000},
-    {0x5B2C83, 0xFFFFFF}, {0xFFFFFF, 0xC8102E}, {0xFFFFFF, 0x0033A0}, {0x007A33, 0xFFD100}, {0x000000, 0xFFD100},
-    {0xC8102E, 0x000000}, {0xB3A369, 0x000000}, {0x00843D, 0x000000}, {0x8A1538, 0x6CACE4}, {0x1D428A, 0xC8102E}};
+    {0xC8102E, 0xFFFFFF}, {0x0033A0, 0xFFFFFF}, {0x007A33, 0xFFFFFF}, {0x000000, 0xFFFFFF},
+    {0xFFFFFF, 0x000000}, {0xFFD100, 0x00573F}, {0x7A1F2B, 0xFFFFFF}, {0x0B1F4B, 0xFFD100},
+    {0x6CACE4, 0x0B1F4B}, {0xFF6A13, 0x000000}, {0x5B2C83, 0xFFFFFF}, {0xFFFFFF, 0xC8102E},
+    {0xFFFFFF, 0x0033A0}, {0x007A33, 0xFFD100}, {0x000000, 0xFFD100}, {0xC8102E, 0x000000},
+    {0xB3A369, 0x000000}, {0x00843D, 0x000000}, {0x8A1538, 0x6CACE4}, {0x1D428A, 0xC8102E}};
 
 // National colours of some countries (background, text).
 std::pair<uint32_t, uint32_t> coresselecao(Aleatorio& a, int pais) {
@@ -91,7 +142,8 @@ std::pair<uint32_t, uint32_t> coresselecao(Aleatorio& a, int pais) {
         case 68: return {0xFFFFFF, 0x0A3161};
         case 107: return {0x0B1F8C, 0xFFFFFF};
         default: {
-            const auto& c = kCores[static_cast<size_t>(a.sorteia(static_cast<int>(std::size(kCores))))];
+            const auto& c =
+                kCores[static_cast<size_t>(a.sorteia(static_cast<int>(std::size(kCores))))];
             return c;
         }
     }
@@ -109,7 +161,8 @@ int entre(int v, int minimo, int maximo) { return std::max(minimo, std::min(maxi
 constexpr int kLarguraEscudo = 40;
 constexpr int kAlturaEscudo = 48;
 
-std::vector<uint8_t> desenhaescudo(Aleatorio& a, uint32_t fundo, uint32_t texto, int padrao, std::vector<uint32_t>& paleta) {
+std::vector<uint8_t> desenhaescudo(Aleatorio& a, uint32_t fundo, uint32_t texto, int padrao,
+                                   std::vector<uint32_t>& paleta) {
     // 0 see-through, 1 outline, 2 background colour, 3 text colour, 4 gold.
     paleta = {0xFF00FF, 0x1A1A1A, fundo, texto, 0xD4AF37};
     if (fundo == texto) paleta[3] = fundo == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
@@ -124,15 +177,16 @@ std::vector<uint8_t> desenhaescudo(Aleatorio& a, uint32_t fundo, uint32_t texto,
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (!dentro(x, y)) continue;
-            const bool borda = !dentro(x - 1, y) || !dentro(x + 1, y) || !dentro(x, y - 1) || !dentro(x, y + 1);
+            const bool borda =
+                !dentro(x - 1, y) || !dentro(x + 1, y) || !dentro(x, y - 1) || !dentro(x, y + 1);
             uint8_t c = 2;
             switch (padrao) {
-                case 0: c = (y >= 18 && y < 28) ? 3 : 2; break;               // band
-                case 1: c = ((x / 5) % 2) ? 3 : 2; break;                     // stripes
-                case 2: c = std::abs((x - y) + 4) < 6 ? 3 : 2; break;         // sash
-                case 3: c = x < W / 2 ? 2 : 3; break;                         // halves
-                case 4: c = y < 15 ? 3 : 2; break;                            // top band
-                default: {                                                    // ring
+                case 0: c = (y >= 18 && y < 28) ? 3 : 2; break;        // band
+                case 1: c = ((x / 5) % 2) ? 3 : 2; break;              // stripes
+                case 2: c = std::abs((x - y) + 4) < 6 ? 3 : 2; break;  // sash
+                case 3: c = x < W / 2 ? 2 : 3; break;                  // halves
+                case 4: c = y < 15 ? 3 : 2; break;                     // top band
+                default: {                                             // ring
                     const int dx = x - W / 2, dy = y - 22;
                     const int d2 = dx * dx + dy * dy;
                     c = (d2 >= 64 && d2 < 144) ? 3 : 2;
@@ -190,10 +244,12 @@ const std::vector<int>& pesosidade(bool goleiro) {
         std::array<std::vector<int>, 2> r;
         for (int g = 0; g < 2; ++g) {
             std::array<double, 51> jovens{};
-            for (int sorteio = 0; sorteio < 100; ++sorteio) jovens[static_cast<size_t>(idadejuvenil(sorteio))] += 0.01;
+            for (int sorteio = 0; sorteio < 100; ++sorteio)
+                jovens[static_cast<size_t>(idadejuvenil(sorteio))] += 0.01;
             double n = 0;
             for (size_t idade = 1; idade < jovens.size(); ++idade) {
-                n = n * (1.0 - chanceaposentadoria(static_cast<int>(idade), g == 1) / 100.0) + jovens[idade];
+                n = n * (1.0 - chanceaposentadoria(static_cast<int>(idade), g == 1) / 100.0) +
+                    jovens[idade];
                 r[static_cast<size_t>(g)].push_back(static_cast<int>(n * 1000 + 0.5));
             }
         }
@@ -223,7 +279,8 @@ TJogadorGerado novojogador(Aleatorio& a, int pais, int posicao) {
     const auto& hs = habilidadesde(posicao);
     j.h1 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
     j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
-    if (j.h2 == j.h1 && a.sorteia(3) != 0) j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
+    if (j.h2 == j.h1 && a.sorteia(3) != 0)
+        j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
     j.estrela = 0;
     j.qualidade = a.sorteia(10);
     return j;
@@ -244,7 +301,13 @@ int nacionalidade(Aleatorio& a, int pais, int porcentoestrangeiros) {
 
 int estrangeirosde(int pais) {
     switch (pais) {
-        case 97: case 104: case 65: case 3: case 72: case 154: case 85: return 25;
+        case 97:
+        case 104:
+        case 65:
+        case 3:
+        case 72:
+        case 154:
+        case 85: return 25;
         case 29: return 5;
         default: return 10;
     }
@@ -264,7 +327,7 @@ struct TGerador {
     Aleatorio a;
     TMundoGerado mundo;
     std::vector<TJogadorGerado> jogadores;  // every club player, for the national squads
-    std::set<std::string> arquivos;          // file names in use
+    std::set<std::string> arquivos;         // file names in use
     std::set<std::string> nomesclubes;
 
     explicit TGerador(uint64_t semente) : a(semente) {}
@@ -298,7 +361,8 @@ struct TGerador {
         h.arquivo.define(arquivo);
         h.escudo.define(arquivo);
         h.tecnico.define(nomepessoa(a, idioma));
-        const auto& [fundo, texto] = kCores[static_cast<size_t>(a.sorteia(static_cast<int>(std::size(kCores))))];
+        const auto& [fundo, texto] =
+            kCores[static_cast<size_t>(a.sorteia(static_cast<int>(std::size(kCores))))];
         h.corfundo = corwindows(fundo);
         h.cortexto = corwindows(texto);
         h.estado = static_cast<uint8_t>(estado);
@@ -307,8 +371,10 @@ struct TGerador {
         // first ones start.
         const int tamanho = 18 + a.sorteia(8);
         const auto porposicao = distribuicao(a, tamanho);
-        int estrelas = nivel >= 22 ? 2 + a.sorteia(2) : nivel >= 17 ? 1 + a.sorteia(2) : nivel >= 12 ? a.sorteia(2)
-                                                                                                      : (a.sorteia(4) == 0);
+        int estrelas = nivel >= 22   ? 2 + a.sorteia(2)
+                       : nivel >= 17 ? 1 + a.sorteia(2)
+                       : nivel >= 12 ? a.sorteia(2)
+                                     : (a.sorteia(4) == 0);
         int k = 0;
         const size_t primeiro = jogadores.size();
         const int estrangeiros = estrangeirosde(pais);
@@ -316,7 +382,8 @@ struct TGerador {
         for (int p = 0; p < 5; ++p) {
             for (int i = 0; i < porposicao[static_cast<size_t>(p)]; ++i, ++k) {
                 TJogadorGerado j = novojogador(a, nacionalidade(a, pais, estrangeiros), p);
-                while (!nomesnoelenco.insert(j.nome).second) j.nome = nomepessoa(a, idiomade(j.pais));
+                while (!nomesnoelenco.insert(j.nome).second)
+                    j.nome = nomepessoa(a, idiomade(j.pais));
                 const bool titular = i < kTitulares[p];
                 if (titular && p != 0 && estrelas > 0 && a.sorteia(3) == 0) {
                     j.estrela = 1;
@@ -374,16 +441,20 @@ struct TGerador {
 
         // The best players of that nationality, wherever they play; the rest are new faces.
         std::array<int, 5> vagas = {3, 4, 5, 7, 4};
-        for (int extra = a.sorteia(4); extra > 0; --extra) vagas[static_cast<size_t>(3 + a.sorteia(2))]++;
+        for (int extra = a.sorteia(4); extra > 0; --extra)
+            vagas[static_cast<size_t>(3 + a.sorteia(2))]++;
         std::vector<const TJogadorGerado*> candidatos;
         for (const auto& j : jogadores)
             if (j.pais == pais) candidatos.push_back(&j);
         std::stable_sort(candidatos.begin(), candidatos.end(),
-                         [](const TJogadorGerado* x, const TJogadorGerado* y) { return x->qualidade > y->qualidade; });
+                         [](const TJogadorGerado* x, const TJogadorGerado* y) {
+                             return x->qualidade > y->qualidade;
+                         });
         std::array<std::vector<TJogadorGerado>, 5> escolhidos;
         for (const auto* j : candidatos) {
             auto& lista = escolhidos[static_cast<size_t>(j->posicao)];
-            if (static_cast<int>(lista.size()) < vagas[static_cast<size_t>(j->posicao)]) lista.push_back(*j);
+            if (static_cast<int>(lista.size()) < vagas[static_cast<size_t>(j->posicao)])
+                lista.push_back(*j);
         }
         for (int p = 0; p < 5; ++p) {
             auto& lista = escolhidos[static_cast<size_t>(p)];
@@ -398,8 +469,13 @@ struct TGerador {
         for (auto& lista : escolhidos)
             for (auto& j : lista) porqualidade.push_back(&j);
         std::stable_sort(porqualidade.begin(), porqualidade.end(),
-                         [](const TJogadorGerado* x, const TJogadorGerado* y) { return x->qualidade > y->qualidade; });
-        int estrelas = info.prestigio >= 22 ? 5 : info.prestigio >= 18 ? 3 : info.prestigio >= 14 ? 1 : 0;
+                         [](const TJogadorGerado* x, const TJogadorGerado* y) {
+                             return x->qualidade > y->qualidade;
+                         });
+        int estrelas = info.prestigio >= 22   ? 5
+                       : info.prestigio >= 18 ? 3
+                       : info.prestigio >= 14 ? 1
+                                              : 0;
         for (auto* j : porqualidade) {
             if (j->estrela && estrelas > 0) {
                 --estrelas;
@@ -427,7 +503,8 @@ struct TGerador {
     }
 
     void gera() {
-        for (const auto& e : kEstados) geraclubes(kBrasil, e.estado, e.clubes, e.topo, std::min(e.topo - 2, 18));
+        for (const auto& e : kEstados)
+            geraclubes(kBrasil, e.estado, e.clubes, e.topo, std::min(e.topo - 2, 18));
         for (const auto& p : paises()) {
             if (p.clubes == 0) continue;
             const int topo = std::min(25, p.prestigio + 1);
@@ -451,12 +528,15 @@ struct TGerador {
 
 // Pictures that do not depend on the seed: the two backgrounds and every flag.
 void geraimagens(TMundoGerado& mundo) {
-    auto bmp = [&](std::string nome, const TImagem& img) { mundo.imagens.push_back({std::move(nome), codificabmp(img)}); };
+    auto bmp = [&](std::string nome, const TImagem& img) {
+        mundo.imagens.push_back({std::move(nome), codificabmp(img)});
+    };
     bmp("f01.bmp", desenhafundo(1));
     bmp("f02.bmp", desenhafundo(2));
     const fs::path nada;
     for (int p = 0; p < kNumPaises; ++p)
-        bmp(arquivobandeira(nada, p).lexically_relative("img").generic_string(), desenhabandeira(desenhopais(p)));
+        bmp(arquivobandeira(nada, p).lexically_relative("img").generic_string(),
+            desenhabandeira(desenhopais(p)));
     for (int e = 0; e < kNumEstados; ++e)
         bmp(arquivobandeiraestado(nada, e).lexically_relative("img").generic_string(),
             desenhabandeira(desenhoestado(e)));
@@ -466,7 +546,8 @@ TMundoGerado geramundo(uint64_t semente) {
     TGerador g(semente);
     g.gera();
     geraimagens(g.mundo);
-    for (TSomGerado& s : gerasons()) g.mundo.sons.push_back({std::move(s.nome), std::move(s.bytes)});
+    for (TSomGerado& s : gerasons())
+        g.mundo.sons.push_back({std::move(s.nome), std::move(s.bytes)});
     return std::move(g.mundo);
 }
 
@@ -480,13 +561,17 @@ std::string gravamundo(const fs::path& raiz, TMundoGerado& mundo) {
     for (auto& s : mundo.selecoes)
         if (auto erro = selecaosalvar(raiz, s); !erro.empty()) return erro;
     for (const auto& e : mundo.escudos)
-        if (auto erro = gravaarquivo(pastaescudos(raiz) / e.nome, e.bytes); !erro.empty()) return erro;
+        if (auto erro = gravaarquivo(pastaescudos(raiz) / e.nome, e.bytes); !erro.empty())
+            return erro;
     for (const auto& e : mundo.escudosselecoes)
-        if (auto erro = gravaarquivo(pastaselecoes(raiz) / e.nome, e.bytes); !erro.empty()) return erro;
+        if (auto erro = gravaarquivo(pastaselecoes(raiz) / e.nome, e.bytes); !erro.empty())
+            return erro;
     for (const auto& e : mundo.imagens) {
         const fs::path destino = raiz / "img" / e.nome;
         fs::create_directories(destino.parent_path(), ec);
-        if (ec) return "Não foi possível criar as pastas em " + destino.parent_path().string() + ": " + ec.message();
+        if (ec)
+            return "Não foi possível criar as pastas em " + destino.parent_path().string() + ": " +
+                   ec.message();
         if (auto erro = gravaarquivo(destino, e.bytes); !erro.empty()) return erro;
     }
     fs::create_directories(raiz / "sons", ec);

@@ -68,7 +68,8 @@ public:
     bool tabela(std::vector<T>& v) {
         int32_t n = 0;
         if (!inteiro(n)) return false;
-        if (n < 0 || static_cast<uint64_t>(n) > restante() / sizeof(T)) return falha("contagem impossível");
+        if (n < 0 || static_cast<uint64_t>(n) > restante() / sizeof(T))
+            return falha("contagem impossível");
         v.resize(static_cast<size_t>(n));
         return n == 0 || bruto(v.data(), static_cast<size_t>(n) * sizeof(T));
     }
@@ -102,43 +103,44 @@ private:
 std::vector<uint8_t> codificajogo(const Mundo& m) {
     std::vector<uint8_t> b;
     size_t tamanho = 4 + sizeof(TEstadoJogo) + 29 * 4;
-    tamanho += m.jogadores.size() * sizeof(TJogador) + m.historicos.size() * sizeof(THistoricoJogador) +
-               m.times.size() * sizeof(TTime) + m.selecoes.size() * sizeof(TSelecao) +
-               m.tecnicos.size() * sizeof(TTecnico) + m.partidas.size() * sizeof(TPartida) +
-               m.confrontos.size() * sizeof(TConfronto) + m.relatorios.size() * sizeof(TRelatorioPartida) +
+    tamanho += m.jogadores.size() * sizeof(TJogador) +
+               m.historicos.size() * sizeof(THistoricoJogador) + m.times.size() * sizeof(TTime) +
+               m.selecoes.size() * sizeof(TSelecao) + m.tecnicos.size() * sizeof(TTecnico) +
+               m.partidas.size() * sizeof(TPartida) + m.confrontos.size() * sizeof(TConfronto) +
+               m.relatorios.size() * sizeof(TRelatorioPartida) +
                m.mensagens.size() * sizeof(TMensagem) + 65536;
     b.reserve(tamanho);
     Escritor w(b);
-    w.inteiro(1);                     // 1 format word
-    w.registro(m.estado);             // 2
-    w.tabela(m.jogadores);            // 3
-    w.tabela(m.historicos);           // 4
-    w.tabela(m.times);                // 5
-    w.tabela(m.selecoes);             // 6
-    w.tabela(m.tecnicos);             // 7
-    w.inteiro(4);                     // 8 reference ticket prices: "4", then five rows
+    w.inteiro(1);            // 1 format word
+    w.registro(m.estado);    // 2
+    w.tabela(m.jogadores);   // 3
+    w.tabela(m.historicos);  // 4
+    w.tabela(m.times);       // 5
+    w.tabela(m.selecoes);    // 6
+    w.tabela(m.tecnicos);    // 7
+    w.inteiro(4);            // 8 reference ticket prices: "4", then five rows
     w.registro(m.precospadrao);
-    w.tabela(m.financas);             // 9
-    w.tabela(m.confrontos);           // 10
-    w.fixa(m.chavestorneio);          // 11
-    w.fixa(m.chavesmundial);          // 12
-    w.fixa(m.estaduais);              // 13
-    w.tabela(m.relatorios);           // 14
-    w.tabela(m.campeoesestaduais);    // 15
-    w.tabela(m.convocacoes);          // 16
-    w.tabela(m.mensagens);            // 17
-    w.tabela(m.amistosos);            // 18
-    w.tabela(m.ligas);                // 19
-    w.tabela(m.partidas);             // 20
-    w.tabela(m.eventosrelatorios);    // 21: the events of the stored reports
-    w.tabela(m.historicocolocados);   // 22
-    w.tabela(m.historicotecnicos);    // 23
-    w.tabela(m.historicoartilheiros); // 24
-    w.tabela(m.resultadosclubes);     // 25
-    w.tabela(m.transferencias);       // 26
-    w.tabela(m.contratacoestecnicos); // 27
-    w.tabela(m.obras);                // 28
-    w.tabela(m.emprestimos);          // 29
+    w.tabela(m.financas);              // 9
+    w.tabela(m.confrontos);            // 10
+    w.fixa(m.chavestorneio);           // 11
+    w.fixa(m.chavesmundial);           // 12
+    w.fixa(m.estaduais);               // 13
+    w.tabela(m.relatorios);            // 14
+    w.tabela(m.campeoesestaduais);     // 15
+    w.tabela(m.convocacoes);           // 16
+    w.tabela(m.mensagens);             // 17
+    w.tabela(m.amistosos);             // 18
+    w.tabela(m.ligas);                 // 19
+    w.tabela(m.partidas);              // 20
+    w.tabela(m.eventosrelatorios);     // 21: the events of the stored reports
+    w.tabela(m.historicocolocados);    // 22
+    w.tabela(m.historicotecnicos);     // 23
+    w.tabela(m.historicoartilheiros);  // 24
+    w.tabela(m.resultadosclubes);      // 25
+    w.tabela(m.transferencias);        // 26
+    w.tabela(m.contratacoestecnicos);  // 27
+    w.tabela(m.obras);                 // 28
+    w.tabela(m.emprestimos);           // 29
     return b;
 }
 
@@ -150,36 +152,62 @@ std::string decodificajogo(std::span<const uint8_t> bytes, Mundo& m) {
     r.inteiro(palavra);  // written as 1, never checked
     r.item(2);
     if (r.registro(m.estado) && m.estado.marcavalida != kMarcaValida) r.falha("marca de validade");
-    r.item(3);  r.tabela(m.jogadores);
-    r.item(4);  r.tabela(m.historicos);
-    r.item(5);  r.tabela(m.times);
-    r.item(6);  r.tabela(m.selecoes);
-    r.item(7);  r.tabela(m.tecnicos);
+    r.item(3);
+    r.tabela(m.jogadores);
+    r.item(4);
+    r.tabela(m.historicos);
+    r.item(5);
+    r.tabela(m.times);
+    r.item(6);
+    r.tabela(m.selecoes);
+    r.item(7);
+    r.tabela(m.tecnicos);
     r.item(8);
     int32_t linhas = 0;
     r.inteiro(linhas);
     r.registro(m.precospadrao);
-    r.item(9);  r.tabela(m.financas);
-    r.item(10); r.tabela(m.confrontos);
-    r.item(11); r.fixa(m.chavestorneio);
-    r.item(12); r.fixa(m.chavesmundial);
-    r.item(13); r.fixa(m.estaduais);
-    r.item(14); r.tabela(m.relatorios);
-    r.item(15); r.tabela(m.campeoesestaduais);
-    r.item(16); r.tabela(m.convocacoes);
-    r.item(17); r.tabela(m.mensagens);
-    r.item(18); r.tabela(m.amistosos);
-    r.item(19); r.tabela(m.ligas);
-    r.item(20); r.tabela(m.partidas);
-    r.item(21); r.tabela(m.eventosrelatorios);
-    r.item(22); r.tabela(m.historicocolocados);
-    r.item(23); r.tabela(m.historicotecnicos);
-    r.item(24); r.tabela(m.historicoartilheiros);
-    r.item(25); r.tabela(m.resultadosclubes);
-    r.item(26); r.tabela(m.transferencias);
-    r.item(27); r.tabela(m.contratacoestecnicos);
-    r.item(28); r.tabela(m.obras);
-    r.item(29); r.tabela(m.emprestimos);
+    r.item(9);
+    r.tabela(m.financas);
+    r.item(10);
+    r.tabela(m.confrontos);
+    r.item(11);
+    r.fixa(m.chavestorneio);
+    r.item(12);
+    r.fixa(m.chavesmundial);
+    r.item(13);
+    r.fixa(m.estaduais);
+    r.item(14);
+    r.tabela(m.relatorios);
+    r.item(15);
+    r.tabela(m.campeoesestaduais);
+    r.item(16);
+    r.tabela(m.convocacoes);
+    r.item(17);
+    r.tabela(m.mensagens);
+    r.item(18);
+    r.tabela(m.amistosos);
+    r.item(19);
+    r.tabela(m.ligas);
+    r.item(20);
+    r.tabela(m.partidas);
+    r.item(21);
+    r.tabela(m.eventosrelatorios);
+    r.item(22);
+    r.tabela(m.historicocolocados);
+    r.item(23);
+    r.tabela(m.historicotecnicos);
+    r.item(24);
+    r.tabela(m.historicoartilheiros);
+    r.item(25);
+    r.tabela(m.resultadosclubes);
+    r.item(26);
+    r.tabela(m.transferencias);
+    r.item(27);
+    r.tabela(m.contratacoestecnicos);
+    r.item(28);
+    r.tabela(m.obras);
+    r.item(29);
+    r.tabela(m.emprestimos);
     if (!r.ok()) return r.erro();
     if (r.restante() != 0) return "bytes além do item 29";
     return conferejogosalvo(m);
@@ -221,8 +249,8 @@ std::string filtranomesalvo(std::string_view nome) {
     // Filtered in Windows-1252, where every letter is one byte: accented letters stay.
     std::string r;
     for (unsigned char c : utf8paraCp1252(nome)) {
-        const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == ' ' || c == '-' || c == '_';
+        const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
         const bool acentuada = c >= 0xC0 && c != 0xD7 && c != 0xF7;
         if (ascii || acentuada) r.push_back(static_cast<char>(c));
     }

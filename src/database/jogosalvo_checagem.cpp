@@ -67,7 +67,8 @@ std::string confereestado(const Mundo& m) {
     if (!textobom(e.nomeliga) || !textobom(e.nomearquivo) || !textobom(e.nomecopa) ||
         !textobom(e.nometecnicosalvo) || !textobom(e.nometimesalvo))
         return "estado: texto longo demais";
-    if (e.numjogadoresantes < 0 || e.numclubesantes < 0 || static_cast<size_t>(e.numclubesantes) > nt ||
+    if (e.numjogadoresantes < 0 || e.numclubesantes < 0 ||
+        static_cast<size_t>(e.numclubesantes) > nt ||
         static_cast<size_t>(e.numjogadoresantes) > m.jogadores.size())
         return "estado: tamanhos antes do torneio";
     for (const auto& grupo : e.torneio.grupos)
@@ -96,7 +97,8 @@ std::string conferejogadores(const Mundo& m) {
         if (!textobom(j.nome)) return registro("jogador", i, "nome");
         if (!paisvalido(j.pais)) return registro("jogador", i, "pais");
         if (!indiceou(j.time, nt)) return registro("jogador", i, "time");
-        if (!posicaovalida(j.posicao) || !posicaovalida(j.posicaooriginal)) return registro("jogador", i, "posição");
+        if (!posicaovalida(j.posicao) || !posicaovalida(j.posicaooriginal))
+            return registro("jogador", i, "posição");
         if (!habilidadevalida(j.habilidade1) || !habilidadevalida(j.habilidade2))
             return registro("jogador", i, "habilidade");
         if (!entre(j.funcao, 0, 4)) return registro("jogador", i, "funcao");
@@ -119,12 +121,15 @@ std::string conferehistoricos(const Mundo& m) {
 std::string conferetimes(const Mundo& m) {
     for (size_t i = 0; i < m.times.size(); ++i) {
         const TTime& t = m.times[i];
-        if (!textobom(t.nome) || !textobom(t.escudo) || !textobom(t.estadio)) return registro("clube", i, "texto");
+        if (!textobom(t.nome) || !textobom(t.escudo) || !textobom(t.estadio))
+            return registro("clube", i, "texto");
         if (!paisvalido(t.pais)) return registro("clube", i, "pais");
         // A national-team tournament copy (after the real clubs) keeps its national team's index
         // where a club keeps its state.
-        const bool copia = m.estado.numclubesantes > 0 && i >= static_cast<size_t>(m.estado.numclubesantes);
-        if (copia ? !indice(t.estado, m.selecoes.size()) : (t.estado != -1 && !estadovalido(t.estado)))
+        const bool copia =
+            m.estado.numclubesantes > 0 && i >= static_cast<size_t>(m.estado.numclubesantes);
+        if (copia ? !indice(t.estado, m.selecoes.size())
+                  : (t.estado != -1 && !estadovalido(t.estado)))
             return registro("clube", i, "estado");
         if (!indiceou(t.tecnico, m.tecnicos.size())) return registro("clube", i, "tecnico");
         if (!entre(t.divisao, 0, 4)) return registro("clube", i, "divisao");
@@ -144,8 +149,9 @@ std::string confereselecoes(const Mundo& m) {
         if (!entre(s.numjogadores, 0, kMaxJogadoresSelecao) || !entre(s.nivel, 1, 25))
             return registro("seleção", i, "tamanho ou nível");
         for (int k = 0; k < kMaxJogadoresSelecao; ++k)
-            if (!slotlivre(s.nome[k]) && (!posicaovalida(s.posicao[k]) || !habilidadevalida(s.habilidade1[k]) ||
-                                          !habilidadevalida(s.habilidade2[k])))
+            if (!slotlivre(s.nome[k]) &&
+                (!posicaovalida(s.posicao[k]) || !habilidadevalida(s.habilidade1[k]) ||
+                 !habilidadevalida(s.habilidade2[k])))
                 return registro("seleção", i, "jogador");
     }
     return {};
@@ -156,7 +162,8 @@ std::string conferetecnicos(const Mundo& m) {
     for (size_t i = 0; i < m.tecnicos.size(); ++i) {
         const TTecnico& t = m.tecnicos[i];
         if (!textobom(t.nome)) return registro("técnico", i, "nome");
-        if (!indiceou(t.time, nt) || !indiceou(t.ultimotime, nt)) return registro("técnico", i, "time");
+        if (!indiceou(t.time, nt) || !indiceou(t.ultimotime, nt))
+            return registro("técnico", i, "time");
         if (!paisvalido(t.pais)) return registro("técnico", i, "pais");
         for (const auto& temporada : t.clubes)
             for (int c : temporada)
@@ -210,8 +217,10 @@ std::string conferelatorios(const Mundo& m) {
     const size_t nt = m.times.size(), nj = m.jogadores.size();
     for (size_t i = 0; i < m.relatorios.size(); ++i) {
         const TRelatorioPartida& r = m.relatorios[i];
-        if (!indiceou(r.mandante, nt) || !indiceou(r.visitante, nt)) return registro("relatório", i, "clube");
-        if (!entre(r.competicao, kSemJogos, kNumCompeticoes - 1)) return registro("relatório", i, "competição");
+        if (!indiceou(r.mandante, nt) || !indiceou(r.visitante, nt))
+            return registro("relatório", i, "clube");
+        if (!entre(r.competicao, kSemJogos, kNumCompeticoes - 1))
+            return registro("relatório", i, "competição");
         for (int k = 0; k < 11; ++k)
             if (!indiceou(r.onzemandante[k], nj) || !indiceou(r.onzevisitante[k], nj) ||
                 !indiceou(r.saidasmandante[k], nj) || !indiceou(r.saidasvisitante[k], nj))
@@ -226,7 +235,8 @@ std::string conferecampeoes(const Mundo& m) {
         const TCampeoesEstaduais& c = m.campeoesestaduais[i];
         for (int s = 0; s < kNumEstados; ++s)
             if (!indiceou(c.campeao[s], nt) || !indiceou(c.vice[s], nt) ||
-                !indiceou(c.tecnico[s], m.tecnicos.size()) || !indiceou(c.artilheiro[s][0], m.jogadores.size()) ||
+                !indiceou(c.tecnico[s], m.tecnicos.size()) ||
+                !indiceou(c.artilheiro[s][0], m.jogadores.size()) ||
                 !indiceou(c.artilheiro[s][1], nt))
                 return registro("campeões da temporada", i, "índice");
     }
@@ -254,7 +264,8 @@ std::string conferemensagens(const Mundo& m) {
 
 std::string confereamistosos(const Mundo& m) {
     for (size_t i = 0; i < m.amistosos.size(); ++i)
-        if (!indiceou(m.amistosos[i].mandante, m.times.size()) || !indiceou(m.amistosos[i].visitante, m.times.size()))
+        if (!indiceou(m.amistosos[i].mandante, m.times.size()) ||
+            !indiceou(m.amistosos[i].visitante, m.times.size()))
             return registro("amistoso", i, "clube");
     return {};
 }
@@ -266,9 +277,11 @@ std::string confereligas(const Mundo& m) {
         if (!entre(l.numdivisoes, 1, 4)) return registro("liga", i, "numdivisoes");
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < 20; ++s)
-                if (!indiceou(l.times[d][s], m.times.size()) || !indiceou(l.classificacao[d][s], m.times.size()))
+                if (!indiceou(l.times[d][s], m.times.size()) ||
+                    !indiceou(l.classificacao[d][s], m.times.size()))
                     return registro("liga", i, "clube");
-        if (!booleano(l.temhumano) || !booleano(l.mostrarjogos)) return registro("liga", i, "marcas");
+        if (!booleano(l.temhumano) || !booleano(l.mostrarjogos))
+            return registro("liga", i, "marcas");
     }
     return {};
 }
@@ -280,8 +293,10 @@ std::string conferepartidas(const Mundo& m) {
             return registro("partida", i, "clube");
         if (!competicaovalida(p.competicao)) return registro("partida", i, "competição");
         size_t regioes = 6;  // continental confederations and the single-screen kinds
-        if (p.competicao == kLiga || p.competicao == kCopaNacional) regioes = m.ligas.size();
-        else if (p.competicao == kEstadual) regioes = kNumEstados;
+        if (p.competicao == kLiga || p.competicao == kCopaNacional)
+            regioes = m.ligas.size();
+        else if (p.competicao == kEstadual)
+            regioes = kNumEstados;
         if (!indiceou(p.liga, regioes)) return registro("partida", i, "liga");
         if (!booleano(p.jogado)) return registro("partida", i, "jogado");
     }
@@ -294,7 +309,8 @@ std::string confereeventos(const Mundo& m) {
         const TEventoPartida& e = m.eventosrelatorios[i];
         if (!indiceou(e.time, m.times.size()) || !indiceou(e.jogador, m.jogadores.size()))
             return registro("evento", i, "índice");
-        if (e.partida < 0 || static_cast<size_t>(e.partida) >= m.relatorios.size()) return registro("evento", i, "relatório");
+        if (e.partida < 0 || static_cast<size_t>(e.partida) >= m.relatorios.size())
+            return registro("evento", i, "relatório");
     }
     return {};
 }
@@ -303,16 +319,19 @@ std::string conferehistoricostitulos(const Mundo& m) {
     const size_t nt = m.times.size();
     for (size_t i = 0; i < m.historicocolocados.size(); ++i) {
         const THistoricoColocado& h = m.historicocolocados[i];
-        if (!indiceou(h.time, nt) || !competicaovalida(h.competicao)) return registro("colocados", i, "índice");
+        if (!indiceou(h.time, nt) || !competicaovalida(h.competicao))
+            return registro("colocados", i, "índice");
     }
     for (size_t i = 0; i < m.historicotecnicos.size(); ++i) {
         const THistoricoTecnico& h = m.historicotecnicos[i];
-        if (!indiceou(h.time, nt) || !indiceou(h.tecnico, m.tecnicos.size()) || !competicaovalida(h.competicao))
+        if (!indiceou(h.time, nt) || !indiceou(h.tecnico, m.tecnicos.size()) ||
+            !competicaovalida(h.competicao))
             return registro("técnicos campeões", i, "índice");
     }
     for (size_t i = 0; i < m.historicoartilheiros.size(); ++i) {
         const THistoricoArtilheiro& h = m.historicoartilheiros[i];
-        if (!indiceou(h.time, nt) || !indiceou(h.jogador, m.jogadores.size()) || !competicaovalida(h.competicao))
+        if (!indiceou(h.time, nt) || !indiceou(h.jogador, m.jogadores.size()) ||
+            !competicaovalida(h.competicao))
             return registro("artilheiros", i, "índice");
     }
     return {};
@@ -384,19 +403,38 @@ std::string conferevalores(const Mundo& m) {
         if (!e.empty()) return e;
     for (size_t d = 0; d < m.precospadrao.size(); ++d)
         for (int32_t p : m.precospadrao[d])
-            if (!entre(p, 0, 999)) return "preços padrão: divisão " + std::to_string(d) + " fora de 0..999";
+            if (!entre(p, 0, 999))
+                return "preços padrão: divisão " + std::to_string(d) + " fora de 0..999";
     return {};
 }
 
 std::string conferejogosalvo(const Mundo& m) {
     using Checagem = std::string (*)(const Mundo&);
     static constexpr Checagem kChecagens[] = {
-        confereestado,     conferejogadores,  conferehistoricos,   conferetimes,
-        confereselecoes,   conferetecnicos,   conferefinancas,     confereconfrontos,
-        conferechaves,     confereestaduais,  conferelatorios,     conferecampeoes,
-        confereconvocacoes, conferemensagens, confereamistosos,    confereligas,
-        conferepartidas,   confereeventos,    conferehistoricostitulos, confereresultados,
-        conferetransferencias, conferecontratacoes, confereobras,  confereemprestimos,
+        confereestado,
+        conferejogadores,
+        conferehistoricos,
+        conferetimes,
+        confereselecoes,
+        conferetecnicos,
+        conferefinancas,
+        confereconfrontos,
+        conferechaves,
+        confereestaduais,
+        conferelatorios,
+        conferecampeoes,
+        confereconvocacoes,
+        conferemensagens,
+        confereamistosos,
+        confereligas,
+        conferepartidas,
+        confereeventos,
+        conferehistoricostitulos,
+        confereresultados,
+        conferetransferencias,
+        conferecontratacoes,
+        confereobras,
+        confereemprestimos,
         conferevalores,
     };
     for (Checagem c : kChecagens) {

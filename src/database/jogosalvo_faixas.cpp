@@ -34,50 +34,70 @@ constexpr double kAssentos = 10'000'000;
 template <class C>
 constexpr TipoCampo tipode() {
     using E = std::remove_all_extents_t<C>;
-    if constexpr (std::is_same_v<E, double>) return TipoCampo::F64;
-    else if constexpr (std::is_same_v<E, float>) return TipoCampo::F32;
-    else if constexpr (std::is_same_v<E, uint8_t>) return TipoCampo::U8;
+    if constexpr (std::is_same_v<E, double>)
+        return TipoCampo::F64;
+    else if constexpr (std::is_same_v<E, float>)
+        return TipoCampo::F32;
+    else if constexpr (std::is_same_v<E, uint8_t>)
+        return TipoCampo::U8;
     else {
         static_assert(std::is_same_v<E, int32_t>);
         return TipoCampo::I32;
     }
 }
 
-#define CAMPO(R, c, minimo, maximo)                                                                       \
-    TFaixaCampo {                                                                                          \
-        #c, offsetof(R, c), tipode<decltype(R::c)>(),                                                     \
-            static_cast<int>(sizeof(R::c) / sizeof(std::remove_all_extents_t<decltype(R::c)>)), minimo, maximo \
+#define CAMPO(R, c, minimo, maximo)                                                                \
+    TFaixaCampo {                                                                                  \
+#c, offsetof(R, c), tipode < decltype(R::c)>(),                                            \
+            static_cast < int>(sizeof(R::c) / sizeof(std::remove_all_extents_t <decltype(R::c)>)), \
+            minimo, maximo                                                                         \
     }
 
 #define FLAG(R, c) CAMPO(R, c, 0, 1)
 
 constexpr TFaixaCampo kFEstado[] = {
-    CAMPO(TEstadoJogo, fasecopa, 0, 100),      CAMPO(TEstadoJogo, marcacopa, 0, 100),
-    CAMPO(TEstadoJogo, jogocopa, 0, 100),      CAMPO(TEstadoJogo, turnoestadual, 0, 100),
-    CAMPO(TEstadoJogo, faseestadual, 0, 100),  CAMPO(TEstadoJogo, turnolib, 0, 100),
-    CAMPO(TEstadoJogo, faselib, 0, 100),       CAMPO(TEstadoJogo, jogolib, 0, 100),
-    CAMPO(TEstadoJogo, turnosul, 0, 100),      CAMPO(TEstadoJogo, fasesul, 0, 100),
-    CAMPO(TEstadoJogo, jogosul, 0, 100),       CAMPO(TEstadoJogo, fasemundial, 0, 100),
+    CAMPO(TEstadoJogo, fasecopa, 0, 100),
+    CAMPO(TEstadoJogo, marcacopa, 0, 100),
+    CAMPO(TEstadoJogo, jogocopa, 0, 100),
+    CAMPO(TEstadoJogo, turnoestadual, 0, 100),
+    CAMPO(TEstadoJogo, faseestadual, 0, 100),
+    CAMPO(TEstadoJogo, turnolib, 0, 100),
+    CAMPO(TEstadoJogo, faselib, 0, 100),
+    CAMPO(TEstadoJogo, jogolib, 0, 100),
+    CAMPO(TEstadoJogo, turnosul, 0, 100),
+    CAMPO(TEstadoJogo, fasesul, 0, 100),
+    CAMPO(TEstadoJogo, jogosul, 0, 100),
+    CAMPO(TEstadoJogo, fasemundial, 0, 100),
     CAMPO(TEstadoJogo, numselecoestorneio, 0, 64),
     CAMPO(TEstadoJogo, fasetorneio, 0, 100),
     // Editions index the 50 entries of each tournament's history.
-    CAMPO(TEstadoJogo, edicoes, 0, 50),        CAMPO(TEstadoJogo, sede, -1, 202),
+    CAMPO(TEstadoJogo, edicoes, 0, 50),
+    CAMPO(TEstadoJogo, sede, -1, 202),
     CAMPO(TEstadoJogo, cores, 0, 0xFFFFFF),
-    FLAG(TEstadoJogo, vertrocatecnicos),       FLAG(TEstadoJogo, verintervalo),
-    FLAG(TEstadoJogo, verpenalty),             FLAG(TEstadoJogo, cornalista),
-    FLAG(TEstadoJogo, som),                    FLAG(TEstadoJogo, negrito),
-    FLAG(TEstadoJogo, salvarescalacao),        FLAG(TEstadoJogo, renovacontrato),
-    FLAG(TEstadoJogo, ckcopa),                 FLAG(TEstadoJogo, ckestadual),
-    FLAG(TEstadoJogo, ckinter),                FLAG(TEstadoJogo, ckinter3),
-    FLAG(TEstadoJogo, ckcopamundo),            FLAG(TEstadoJogo, ckeurocopa),
-    FLAG(TEstadoJogo, ckcopaamerica),          FLAG(TEstadoJogo, marcatelafim),
+    FLAG(TEstadoJogo, vertrocatecnicos),
+    FLAG(TEstadoJogo, verintervalo),
+    FLAG(TEstadoJogo, verpenalty),
+    FLAG(TEstadoJogo, cornalista),
+    FLAG(TEstadoJogo, som),
+    FLAG(TEstadoJogo, negrito),
+    FLAG(TEstadoJogo, salvarescalacao),
+    FLAG(TEstadoJogo, renovacontrato),
+    FLAG(TEstadoJogo, ckcopa),
+    FLAG(TEstadoJogo, ckestadual),
+    FLAG(TEstadoJogo, ckinter),
+    FLAG(TEstadoJogo, ckinter3),
+    FLAG(TEstadoJogo, ckcopamundo),
+    FLAG(TEstadoJogo, ckeurocopa),
+    FLAG(TEstadoJogo, ckcopaamerica),
+    FLAG(TEstadoJogo, marcatelafim),
     FLAG(TEstadoJogo, gruposreais2006),
 };
 
 constexpr TFaixaCampo kFJogador[] = {
     FLAG(TJogador, estrela),
     CAMPO(TJogador, idade, 0, 120),
-    // Strength stops at 100 through the yearly evolution; the start adds at most 19 to a base of 65.
+    // Strength stops at 100 through the yearly evolution; the start adds at most 19 to a base
+    // of 65.
     CAMPO(TJogador, forca, 0, 150),
     CAMPO(TJogador, salario, 0, 10'000'000),
     CAMPO(TJogador, passe, 0, kDinheiro),
@@ -107,8 +127,10 @@ constexpr TFaixaCampo kFJogador[] = {
 };
 
 constexpr TFaixaCampo kFHistorico[] = {
-    CAMPO(THistoricoJogador, gols, 0, kContador),      CAMPO(THistoricoJogador, partidas, 0, kContador),
-    CAMPO(THistoricoJogador, amarelos, 0, kContador),  CAMPO(THistoricoJogador, vermelhos, 0, kContador),
+    CAMPO(THistoricoJogador, gols, 0, kContador),
+    CAMPO(THistoricoJogador, partidas, 0, kContador),
+    CAMPO(THistoricoJogador, amarelos, 0, kContador),
+    CAMPO(THistoricoJogador, vermelhos, 0, kContador),
     CAMPO(THistoricoJogador, contusoes, 0, kContador),
 };
 
@@ -133,8 +155,12 @@ constexpr TFaixaCampo kFTime[] = {
     CAMPO(TTime, ultimoresultado, 0, 2),
     CAMPO(TTime, precoingresso, 0, kPrecoIngresso),
     CAMPO(TTime, capacidade, 0, kAssentos),
-    FLAG(TTime, nacopa),  FLAG(TTime, notorneio), FLAG(TTime, noestadual),
-    FLAG(TTime, nalib),   FLAG(TTime, nasul),     FLAG(TTime, nomundial),
+    FLAG(TTime, nacopa),
+    FLAG(TTime, notorneio),
+    FLAG(TTime, noestadual),
+    FLAG(TTime, nalib),
+    FLAG(TTime, nasul),
+    FLAG(TTime, nomundial),
     CAMPO(TTime, esquema, 0, 999),
     CAMPO(TTime, estilo, -1, 100),
     CAMPO(TTime, marcacao, -1, 100),
@@ -151,7 +177,10 @@ constexpr TFaixaCampo kFTecnico[] = {
     CAMPO(TTecnico, divisao, 0, 4),
     CAMPO(TTecnico, pontosranking, -kContador, kContador),
     CAMPO(TTecnico, pontosrankingsemestadual, -kContador, kContador),
-    FLAG(TTecnico, ofertaano), FLAG(TTecnico, humano), FLAG(TTecnico, convidadoselecao), FLAG(TTecnico, empregado),
+    FLAG(TTecnico, ofertaano),
+    FLAG(TTecnico, humano),
+    FLAG(TTecnico, convidadoselecao),
+    FLAG(TTecnico, empregado),
     CAMPO(TTecnico, carencia, -kContadorTemporada, 100),
     CAMPO(TTecnico, jogos, 0, kContador),
     CAMPO(TTecnico, vitorias, 0, kContador),
@@ -162,12 +191,18 @@ constexpr TFaixaCampo kFTecnico[] = {
 };
 
 constexpr TFaixaCampo kFFinancas[] = {
-    CAMPO(TFinancas, salariosemanal, -kDinheiro, kDinheiro), CAMPO(TFinancas, salarios, -kDinheiro, kDinheiro),
-    CAMPO(TFinancas, ingressos, -kDinheiro, kDinheiro),      CAMPO(TFinancas, obrasestadio, -kDinheiro, kDinheiro),
-    CAMPO(TFinancas, vendas, -kDinheiro, kDinheiro),         CAMPO(TFinancas, compras, -kDinheiro, kDinheiro),
-    CAMPO(TFinancas, emprestimo, -kDinheiro, kDinheiro),     CAMPO(TFinancas, premios, -kDinheiro, kDinheiro),
-    CAMPO(TFinancas, juros, -kDinheiro, kDinheiro),          CAMPO(TFinancas, patrocinio, -kDinheiro, kDinheiro),
-    CAMPO(TFinancas, diversos, -kDinheiro, kDinheiro),       CAMPO(TFinancas, multas, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, salariosemanal, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, salarios, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, ingressos, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, obrasestadio, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, vendas, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, compras, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, emprestimo, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, premios, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, juros, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, patrocinio, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, diversos, -kDinheiro, kDinheiro),
+    CAMPO(TFinancas, multas, -kDinheiro, kDinheiro),
 };
 
 constexpr TFaixaCampo kFLiga[] = {
@@ -176,21 +211,30 @@ constexpr TFaixaCampo kFLiga[] = {
 
 constexpr TFaixaCampo kFEstadual[] = {
     CAMPO(TEstadual, finalgols, 0, kGols),
-    FLAG(TEstadual, temhumano), FLAG(TEstadual, temestadual), FLAG(TEstadual, jogouhoje),
+    FLAG(TEstadual, temhumano),
+    FLAG(TEstadual, temestadual),
+    FLAG(TEstadual, jogouhoje),
 };
 
 constexpr TFaixaCampo kFPartida[] = {
-    CAMPO(TPartida, golsmandante, 0, kGols),      CAMPO(TPartida, golsvisitante, 0, kGols),
-    CAMPO(TPartida, penaltismandante, 0, kGols),  CAMPO(TPartida, penaltisvisitante, 0, kGols),
-    CAMPO(TPartida, rodada, -1, 1000),            CAMPO(TPartida, turno, -1, 1000),
-    CAMPO(TPartida, chave, -1, 1000),             CAMPO(TPartida, data, 0, kDataMaxima),
+    CAMPO(TPartida, golsmandante, 0, kGols),
+    CAMPO(TPartida, golsvisitante, 0, kGols),
+    CAMPO(TPartida, penaltismandante, 0, kGols),
+    CAMPO(TPartida, penaltisvisitante, 0, kGols),
+    CAMPO(TPartida, rodada, -1, 1000),
+    CAMPO(TPartida, turno, -1, 1000),
+    CAMPO(TPartida, chave, -1, 1000),
+    CAMPO(TPartida, data, 0, kDataMaxima),
 };
 
 constexpr TFaixaCampo kFRelatorio[] = {
-    CAMPO(TRelatorioPartida, golsmandante, 0, kGols),   CAMPO(TRelatorioPartida, golsvisitante, 0, kGols),
-    CAMPO(TRelatorioPartida, renda, 0, 2'000'000'000),  CAMPO(TRelatorioPartida, publico, 0, 4 * kAssentos),
+    CAMPO(TRelatorioPartida, golsmandante, 0, kGols),
+    CAMPO(TRelatorioPartida, golsvisitante, 0, kGols),
+    CAMPO(TRelatorioPartida, renda, 0, 2'000'000'000),
+    CAMPO(TRelatorioPartida, publico, 0, 4 * kAssentos),
     CAMPO(TRelatorioPartida, publicosetor, 0, kAssentos),
-    CAMPO(TRelatorioPartida, substituicoes, 0, 11),     CAMPO(TRelatorioPartida, data, 0, kDataMaxima),
+    CAMPO(TRelatorioPartida, substituicoes, 0, 11),
+    CAMPO(TRelatorioPartida, data, 0, kDataMaxima),
     FLAG(TRelatorioPartida, decididopenaltis),
 };
 
@@ -260,7 +304,8 @@ std::span<const TFaixaCampo> faixasobra() { return kFObra; }
 std::span<const TFaixaCampo> faixasamistoso() { return kFAmistoso; }
 std::span<const TFaixaCampo> faixaseventos() { return kFEvento; }
 
-std::string conferefaixas(const void* registro, std::span<const TFaixaCampo> faixas, std::string_view quem) {
+std::string conferefaixas(const void* registro, std::span<const TFaixaCampo> faixas,
+                          std::string_view quem) {
     const auto* base = static_cast<const uint8_t*>(registro);
     for (const TFaixaCampo& f : faixas) {
         for (int k = 0; k < f.contagem; ++k) {

@@ -22,7 +22,7 @@ struct TFaixaCampo {
     std::string_view nome;
     size_t deslocamento;  // within the record
     TipoCampo tipo;
-    int contagem;  // elements of an array field, 1 for a scalar
+    int contagem;           // elements of an array field, 1 for a scalar
     double minimo, maximo;  // inclusive; floating values must also be finite
 };
 
@@ -47,11 +47,13 @@ std::span<const TFaixaCampo> faixaseventos();
 
 // Why the record at `registro` breaks one of `faixas` ("jogador 12: idade 1000000000 fora de
 // 0..120"), or "" when every field is in range. `quem` names the record.
-std::string conferefaixas(const void* registro, std::span<const TFaixaCampo> faixas, std::string_view quem);
+std::string conferefaixas(const void* registro, std::span<const TFaixaCampo> faixas,
+                          std::string_view quem);
 
 // The same over a whole table of records.
 template <class T>
-std::string conferetabela(std::span<const T> tabela, std::span<const TFaixaCampo> faixas, std::string_view nome) {
+std::string conferetabela(std::span<const T> tabela, std::span<const TFaixaCampo> faixas,
+                          std::string_view nome) {
     for (size_t i = 0; i < tabela.size(); ++i) {
         std::string erro = conferefaixas(&tabela[i], faixas, {});
         if (!erro.empty()) return std::string(nome) + " " + std::to_string(i) + ": " + erro;

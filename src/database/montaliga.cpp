@@ -36,7 +36,8 @@ void distribuidivisoes(Mundo& m, TLiga& liga, const std::vector<TEntradaLiga>& o
             liga.times[d][i % pordiv] = time;
             liga.classificacao[d][i % pordiv] = time;
         }
-        if (time >= 0 && time < static_cast<int>(m.times.size())) m.times[time].divisao = colocado ? d + 1 : 0;
+        if (time >= 0 && time < static_cast<int>(m.times.size()))
+            m.times[time].divisao = colocado ? d + 1 : 0;
     }
 }
 
@@ -45,7 +46,8 @@ int montaliga(Mundo& m, Preparacao& p, int slot, int pais) {
     std::vector<TEntradaLiga> lista;
     for (const TResumoLido& r : p.resumos) {
         if (r.resumo.pais != pais || !clubeutilizavel(r.resumo)) continue;
-        if (pais == kPersonalizado && static_cast<int>(lista.size()) >= kMaxClubesPersonalizado) break;
+        if (pais == kPersonalizado && static_cast<int>(lista.size()) >= kMaxClubesPersonalizado)
+            break;
         TTime t{};
         t.nome = r.resumo.nome;
         t.pais = pais;

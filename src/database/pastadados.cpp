@@ -53,8 +53,10 @@ TPastaDados escolhepastadados(const std::optional<std::string>& opcao, const LeA
     }
     const auto casa = variavel(ambiente, "HOME");
     if (!casa || !fs::path(*casa).is_absolute()) {
-        r.erro = "Não foi possível achar a pasta de dados: a variável HOME não está definida (use --dados PASTA "
-                 "ou TARVELLO_DADOS)";
+        r.erro =
+            "Não foi possível achar a pasta de dados: a variável HOME não está definida (use "
+            "--dados PASTA "
+            "ou TARVELLO_DADOS)";
         return r;
     }
     r.pasta = (fs::path(*casa) / ".local" / "share" / "tarvello").lexically_normal();
@@ -65,13 +67,15 @@ TPastaDados escolhepastadados(const std::optional<std::string>& opcao) {
     std::error_code ec;
     fs::path atual = fs::current_path(ec);
     if (ec) atual.clear();  // a removed working folder: the other rules still apply
-    return escolhepastadados(opcao, [](const char* n) { return std::getenv(n); }, atual);
+    return escolhepastadados(
+        opcao, [](const char* n) { return std::getenv(n); }, atual);
 }
 
 std::string preparapastadados(const fs::path& pasta) {
     std::error_code ec;
     fs::create_directories(pasta / "sav", ec);
-    if (ec) return "Não foi possível criar a pasta de dados " + pasta.string() + ": " + ec.message();
+    if (ec)
+        return "Não foi possível criar a pasta de dados " + pasta.string() + ": " + ec.message();
     if (!fs::is_directory(pasta, ec) || !fs::is_directory(pasta / "sav", ec))
         return "A pasta de dados " + pasta.string() + " não é uma pasta";
     // Writing a real file is the only check that also sees read-only mounts, full disks and
@@ -93,9 +97,12 @@ std::string preparapastadados(const fs::path& pasta) {
     return {};
 }
 
-bool temmundo(const fs::path& pasta) { return !listaentradas(pastatimes(pasta), ".b08", true).empty(); }
+bool temmundo(const fs::path& pasta) {
+    return !listaentradas(pastatimes(pasta), ".b08", true).empty();
+}
 
-std::string criamundo(const fs::path& pasta, uint64_t semente, TMundoGerado* gerado, const Progresso& progresso) {
+std::string criamundo(const fs::path& pasta, uint64_t semente, TMundoGerado* gerado,
+                      const Progresso& progresso) {
     auto avanca = [&](int p) {
         if (progresso) progresso(p);
     };
@@ -107,7 +114,8 @@ std::string criamundo(const fs::path& pasta, uint64_t semente, TMundoGerado* ger
         // A half-written world must not pass for a world at the next start: without its club
         // files the folder is offered the sample world again.
         std::error_code ec;
-        for (const auto& c : mundo.clubes) fs::remove(pastatimes(pasta) / (c.cabecalho.arquivo.utf8() + ".b08"), ec);
+        for (const auto& c : mundo.clubes)
+            fs::remove(pastatimes(pasta) / (c.cabecalho.arquivo.utf8() + ".b08"), ec);
     }
     avanca(100);
     if (gerado) *gerado = std::move(mundo);

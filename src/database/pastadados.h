@@ -50,8 +50,8 @@ using Progresso = std::function<void(int)>;
 // a data folder, used by the first start of the game and by `tarvello-cli gerar-base`. Whatever
 // belongs beside a new world is added here. `gerado`, when given, receives what was written.
 // Empty text on success.
-std::string criamundo(const std::filesystem::path& pasta, uint64_t semente, TMundoGerado* gerado = nullptr,
-                      const Progresso& progresso = {});
+std::string criamundo(const std::filesystem::path& pasta, uint64_t semente,
+                      TMundoGerado* gerado = nullptr, const Progresso& progresso = {});
 
 // The seed of the world the first start writes: every installation starts from the same world.
 inline constexpr uint64_t kSementeMundoInicial = 1;

@@ -14,15 +14,18 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
     std::vector<TResumoLido> lidos = tarvello::lerresumos(raiz, &erros);
     for (const std::string& e : erros) p.avisos.push_back("Arquivo de time ignorado: teams/" + e);
     for (TResumoLido& r : lidos) {
-        // Told once, when the files are first read; the values the game uses are the corrected ones.
+        // Told once, when the files are first read; the values the game uses are the corrected
+        // ones.
         if (!r.correcoes.empty())
-            p.avisos.push_back("Arquivo de time corrigido: teams/" + r.arquivo + ": " + juntacorrecoes(r.correcoes));
+            p.avisos.push_back("Arquivo de time corrigido: teams/" + r.arquivo + ": " +
+                               juntacorrecoes(r.correcoes));
         if (r.resumo.pais == kPersonalizado) {
             // Told only for a club that could play; an unplayable one is left out silently anyway.
             if (clubeutilizavel(r.resumo))
-                p.avisos.push_back("Arquivo de time ignorado: teams/" + r.arquivo +
-                                   ": país \"Personalizado\" (202), que não é um país de liga nem do campeonato "
-                                   "personalizado");
+                p.avisos.push_back(
+                    "Arquivo de time ignorado: teams/" + r.arquivo +
+                    ": país \"Personalizado\" (202), que não é um país de liga nem do campeonato "
+                    "personalizado");
             continue;
         }
         if (clubeutilizavel(r.resumo)) ++p.clubesusaveis[r.resumo.pais];
@@ -31,8 +34,10 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
     erros.clear();
     std::vector<std::string> correcoes;
     p.selecoes = lerselecoes(raiz, &erros, &correcoes);
-    for (const std::string& e : erros) p.avisos.push_back("Arquivo de seleção ignorado: teams/selecoes/" + e);
-    for (const std::string& c : correcoes) p.avisos.push_back("Arquivo de seleção corrigido: teams/selecoes/" + c);
+    for (const std::string& e : erros)
+        p.avisos.push_back("Arquivo de seleção ignorado: teams/selecoes/" + e);
+    for (const std::string& c : correcoes)
+        p.avisos.push_back("Arquivo de seleção corrigido: teams/selecoes/" + c);
 
     namespace fs = std::filesystem;
     const fs::path times = pastatimes(raiz);
@@ -49,13 +54,15 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
     } else if (p.resumos.empty()) {
         motivo = "nenhum arquivo .b08 legível";
     }
-    if (!motivo.empty()) p.erro = "Nenhum arquivo de time em " + times.string() + " (" + motivo + ")";
+    if (!motivo.empty())
+        p.erro = "Nenhum arquivo de time em " + times.string() + " (" + motivo + ")";
 }
 
 std::vector<TPaisOferecido> paisesoferecidos(const Preparacao& p, int minimo) {
     std::vector<TPaisOferecido> v;
     for (int pais = 0; pais < kPersonalizado; ++pais)
-        if (p.clubesusaveis[pais] >= std::max(1, minimo)) v.push_back({pais, p.clubesusaveis[pais]});
+        if (p.clubesusaveis[pais] >= std::max(1, minimo))
+            v.push_back({pais, p.clubesusaveis[pais]});
     return v;
 }
 

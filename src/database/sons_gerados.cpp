@@ -32,7 +32,8 @@ struct Ruido {
 
 std::vector<int16_t> amostras(const std::vector<double>& v) {
     std::vector<int16_t> r(v.size());
-    for (size_t i = 0; i < v.size(); ++i) r[i] = static_cast<int16_t>(std::clamp(v[i], -1.0, 1.0) * 30000);
+    for (size_t i = 0; i < v.size(); ++i)
+        r[i] = static_cast<int16_t>(std::clamp(v[i], -1.0, 1.0) * 30000);
     return r;
 }
 

@@ -9,7 +9,8 @@ int contaarquivostimes(const fs::path& raiz) {
     return static_cast<int>(listaentradas(pastatimes(raiz), ".b08", true).size());
 }
 
-BaseEditor carregatimes(const fs::path& raiz, const ProgressoEditor& progresso, std::vector<std::string>* erros) {
+BaseEditor carregatimes(const fs::path& raiz, const ProgressoEditor& progresso,
+                        std::vector<std::string>* erros) {
     BaseEditor b;
     b.raiz = raiz;
     const fs::path pasta = pastatimes(raiz);
@@ -45,7 +46,8 @@ std::vector<int> clubeslistados(const BaseEditor& b) {
 }
 
 bool selecaoemuso(const BaseEditor& b, int pais) {
-    return pais >= 0 && pais < kPersonalizado && !b.selecoes[static_cast<size_t>(pais)].tecnico.vazio();
+    return pais >= 0 && pais < kPersonalizado &&
+           !b.selecoes[static_cast<size_t>(pais)].tecnico.vazio();
 }
 
 std::vector<int> selecoesemuso(const BaseEditor& b) {
@@ -56,7 +58,8 @@ std::vector<int> selecoesemuso(const BaseEditor& b) {
 }
 
 bool clubevalido(const BaseEditor& b, int clube) {
-    return clube >= 0 && clube < static_cast<int>(b.clubes.size()) && !b.clubes[static_cast<size_t>(clube)].excluido;
+    return clube >= 0 && clube < static_cast<int>(b.clubes.size()) &&
+           !b.clubes[static_cast<size_t>(clube)].excluido;
 }
 
 fs::path arquivodoclube(const BaseEditor& b, int clube) {

@@ -25,7 +25,7 @@ struct TClubeEditor {
 };
 
 struct BaseEditor {
-    std::filesystem::path raiz;  // the data folder (holds teams/)
+    std::filesystem::path raiz;        // the data folder (holds teams/)
     std::vector<TClubeEditor> clubes;  // in file-listing order; index = club number
     // National teams by country 0..201; a slot is in use when its coach is not empty.
     std::array<TSelecao, kPersonalizado> selecoes{};

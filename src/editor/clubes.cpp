@@ -18,7 +18,8 @@ int32_t proximocaractere(const std::string& s, size_t& i) {
         ++i;
         return c;
     }
-    if ((c & 0xE0) == 0xC0 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+    if ((c & 0xE0) == 0xC0 && i + 1 < s.size() &&
+        (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
         const int32_t cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
         i += 2;
         return cp;
@@ -143,7 +144,9 @@ std::string excluiclube(BaseEditor& b, int clube) {
     fs::remove(arquivo, ec);
     std::error_code ec2;
     const bool resta = fs::symlink_status(arquivo, ec2).type() != fs::file_type::not_found;
-    if (ec || resta) return "Não foi possível excluir o arquivo " + b.clubes[static_cast<size_t>(clube)].nomearquivo;
+    if (ec || resta)
+        return "Não foi possível excluir o arquivo " +
+               b.clubes[static_cast<size_t>(clube)].nomearquivo;
     b.clubes[static_cast<size_t>(clube)].excluido = true;
     return {};
 }
@@ -152,7 +155,8 @@ std::vector<std::string> listaescudos(const fs::path& raiz, bool selecoes) {
     const fs::path pasta = selecoes ? pastaselecoes(raiz) : pastaescudos(raiz);
     std::vector<std::string> v;
     for (const char* ext : {".gif", ".bmp"})
-        for (const auto& nome : listaentradas(pasta, ext, true)) v.push_back(nome.substr(0, nome.size() - 4));
+        for (const auto& nome : listaentradas(pasta, ext, true))
+            v.push_back(nome.substr(0, nome.size() - 4));
     return v;
 }
 

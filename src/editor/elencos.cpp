@@ -98,12 +98,15 @@ auto consulta(const BaseEditor& b, RefElenco r, F&& f) {
 
 std::string confere(const TJogadorEditor& j) {
     if (!posicaovalida(j.posicao)) return "Posição inválida";
-    if (itemdahabilidade(j.posicao, j.habilidade1) < 0 || itemdahabilidade(j.posicao, j.habilidade2) < 0)
+    if (itemdahabilidade(j.posicao, j.habilidade1) < 0 ||
+        itemdahabilidade(j.posicao, j.habilidade2) < 0)
         return "Característica inválida para a posição";
     return {};
 }
 
-std::string cheio(RefElenco r) { return "Você já tem " + std::to_string(numslots(r)) + " jogadores no time"; }
+std::string cheio(RefElenco r) {
+    return "Você já tem " + std::to_string(numslots(r)) + " jogadores no time";
+}
 
 }  // namespace
 
@@ -117,16 +120,20 @@ int numslots(RefElenco r) { return r.selecao ? kMaxJogadoresSelecao : kMaxJogado
 int jogadoresnoelenco(const BaseEditor& b, RefElenco r) {
     if (!elencovalido(b, r)) return 0;
     return consulta(b, r, [](const auto& rec) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(rec)>, TSelecao>) return slotsusados(rec);
-        else return slotsusados(rec.elenco);
+        if constexpr (std::is_same_v<std::decay_t<decltype(rec)>, TSelecao>)
+            return slotsusados(rec);
+        else
+            return slotsusados(rec.elenco);
     });
 }
 
 bool slotusado(const BaseEditor& b, RefElenco r, int slot) {
     if (!elencovalido(b, r) || slot < 0 || slot >= numslots(r)) return false;
     return consulta(b, r, [&](const auto& rec) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(rec)>, TSelecao>) return !slotlivre(rec.nome[slot]);
-        else return !slotlivre(rec.elenco.nome[slot]);
+        if constexpr (std::is_same_v<std::decay_t<decltype(rec)>, TSelecao>)
+            return !slotlivre(rec.nome[slot]);
+        else
+            return !slotlivre(rec.elenco.nome[slot]);
     });
 }
 
@@ -170,13 +177,15 @@ int itemdahabilidade(int posicao, int habilidade) {
 std::string textocaracteristicas(int habilidade1, int habilidade2) {
     if (!habilidadevalida(habilidade1) || !habilidadevalida(habilidade2)) return {};
     if (habilidade1 == habilidade2) return std::string(nomehabilidade(habilidade1));
-    return std::string(siglahabilidade(habilidade1)) + "/" + std::string(siglahabilidade(habilidade2));
+    return std::string(siglahabilidade(habilidade1)) + "/" +
+           std::string(siglahabilidade(habilidade2));
 }
 
 int limitaidade(int idade) { return std::clamp(idade, kIdadeMinima, kIdadeMaxima); }
 
 int paisinicialjogador(const BaseEditor& b) {
-    return b.paisultimojogador > 0 && b.paisultimojogador < kPersonalizado ? b.paisultimojogador : kBrasil;
+    return b.paisultimojogador > 0 && b.paisultimojogador < kPersonalizado ? b.paisultimojogador
+                                                                           : kBrasil;
 }
 
 std::string adicionajogador(BaseEditor& b, RefElenco r, const TJogadorEditor& j, int* slot) {
@@ -245,7 +254,8 @@ std::string envelhecejogador(BaseEditor& b, int clube, int slot) {
 }
 
 bool podereceber(const BaseEditor& b, int de, int para) {
-    if (de == para || !clubevalido(b, para) || b.clubes[static_cast<size_t>(para)].dados.cabecalho.versao != kVersaoArquivo)
+    if (de == para || !clubevalido(b, para) ||
+        b.clubes[static_cast<size_t>(para)].dados.cabecalho.versao != kVersaoArquivo)
         return false;
     return primeirolivre(b.clubes[static_cast<size_t>(para)].dados) >= 0;
 }
@@ -267,9 +277,11 @@ std::string transferejogador(BaseEditor& b, int slot, int de, int para) {
     destino.cabecalho.valido = clubejogavel(destino.elenco) ? 1 : 0;
     origem.cabecalho.valido = clubejogavel(origem.elenco) ? 1 : 0;
     GravacaoPreparada gdestino, gorigem;
-    if (auto erro = preparagravacao(arquivodoclube(b, para), codificaclube(destino), gdestino); !erro.empty())
+    if (auto erro = preparagravacao(arquivodoclube(b, para), codificaclube(destino), gdestino);
+        !erro.empty())
         return erro;
-    if (auto erro = preparagravacao(arquivodoclube(b, de), codificaclube(origem), gorigem); !erro.empty()) {
+    if (auto erro = preparagravacao(arquivodoclube(b, de), codificaclube(origem), gorigem);
+        !erro.empty()) {
         descartagravacao(gdestino);
         return erro;
     }
@@ -281,7 +293,8 @@ std::string transferejogador(BaseEditor& b, int slot, int de, int para) {
         return erro;
     }
     if (auto erro = confirmagravacao(gorigem); !erro.empty()) {
-        if (auto erro2 = gravaarquivo(arquivodoclube(b, para), antigo); !erro2.empty()) return erro + "; " + erro2;
+        if (auto erro2 = gravaarquivo(arquivodoclube(b, para), antigo); !erro2.empty())
+            return erro + "; " + erro2;
         return erro;
     }
     b.clubes[static_cast<size_t>(para)].dados = destino;
@@ -298,7 +311,8 @@ ResultadoCopia dragjogadorselecao(BaseEditor& b, int clube, int slot, std::strin
     if (slotsusados(s) >= kMaxJogadoresSelecao) return ResultadoCopia::SelecaoCheia;
     const TString<35>& nome = b.clubes[static_cast<size_t>(clube)].dados.elenco.nome[slot];
     for (int k = 0; k < kMaxJogadoresSelecao; ++k)
-        if (!slotlivre(s.nome[k]) && s.nome[k].bruto() == nome.bruto()) return ResultadoCopia::JaConvocado;
+        if (!slotlivre(s.nome[k]) && s.nome[k].bruto() == nome.bruto())
+            return ResultadoCopia::JaConvocado;
     TSelecao sel = s;
     const int k = primeirolivre(sel);
     sel.nome[k] = nome;

@@ -34,7 +34,7 @@ constexpr int kMaxTitulares = 11;
 constexpr int kMaxNomeJogador = 30;
 
 bool elencovalido(const BaseEditor& b, RefElenco r);  // a listed club, or a national team in use
-int numslots(RefElenco r);                             // 25 or 28
+int numslots(RefElenco r);                            // 25 or 28
 int jogadoresnoelenco(const BaseEditor& b, RefElenco r);  // used slots
 bool slotusado(const BaseEditor& b, RefElenco r, int slot);
 TJogadorEditor jogadordoslot(const BaseEditor& b, RefElenco r, int slot);
@@ -47,7 +47,7 @@ std::string elencocheio(const BaseEditor& b, RefElenco r);
 // Abilities a position may hold: 0..3 for a goalkeeper, 4..13 for the others. The dialogs'
 // lists show them as items 0..n-1.
 int numitenshabilidade(int posicao);
-int habilidadedoitem(int posicao, int item);      // -1 when the item is not in the list
+int habilidadedoitem(int posicao, int item);        // -1 when the item is not in the list
 int itemdahabilidade(int posicao, int habilidade);  // -1 when the ability is not the position's
 // "Colocação" when both are equal, else the two abbreviations joined by "/".
 std::string textocaracteristicas(int habilidade1, int habilidade2);
@@ -59,7 +59,8 @@ int paisinicialjogador(const BaseEditor& b);
 // "Adicionar jogador": the first free slot receives the player (not a starter). Refused with
 // "Nome do jogador em Branco" for an empty name, when the squad is full, or when an ability
 // is not one of the position's. `slot` receives the slot used.
-std::string adicionajogador(BaseEditor& b, RefElenco r, const TJogadorEditor& j, int* slot = nullptr);
+std::string adicionajogador(BaseEditor& b, RefElenco r, const TJogadorEditor& j,
+                            int* slot = nullptr);
 // "Editar jogador": stores the name when not empty, and everything else always.
 std::string editajogador(BaseEditor& b, RefElenco r, int slot, const TJogadorEditor& j);
 // Frees the slot.

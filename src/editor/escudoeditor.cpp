@@ -9,7 +9,9 @@ namespace fs = std::filesystem;
 
 std::string confereescudo(const fs::path& raiz, const std::string& nome, bool selecao) {
     const std::string erro = "Não foi possível carregar o escudo " + nome;
-    if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "." || nome == "..") return erro;
+    if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "." ||
+        nome == "..")
+        return erro;
     const fs::path pasta = selecao ? pastaselecoes(raiz) : pastaescudos(raiz);
     for (const char* ext : {".gif", ".bmp"}) {
         const fs::path arquivo = pasta / (nome + ext);

@@ -27,8 +27,10 @@ void somatotaiscompeticao(Mundo& m, int tipo, int mandante, int visitante, int g
     if (tipo < 1 || tipo > 6 || !timevalido(m, mandante) || !timevalido(m, visitante)) return;
     auto& tm = m.times[mandante].totaiscompeticao[tipo - 1];
     auto& tv = m.times[visitante].totaiscompeticao[tipo - 1];
-    if (golsm > golsv) tm[0] += 3;
-    else if (golsv > golsm) tv[0] += 3;
+    if (golsm > golsv)
+        tm[0] += 3;
+    else if (golsv > golsm)
+        tv[0] += 3;
     else {
         tm[0] += 1;
         tv[0] += 1;
@@ -97,8 +99,7 @@ void contabilizatecnicos(Mundo& m, int tipo, int mandante, int visitante, int go
             m.times[mandante].ultimoresultado = empate ? 0 : (vencedor == mandante ? 1 : 2);
             m.times[visitante].ultimoresultado = empate ? 0 : (vencedor == visitante ? 1 : 2);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

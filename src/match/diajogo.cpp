@@ -151,10 +151,13 @@ void restauraposicoes(Mundo& m, const TJogos& g) {
 // to their own positions, and everyone's energy recovery. One pass over the player table.
 void recuperajogadores(Mundo& m) {
     std::vector<uint8_t> notela(m.times.size(), 0);
-    for (const TJogos& g : m.diajogo.jogos) notela[static_cast<size_t>(g.mandante)] = notela[static_cast<size_t>(g.visitante)] = 1;
+    for (const TJogos& g : m.diajogo.jogos)
+        notela[static_cast<size_t>(g.mandante)] = notela[static_cast<size_t>(g.visitante)] = 1;
     for (size_t j = 1; j < m.jogadores.size(); ++j) {
         TJogador& p = m.jogadores[j];
-        if (p.time < 0 || p.time >= static_cast<int>(notela.size()) || !notela[static_cast<size_t>(p.time)]) continue;
+        if (p.time < 0 || p.time >= static_cast<int>(notela.size()) ||
+            !notela[static_cast<size_t>(p.time)])
+            continue;
         recuperaenergia(m, static_cast<int>(j));
     }
 }
@@ -189,7 +192,8 @@ bool grupomostrado(const Mundo& m, int tipo, int grupo) {
         return grupo == m.ligareserva;
     }
     if (tipo == kEstadual)
-        return grupo >= 0 && grupo < kNumEstados && m.estaduais[static_cast<size_t>(grupo)].temhumano;
+        return grupo >= 0 && grupo < kNumEstados &&
+               m.estaduais[static_cast<size_t>(grupo)].temhumano;
     return true;
 }
 
@@ -223,7 +227,8 @@ void comecadia(Mundo& m) {
     const int tipo = m.estado.competicaoatual;
     std::vector<int> clubes;
     for (int i : partidasdehoje(m, tipo))
-        for (int t : {m.partidas[static_cast<size_t>(i)].mandante, m.partidas[static_cast<size_t>(i)].visitante})
+        for (int t : {m.partidas[static_cast<size_t>(i)].mandante,
+                      m.partidas[static_cast<size_t>(i)].visitante})
             if (std::find(clubes.begin(), clubes.end(), t) == clubes.end()) clubes.push_back(t);
     // A human club whose coach confirmed nothing (the headless tool) is lined up as the
     // computer would.
@@ -256,11 +261,13 @@ bool proximogrupo(Mundo& m, Interacao& ia) {
             const int grupo = c.grupos[static_cast<size_t>(c.grupo)];
             c.pendentes = partidasdogrupo(m, c.tipo, grupo);
             c.mostrado = grupomostrado(m, c.tipo, grupo);
-            if (c.tipo == kEstadual && grupo >= 0) m.estaduais[static_cast<size_t>(grupo)].jogouhoje = 1;
+            if (c.tipo == kEstadual && grupo >= 0)
+                m.estaduais[static_cast<size_t>(grupo)].jogouhoje = 1;
             if (c.pendentes.empty()) continue;
         }
         preparatela(m);
-        m.diajogo.campeaoliga = c.tipo == kLiga ? campeaorecente(m, c.grupos[static_cast<size_t>(c.grupo)]) : -1;
+        m.diajogo.campeaoliga =
+            c.tipo == kLiga ? campeaorecente(m, c.grupos[static_cast<size_t>(c.grupo)]) : -1;
         const size_t n = std::min<size_t>(c.pendentes.size(), kMaxJogosTela);
         for (size_t k = 0; k < n; ++k) {
             const int i = c.pendentes[k];
@@ -270,16 +277,20 @@ bool proximogrupo(Mundo& m, Interacao& ia) {
             const int slot = preparajogo(m, p.mandante, p.visitante, i);
             if (slot == 0) continue;
             TJogos& g = m.diajogo.jogos[static_cast<size_t>(slot - 1)];
-            const std::array<int, 4> setores = calculapublico(m, c.tipo, p.mandante, p.visitante, p.liga);
+            const std::array<int, 4> setores =
+                calculapublico(m, c.tipo, p.mandante, p.visitante, p.liga);
             for (int s = 0; s < 4; ++s) g.publicosetor[s] = setores[static_cast<size_t>(s)];
             g.publico = setores[0] + setores[1] + setores[2] + setores[3];
             g.renda = calcularenda(m, p.mandante, setores);
-            if (c.tipo == kMundialClubes) g.estadio.define(localmundial(m, i));
+            if (c.tipo == kMundialClubes)
+                g.estadio.define(localmundial(m, i));
             else if (c.tipo >= kCopaMundo)  // national teams play in the host's cities
-                g.estadio.define(cidadedojogo(m, m.times[static_cast<size_t>(p.mandante)].grupotorneio - 1, p.rodada,
-                                              p.chave));
+                g.estadio.define(
+                    cidadedojogo(m, m.times[static_cast<size_t>(p.mandante)].grupotorneio - 1,
+                                 p.rodada, p.chave));
         }
-        c.pendentes.erase(c.pendentes.begin(), c.pendentes.begin() + static_cast<std::ptrdiff_t>(n));
+        c.pendentes.erase(c.pendentes.begin(),
+                          c.pendentes.begin() + static_cast<std::ptrdiff_t>(n));
         if (m.diajogo.jogos.empty()) continue;
         iniciapartidas(m);
         if (c.mostrado) return true;
@@ -310,12 +321,16 @@ void encerrapartidas(Mundo& m, Interacao& ia) {
     // Level matches that must have a winner today are settled on penalties, with the elevens that
     // finished: second legs level on aggregate, and the single matches of the club world cup and of
     // the national-team tournaments' knock-out.
-    const bool volta = (tipo == kCopaNacional && m.estado.jogocopa == 2) || segundajogocontinental(m, tipo);
+    const bool volta =
+        (tipo == kCopaNacional && m.estado.jogocopa == 2) || segundajogocontinental(m, tipo);
     const bool unico = tipo == kMundialClubes || (tipo >= kCopaMundo && m.estado.fasetorneio >= 4);
     if (volta || unico)
         for (TJogos& g : m.diajogo.jogos) {
-            const auto disputa = volta ? penaltisconfronto : tipo == kMundialClubes ? penaltismundial : penaltistorneio;
-            const TDisputaPenaltis d = disputa(m, ia, g.indicepartida, g.titularesmandante, g.titularesvisitante);
+            const auto disputa = volta                    ? penaltisconfronto
+                                 : tipo == kMundialClubes ? penaltismundial
+                                                          : penaltistorneio;
+            const TDisputaPenaltis d =
+                disputa(m, ia, g.indicepartida, g.titularesmandante, g.titularesvisitante);
             if (d.vencedor == 0) continue;
             // A second leg's tie lists this match's away club first; the slot keeps home first.
             g.decididopenaltis = 1;
@@ -328,8 +343,7 @@ void encerrapartidas(Mundo& m, Interacao& ia) {
 
 void jogadia(Mundo& m, Interacao& ia) {
     while (proximogrupo(m, ia)) {
-        while (minuto(m, ia) != EstadoMinuto::Fim) {
-        }
+        while (minuto(m, ia) != EstadoMinuto::Fim) {}
         encerrapartidas(m, ia);
     }
 }
@@ -345,7 +359,8 @@ void jogadatasemtela(Mundo& m, Interacao& ia) {
         const TEventosTurno t = abreturno(m, k);
         if (t.ofertaemprego >= 0) {
             const std::vector<int> humanos = tecnicoshumanos(m);
-            if (k < static_cast<int>(humanos.size())) assumetime(m, humanos[static_cast<size_t>(k)], t.ofertaemprego);
+            if (k < static_cast<int>(humanos.size()))
+                assumetime(m, humanos[static_cast<size_t>(k)], t.ofertaemprego);
         }
         for (int s : t.convite.selecoes)
             if (aceitaconvite(m, k, s)) break;

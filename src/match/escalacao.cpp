@@ -56,7 +56,8 @@ std::vector<uint8_t>& marcasemcampo(const Mundo& m) {
     std::vector<uint8_t>& v = m.diajogo.emcampo;
     if (v.size() != m.jogadores.size()) {
         v.assign(m.jogadores.size(), 0);
-        for (size_t i = 1; i < v.size(); ++i) v[i] = emcampoderivado(m, static_cast<int>(i)) ? 1 : 0;
+        for (size_t i = 1; i < v.size(); ++i)
+            v[i] = emcampoderivado(m, static_cast<int>(i)) ? 1 : 0;
     }
     return v;
 }
@@ -83,7 +84,8 @@ std::vector<int> emcampodivergentes(const Mundo& m) {
     std::vector<int> r;
     const std::vector<uint8_t>& v = marcasemcampo(m);
     for (size_t i = 1; i < v.size(); ++i)
-        if ((v[i] != 0) != emcampoderivado(m, static_cast<int>(i))) r.push_back(static_cast<int>(i));
+        if ((v[i] != 0) != emcampoderivado(m, static_cast<int>(i)))
+            r.push_back(static_cast<int>(i));
     return r;
 }
 

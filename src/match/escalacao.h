@@ -30,7 +30,8 @@ bool emcampolento(const Mundo& m, int jogador);
 inline bool emcampo(const Mundo& m, int jogador) {
     const std::vector<uint8_t>& v = m.diajogo.emcampo;
     if (v.size() != m.jogadores.size()) return emcampolento(m, jogador);
-    return jogador > 0 && static_cast<size_t>(jogador) < v.size() && v[static_cast<size_t>(jogador)] != 0;
+    return jogador > 0 && static_cast<size_t>(jogador) < v.size() &&
+           v[static_cast<size_t>(jogador)] != 0;
 }
 // Marks a player as entered (or taken off, sent off, injured) and keeps the on-pitch list right.
 void defineemcampo(Mundo& m, int jogador, bool entrou);
@@ -46,7 +47,9 @@ inline TEscalacao* linhade(Mundo& m, int time) {
     if (l < 0 || static_cast<size_t>(l) >= m.diajogo.escalacoes.size()) return nullptr;
     return &m.diajogo.escalacoes[static_cast<size_t>(l)];
 }
-inline const TEscalacao* linhade(const Mundo& m, int time) { return linhade(const_cast<Mundo&>(m), time); }
+inline const TEscalacao* linhade(const Mundo& m, int time) {
+    return linhade(const_cast<Mundo&>(m), time);
+}
 
 // Appends an empty row for the club and points the club at it.
 TEscalacao& novalinha(Mundo& m, int time);

@@ -39,7 +39,8 @@ int possemandante(int posse1, int posse2) {
 void finalizaestatisticas(Mundo& m, int jogo) {
     TJogos* g = jogovalido(m, jogo);
     if (!g) return;
-    for (int s = 0; s < 2; ++s) g->passeserrados[s] = arredonda(0.8 * g->posse[s]) - g->finalizacoes[s];
+    for (int s = 0; s < 2; ++s)
+        g->passeserrados[s] = arredonda(0.8 * g->posse[s]) - g->finalizacoes[s];
     for (int s = 0; s < 2; ++s) {
         if (g->finalizacoes[s] == 0) g->finalizacoes[s] = 1 + m.sorteia(2);
         // A penalty goal is scored without a shot being counted during the match.
@@ -53,7 +54,8 @@ void finalizaestatisticas(Mundo& m, int jogo) {
         g->posse[0] = 70 + m.sorteia(10);
         g->posse[1] = 100 - g->posse[0];
     }
-    for (int s = 0; s < 2; ++s) g->roubadasbola[s] = arredonda(0.6 * g->roubadasbola[s]) + g->finalizacoes[s];
+    for (int s = 0; s < 2; ++s)
+        g->roubadasbola[s] = arredonda(0.6 * g->roubadasbola[s]) + g->finalizacoes[s];
 }
 
 TEstatisticasIntervalo estatisticasintervalo(const TJogos& g, int sorteio) {
@@ -78,21 +80,28 @@ float calculanota(Mundo& m, int jogador, int jogo, int adversario, int proprio) 
         return 0;
     TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     const int o = proprio - 1, x = adversario - 1;
-    const int s = j.posicao == j.posicaooriginal ? j.forca : arredonda(fatorimprovisado(j) * j.forca);
+    const int s =
+        j.posicao == j.posicaooriginal ? j.forca : arredonda(fatorimprovisado(j) * j.forca);
     const double b = s >= 1 && s <= 100 ? 0.5 * ((s + 4) / 5) : 0.0;
 
     double f = 5;
-    if (g->gols[o] > g->gols[x]) f += 1;
-    else if (g->gols[o] < g->gols[x]) f -= 1;
+    if (g->gols[o] > g->gols[x])
+        f += 1;
+    else if (g->gols[o] < g->gols[x])
+        f -= 1;
     if (j.posicao == kMeioCampo) {
         const bool volante = j.funcao == 0;
-        if (g->posse[o] > g->posse[x]) f += volante ? 1.5 : 1;
-        else if (g->posse[o] < g->posse[x]) f -= volante ? 1.5 : 1;
+        if (g->posse[o] > g->posse[x])
+            f += volante ? 1.5 : 1;
+        else if (g->posse[o] < g->posse[x])
+            f -= volante ? 1.5 : 1;
     }
     if (j.posicao < kAtacante) {
         const bool zagueiro = j.posicao == kZagueiro;
-        if (g->roubadasbola[o] > g->ataques[x]) f += zagueiro ? 1 : 0.5;
-        else if (g->roubadasbola[o] < g->ataques[x]) f -= zagueiro ? 1 : 0.5;
+        if (g->roubadasbola[o] > g->ataques[x])
+            f += zagueiro ? 1 : 0.5;
+        else if (g->roubadasbola[o] < g->ataques[x])
+            f -= zagueiro ? 1 : 0.5;
     }
     if (j.posicao == kGoleiro) {
         const int t = g->finalizacoes[x], gols = g->gols[x];

@@ -29,8 +29,11 @@ void expulsa(Mundo& m, TJogos& g, int lado, int jogador) {
 
 int linhadocartao(Mundo& m, const TEscalacao& r) {
     const int d = m.sorteia(100) + 1;
-    const int linha = d <= 2 ? kGoleiro : d <= 17 ? kLateral : d <= 47 ? kZagueiro
-                      : d <= 85 ? kMeioCampo : kAtacante;
+    const int linha = d <= 2    ? kGoleiro
+                      : d <= 17 ? kLateral
+                      : d <= 47 ? kZagueiro
+                      : d <= 85 ? kMeioCampo
+                                : kAtacante;
     if (contaemcampo(m, r, linha) > 0) return linha;
     for (int p : {kZagueiro, kMeioCampo, kLateral, kAtacante})
         if (contaemcampo(m, r, p) > 0) return p;
@@ -117,8 +120,8 @@ void faltasecartoes(Mundo& m, int jogo, int lado) {
         if (g.gols[2 - lado] < 6) cobrancafalta(m, jogo, 3 - lado);
     }
     const int f = g.faltas[lado - 1];
-    const bool cartao = (falta && (f == 10 || f == 20 || f == 30 || f == 40)) ||
-                        m.sorteia(280) + 1 == 1;
+    const bool cartao =
+        (falta && (f == 10 || f == 20 || f == 30 || f == 40)) || m.sorteia(280) + 1 == 1;
     if (cartao && t.disponiveis > 10) {
         const int linha = linhadocartao(m, *r);
         const int id = linha < 0 ? 0 : jogadordocartao(m, *r, linha);
@@ -194,8 +197,7 @@ std::vector<int> candidatoscontusao(const Mundo& m, int jogo, int lado, int cont
     }
     for (int p = kLateral; p <= kAtacante; ++p)
         for (int s = kPrimeiroBanco; s <= kUltimoBanco; ++s)
-            if (livrenobanco(m, (*l)[s]) && m.jogadores[(*l)[s]].posicao == p)
-                r.push_back((*l)[s]);
+            if (livrenobanco(m, (*l)[s]) && m.jogadores[(*l)[s]].posicao == p) r.push_back((*l)[s]);
     return r;
 }
 
@@ -211,9 +213,15 @@ void sorteiacontusao(Mundo& m, Interacao& ia, int jogo, int lado, int energia) {
     if (!r) return;
     TTime& t = m.times[time];
     const int e = energia;
-    const int d = (e >= 0 && e <= 10) ? 240 : (e >= 11 && e <= 20) ? 280 : (e >= 21 && e <= 30) ? 300
-                  : (e >= 31 && e <= 40) ? 360 : (e >= 41 && e <= 50) ? 450 : (e >= 51 && e <= 60) ? 480
-                  : (e >= 61 && e <= 80) ? 500 : (e >= 81 && e <= 100) ? 550 : 400;
+    const int d = (e >= 0 && e <= 10)     ? 240
+                  : (e >= 11 && e <= 20)  ? 280
+                  : (e >= 21 && e <= 30)  ? 300
+                  : (e >= 31 && e <= 40)  ? 360
+                  : (e >= 41 && e <= 50)  ? 450
+                  : (e >= 51 && e <= 60)  ? 480
+                  : (e >= 61 && e <= 80)  ? 500
+                  : (e >= 81 && e <= 100) ? 550
+                                          : 400;
     if (m.sorteia(d) != 1 || t.disponiveis <= 10 || g.substituicoes[lado - 1] <= 0) return;
     int slot = m.sorteia(10) + 1;
     if (!m.diajogo.instantaneo && m.sorteia(200) == 0) slot = kSlotGoleiro;
@@ -308,7 +316,8 @@ bool substituicaohumana(Mundo& m, int jogo, int lado, int slotsai, int entra) {
     if (!r || g.substituicoes[lado - 1] <= 0 || slotsai < 1 || slotsai > 11) return false;
     const int sai = (*r)[slotsai];
     int slotbanco = 0;
-    if (sai <= 0 || g.expulso(lado, sai) || !nobanco(*r, entra, &slotbanco) || !livrenobanco(m, entra))
+    if (sai <= 0 || g.expulso(lado, sai) || !nobanco(*r, entra, &slotbanco) ||
+        !livrenobanco(m, entra))
         return false;
     if (m.jogadores[entra].posicao == kGoleiro && slotsai != kSlotGoleiro) return false;
     registrasaida(m, jogo, sai, lado);
@@ -325,8 +334,10 @@ bool mudaposicao(Mundo& m, int time, int jogador, int posicao, int funcao) {
     if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return false;
     TJogador& j = m.jogadores[jogador];
     if (j.time != time) return false;
-    if (posicao == -1) posicao = j.posicaooriginal;
-    else if (posicao < kLateral || posicao > kAtacante) return false;
+    if (posicao == -1)
+        posicao = j.posicaooriginal;
+    else if (posicao < kLateral || posicao > kAtacante)
+        return false;
     if (funcao < -1 || funcao > 2) return false;
     j.posicao = posicao;
     if (funcao >= 0) j.funcao = funcao;

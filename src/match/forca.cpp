@@ -53,13 +53,15 @@ TResumoLado resumolado(const Mundo& m, int time) {
         const TJogador& j = m.jogadores[id];
         energia += j.energia;
         ++n;
-        if (j.posicao >= 0 && j.posicao <= 4 && j.funcao >= 0 && j.funcao <= 2) ++x.funcoes[j.posicao][j.funcao];
+        if (j.posicao >= 0 && j.posicao <= 4 && j.funcao >= 0 && j.funcao <= 2)
+            ++x.funcoes[j.posicao][j.funcao];
         const int p = posicaoefetiva(j);
         if (p < 0 || p > 4) continue;
         if (j.posicao == j.posicaooriginal)
             x.forca[p] += contribuicao(j.energia, j.forca);
         else
-            x.forca[p] += arredonda(static_cast<double>(fatorimprovisado(j)) * j.forca * j.energia / 100.0);
+            x.forca[p] +=
+                arredonda(static_cast<double>(fatorimprovisado(j)) * j.forca * j.energia / 100.0);
     }
     if (campeaopressionado(m, time))
         for (int& f : x.forca) f = arredonda(f * 0.8);

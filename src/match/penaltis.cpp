@@ -51,11 +51,12 @@ int chancepenalti(const TJogador& batedor, const TJogador* goleiro) {
 }
 
 TCobrancaPenalti cobrancahumana(Mundo& m, int batedor, int goleiro) {
-    static const char* const kPreparo[] = {
-        " coloca a bola na marca.", " prepara para bater.", " ajeita com carinho.", " se concentra para chutar.",
-        " parece um pouco nervoso, mas mesmo assim vai bater."};
-    static const char* const kChute[] = {"Corre pra bola, bate o penalty e...", "Enfia um bicudo na bola e...",
-                                         "Bate com força e...", "Manda uma bomba e..."};
+    static const char* const kPreparo[] = {" coloca a bola na marca.", " prepara para bater.",
+                                           " ajeita com carinho.", " se concentra para chutar.",
+                                           " parece um pouco nervoso, mas mesmo assim vai bater."};
+    static const char* const kChute[] = {"Corre pra bola, bate o penalty e...",
+                                         "Enfia um bicudo na bola e...", "Bate com força e...",
+                                         "Manda uma bomba e..."};
     static const char* const kErro[] = {
         "O goleiro defendeu!",
         "Explode no travessão!",
@@ -92,7 +93,8 @@ TCobrancaPenalti cobrancahumana(Mundo& m, int batedor, int goleiro) {
 }
 
 TCobrancaPenalti cobrancacomputador(Mundo& m, int batedor, int goleiro) {
-    static const char* const kPreparo[] = {"poe a bola na marca.", "prepara para bater.", "ajeita com carinho."};
+    static const char* const kPreparo[] = {"poe a bola na marca.", "prepara para bater.",
+                                           "ajeita com carinho."};
     TCobrancaPenalti c;
     c.batedor = batedor;
     c.goleiro = goleiro;
@@ -112,12 +114,13 @@ TCobrancaPenalti cobrancacomputador(Mundo& m, int batedor, int goleiro) {
             nome + " escorregou na hora de chutar e o goleiro fez uma fácil defesa!"};
         c.falas.push_back(kErro[r]);
     } else {
-        const std::string kGol[] = {"Gol!!!!",
-                                    "Um chute forte e a bola estufa as redes! Gol!!!",
-                                    "Goleiro de um lado e bola do outro! Gol!!!",
-                                    "A torcida vibra, é gol!!!",
-                                    nome + " executa uma cobrança perfeita! É gol!!!",
-                                    nome + " bate bem no canto, sem chances para o goleiro! É gol!!!"};
+        const std::string kGol[] = {
+            "Gol!!!!",
+            "Um chute forte e a bola estufa as redes! Gol!!!",
+            "Goleiro de um lado e bola do outro! Gol!!!",
+            "A torcida vibra, é gol!!!",
+            nome + " executa uma cobrança perfeita! É gol!!!",
+            nome + " bate bem no canto, sem chances para o goleiro! É gol!!!"};
         c.falas.push_back(kGol[r]);
     }
     return c;
@@ -145,7 +148,8 @@ std::vector<int> candidatospenalti(const Mundo& m, int time) {
     const TEscalacao* e = linhade(m, time);
     if (!e) return r;
     for (int s = 11; s >= 1; --s)
-        if (emcampo(m, (*e)[s]) && std::find(r.begin(), r.end(), (*e)[s]) == r.end()) r.push_back((*e)[s]);
+        if (emcampo(m, (*e)[s]) && std::find(r.begin(), r.end(), (*e)[s]) == r.end())
+            r.push_back((*e)[s]);
     std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
         return m.jogadores[a].posicaooriginal < m.jogadores[b].posicaooriginal;
     });
@@ -153,7 +157,9 @@ std::vector<int> candidatospenalti(const Mundo& m, int time) {
 }
 
 void registrapenalti(Mundo& m, int jogo, int lado, const TCobrancaPenalti& c) {
-    if (!c.gol || jogo < 1 || jogo > static_cast<int>(m.diajogo.jogos.size()) || (lado != 1 && lado != 2)) return;
+    if (!c.gol || jogo < 1 || jogo > static_cast<int>(m.diajogo.jogos.size()) ||
+        (lado != 1 && lado != 2))
+        return;
     TJogos& g = m.diajogo.jogos[static_cast<size_t>(jogo - 1)];
     const int time = g.time(lado);
     ++g.gols[lado - 1];
@@ -177,7 +183,8 @@ void sorteiapenalti(Mundo& m, InteracaoPenaltis& ui, int jogo) {
 
     const int time = g.time(lado);
     const int adversario = g.time(3 - lado);
-    if (!ehhumano(m, time) && !ehhumano(m, adversario)) return;  // nobody watches: nothing is kicked
+    if (!ehhumano(m, time) && !ehhumano(m, adversario))
+        return;  // nobody watches: nothing is kicked
     const int goleiro = goleiroemcampo(m, adversario);
     const int sugestao = batedoremcampo(m, time);
     // A side with nobody left on the pitch cannot kick; the penalty is simply lost.
@@ -192,7 +199,8 @@ void sorteiapenalti(Mundo& m, InteracaoPenaltis& ui, int jogo) {
             if (cobrada) return c;
             cobrada = true;
             // Only a player of the side still on the pitch may kick.
-            if (std::find(candidatos.begin(), candidatos.end(), batedor) == candidatos.end()) batedor = sugestao;
+            if (std::find(candidatos.begin(), candidatos.end(), batedor) == candidatos.end())
+                batedor = sugestao;
             c = cobrancahumana(m, batedor, goleiro);
             return c;
         };
@@ -262,7 +270,8 @@ std::vector<int> batedorescomputador(const Mundo& m, int time, const int32_t* on
     std::vector<int> r;
     if (onze) {
         for (int s = 0; s < 11; ++s)
-            if (const TJogador* p = jogadorvalido(m, onze[s]); p && p->time == time) r.push_back(onze[s]);
+            if (const TJogador* p = jogadorvalido(m, onze[s]); p && p->time == time)
+                r.push_back(onze[s]);
         if (!r.empty()) return r;
     }
     for (int j : elenco(m, time))
@@ -291,8 +300,9 @@ void InteracaoPenaltis::cobrapenalti(const Mundo&, int, const std::vector<int>&,
 
 void InteracaoPenaltis::mostrapenalti(const Mundo&, int, const TCobrancaPenalti&) {}
 
-TDisputaPenaltis disputapenaltis(Mundo& m, InteracaoPenaltis& ui, int time1, int time2, bool jogounico,
-                                 bool ligacomhumano, const int32_t* onze1, const int32_t* onze2) {
+TDisputaPenaltis disputapenaltis(Mundo& m, InteracaoPenaltis& ui, int time1, int time2,
+                                 bool jogounico, bool ligacomhumano, const int32_t* onze1,
+                                 const int32_t* onze2) {
     TDisputaPenaltis d;
     d.times = {time1, time2};
     d.modo = mododisputa(m, time1, time2, jogounico, ligacomhumano);
@@ -309,7 +319,8 @@ TDisputaPenaltis disputapenaltis(Mundo& m, InteracaoPenaltis& ui, int time1, int
             std::vector<int> escolha;
             for (int j : ui.escolhebatedores(m, time, batedoresdisponiveis(m, time), sugestao)) {
                 const TJogador* p = jogadorvalido(m, j);
-                if (p && p->time == time && std::find(escolha.begin(), escolha.end(), j) == escolha.end())
+                if (p && p->time == time &&
+                    std::find(escolha.begin(), escolha.end(), j) == escolha.end())
                     escolha.push_back(j);
             }
             d.batedores[lado] = escolha.empty() ? sugestao : escolha;

@@ -99,7 +99,8 @@ class InteracaoPenaltis {
 public:
     virtual ~InteracaoPenaltis() = default;
     // Order of the kickers of a human club in a shoot-out (`sugestao` is the computer's order).
-    virtual std::vector<int> escolhebatedores(const Mundo& m, int time, const std::vector<int>& disponiveis,
+    virtual std::vector<int> escolhebatedores(const Mundo& m, int time,
+                                              const std::vector<int>& disponiveis,
                                               const std::vector<int>& sugestao);
     // A shoot-out played kick by kick, once decided, for a screen to replay.
     virtual void mostradisputa(const Mundo& m, const TDisputaPenaltis& d);
@@ -108,7 +109,8 @@ public:
     // `candidatos` (never empty; `sugestao` is the computer's pick) and watches the kick, which
     // `cobra`(kicker) takes and returns. Call `cobra` at most once; if it is never called the
     // computer's pick kicks once the method returns.
-    virtual void cobrapenalti(const Mundo& m, int time, const std::vector<int>& candidatos, int sugestao,
+    virtual void cobrapenalti(const Mundo& m, int time, const std::vector<int>& candidatos,
+                              int sugestao,
                               const std::function<TCobrancaPenalti(int batedor)>& cobra);
     // A computer-run club's penalty kick in a match with a human club, already taken.
     virtual void mostrapenalti(const Mundo& m, int time, const TCobrancaPenalti& c);
@@ -119,8 +121,8 @@ public:
 
 // Settles a level tie. `onze1`/`onze2` are the elevens on the pitch (11 entries, may be null).
 // Returns the decided shoot-out: `vencedor` 1 or 2 and the score, the first club first.
-TDisputaPenaltis disputapenaltis(Mundo& m, InteracaoPenaltis& ui, int time1, int time2, bool jogounico,
-                                 bool ligacomhumano, const int32_t* onze1 = nullptr,
+TDisputaPenaltis disputapenaltis(Mundo& m, InteracaoPenaltis& ui, int time1, int time2,
+                                 bool jogounico, bool ligacomhumano, const int32_t* onze1 = nullptr,
                                  const int32_t* onze2 = nullptr);
 
 }  // namespace tarvello

@@ -81,8 +81,10 @@ std::array<int, 4> calculapublico(Mundo& m, int tipo, int mandante, int visitant
     const int dh = h.divisao, da = v.divisao;
     switch (tipo) {
         case 1:
-            if (m.estado.rodadaliga == 1 && m.estado.turnoliga == 1) c.todos(50, 30);
-            else c.todos(0.8 * conf, 20);
+            if (m.estado.rodadaliga == 1 && m.estado.turnoliga == 1)
+                c.todos(50, 30);
+            else
+                c.todos(0.8 * conf, 20);
             if (v.nivel > h.nivel) {
                 c.soma(0, 0.15);
                 c.soma(1, 0.15);
@@ -95,38 +97,55 @@ std::array<int, 4> calculapublico(Mundo& m, int tipo, int mandante, int visitant
             break;
         case 3:
             c.todos(0.5 * conf, 20);
-            if (S == 4 && em(dh, {0, 4}) && em(da, {1, 2})) c.todos(70, 30);
-            else if (S == 2 && em(dh, {2, 3}) && da == 1) c.todos(70, 30);
-            else if (S == 4 && em(dh, {1, 2}) && em(da, {4, 0})) c.todos(0.2 * conf, 30);
-            else if (S == 2 && dh == 1 && em(da, {2, 3})) c.todos(0.2 * conf, 30);
-            else if (S == 4 && em(dh, {1, 2}) && em(da, {1, 2})) c.todos(70, 30);
-            else if (S == 2 && dh == 1 && da == 1) c.todos(70, 30);
+            if (S == 4 && em(dh, {0, 4}) && em(da, {1, 2}))
+                c.todos(70, 30);
+            else if (S == 2 && em(dh, {2, 3}) && da == 1)
+                c.todos(70, 30);
+            else if (S == 4 && em(dh, {1, 2}) && em(da, {4, 0}))
+                c.todos(0.2 * conf, 30);
+            else if (S == 2 && dh == 1 && em(da, {2, 3}))
+                c.todos(0.2 * conf, 30);
+            else if (S == 4 && em(dh, {1, 2}) && em(da, {1, 2}))
+                c.todos(70, 30);
+            else if (S == 2 && dh == 1 && da == 1)
+                c.todos(70, 30);
             if (m.estado.faseestadual > 5) c.todos(70, 30);
             break;
         case 2: {
             static constexpr int kFase[6][4] = {
-                {0, 0, 0, 0}, {40, 65, 55, 25}, {70, 90, 85, 10},
+                {0, 0, 0, 0},    {40, 65, 55, 25},  {70, 90, 85, 10},
                 {80, 95, 90, 5}, {90, 100, 100, 1}, {95, 100, 100, 1},
             };
             const int f = m.estado.fasecopa >= 1 && m.estado.fasecopa <= 5 ? m.estado.fasecopa : 0;
             const int p1 = kFase[f][0], p2 = kFase[f][1], p3 = kFase[f][2], r = kFase[f][3];
-            if (S == 4 && em(dh, {3, 4, 5}) && em(da, {1, 2})) c.todos(p2, r);
-            else if (S == 2 && em(dh, {2, 3, 5}) && da == 1) c.todos(p2, r);
-            else if (S == 4 && em(dh, {1, 2}) && em(da, {4, 5})) c.todos(p1, 15);
-            else if (S == 2 && dh == 1 && em(da, {2, 3})) c.todos(p1, 15);
-            else if (S == 4 && em(dh, {1, 2}) && em(da, {1, 2})) c.todos(p3, r);
-            else if (S == 2 && dh == 1 && da == 1) c.todos(p3, r);
+            if (S == 4 && em(dh, {3, 4, 5}) && em(da, {1, 2}))
+                c.todos(p2, r);
+            else if (S == 2 && em(dh, {2, 3, 5}) && da == 1)
+                c.todos(p2, r);
+            else if (S == 4 && em(dh, {1, 2}) && em(da, {4, 5}))
+                c.todos(p1, 15);
+            else if (S == 2 && dh == 1 && em(da, {2, 3}))
+                c.todos(p1, 15);
+            else if (S == 4 && em(dh, {1, 2}) && em(da, {1, 2}))
+                c.todos(p3, r);
+            else if (S == 2 && dh == 1 && da == 1)
+                c.todos(p3, r);
             if (c.a[0] == 0 && c.a[1] == 0) c.todos(0.5 * conf, 30);
             break;
         }
         case 0: {
             const bool mesmo = h.pais == v.pais;
-            if (mesmo) c.todos(0.2 * conf, 20);
-            else c.todos(30, 20);
+            if (mesmo)
+                c.todos(0.2 * conf, 20);
+            else
+                c.todos(30, 20);
             if (v.nivel >= 17) {
-                if (h.nivel <= 10) mesmo ? c.todos(20, 20) : c.todos(30, 40);
-                else if (h.nivel <= 14) mesmo ? c.todos(20, 20) : c.todos(30, 35);
-                else mesmo ? c.todos(20, 10) : c.todos(20, 40);
+                if (h.nivel <= 10)
+                    mesmo ? c.todos(20, 20) : c.todos(30, 40);
+                else if (h.nivel <= 14)
+                    mesmo ? c.todos(20, 20) : c.todos(30, 35);
+                else
+                    mesmo ? c.todos(20, 10) : c.todos(20, 40);
             }
             break;
         }
@@ -162,9 +181,12 @@ std::array<int, 4> calculapublico(Mundo& m, int tipo, int mandante, int visitant
             // Worked out in floating point and bounded before rounding: a price far from the
             // reference empties the sector or fills it, it never overflows.
             const double efeito = a[s] * 0.12 * d;
-            if (efeito >= bruto[s]) a[s] = bruto[s];
-            else if (efeito <= -a[s]) a[s] = 0;
-            else a[s] += arredonda(efeito);
+            if (efeito >= bruto[s])
+                a[s] = bruto[s];
+            else if (efeito <= -a[s])
+                a[s] = 0;
+            else
+                a[s] += arredonda(efeito);
             a[s] = std::clamp(a[s], 0, std::max(0, bruto[s]));
         }
     }

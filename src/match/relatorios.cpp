@@ -78,7 +78,8 @@ void arquivarelatorios(Mundo& m) {
         int& n = m.estado.numrelatorios;
         n = std::max(n, 0);
         // The report's entry and the spare zeroed one past it.
-        if (m.relatorios.size() < static_cast<size_t>(n) + 2) m.relatorios.resize(static_cast<size_t>(n) + 2);
+        if (m.relatorios.size() < static_cast<size_t>(n) + 2)
+            m.relatorios.resize(static_cast<size_t>(n) + 2);
         for (TEventoPartida e : m.diajogo.eventos)
             if (e.partida == static_cast<int>(slot)) {
                 e.partida = n;
@@ -112,7 +113,9 @@ void arquivarelatorios(Mundo& m) {
             for (int k = 0; k < g.nsubstituidos[lado] && k < kMaxSaidasLista; ++k) {
                 const int j = g.substituidos[lado][k].jogador;
                 saidas[k] = j;
-                notas[k] = j > 0 && j < static_cast<int>(m.jogadores.size()) ? m.jogadores[static_cast<size_t>(j)].nota : 0;
+                notas[k] = j > 0 && j < static_cast<int>(m.jogadores.size())
+                               ? m.jogadores[static_cast<size_t>(j)].nota
+                               : 0;
             }
         }
         for (int lado = 0; lado < 2; ++lado) {

@@ -39,8 +39,10 @@ void ajustavolantes(const TResumoLado& lado, int& x) {
 
 void bonusnivel(const TTime& t, int& x) {
     if (t.humano) return;
-    if (t.nivel >= 21) x += 15;
-    else if (t.nivel >= 19) x += 12;
+    if (t.nivel >= 21)
+        x += 15;
+    else if (t.nivel >= 19)
+        x += 12;
 }
 
 bool segundotempo(const TDiaJogo& d) {
@@ -138,8 +140,10 @@ void sorteiaarbitros(Mundo& m) {
     std::fill(std::begin(m.estado.arbitros), std::end(m.estado.arbitros), 0);
     int br = 0, ou = 6;
     for (int a : ordem) {
-        if (arbitro(a)->pais == kBrasil && br < 6) m.estado.arbitros[br++] = a;
-        else if (arbitro(a)->pais == 1 && ou < 12) m.estado.arbitros[ou++] = a;
+        if (arbitro(a)->pais == kBrasil && br < 6)
+            m.estado.arbitros[br++] = a;
+        else if (arbitro(a)->pais == 1 && ou < 12)
+            m.estado.arbitros[ou++] = a;
     }
 }
 
@@ -159,10 +163,14 @@ int disputaposse(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& r
     int f = ch > 0 ? arredonda((rh.setor(kMeioCampo) + 10) / static_cast<double>(ch)) : 3;
     int a = ca > 0 ? arredonda(ra.setor(kMeioCampo) / static_cast<double>(ca)) : 3;
 
-    if (th.marcacao == 1) menos(a, 10);
-    else if (th.marcacao == 2) menos(a, 15);
-    if (ta.marcacao == 1) menos(f, 10);
-    else if (ta.marcacao == 2) menos(f, 15);
+    if (th.marcacao == 1)
+        menos(a, 10);
+    else if (th.marcacao == 2)
+        menos(a, 15);
+    if (ta.marcacao == 1)
+        menos(f, 10);
+    else if (ta.marcacao == 2)
+        menos(f, 15);
 
     if (th.estilo == 2) menos(f, 70);
     if (ta.estilo == 2) menos(a, 70);
@@ -244,7 +252,8 @@ void jogadaataque(Mundo& m, int jogo, int lado) {
     jogadaataque(m, jogo, lado, resumolado(m, g.time(lado)), resumolado(m, g.time(3 - lado)));
 }
 
-void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque, const TResumoLado& defesa) {
+void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque,
+                  const TResumoLado& defesa) {
     TJogos& g = jogode(m, jogo);
     const int T = g.time(lado), D = g.time(3 - lado);
     const TTime& tt = m.times[T];
@@ -259,13 +268,20 @@ void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque, const
                                 defesa.setor(kGoleiro)) /
                                static_cast<double>(dc + 1))
                    : 3;
-    if (ac == 3) mais(o, 20);
-    else if (ac == 4) mais(o, 22);
-    else if (ac > 4) mais(o, 20);
-    else if (ac == 1) menos(o, 30);
-    if (dc == 5) mais(u, 20);
-    else if (dc == 6) mais(u, 22);
-    else if (dc > 6) mais(u, 20);
+    if (ac == 3)
+        mais(o, 20);
+    else if (ac == 4)
+        mais(o, 22);
+    else if (ac > 4)
+        mais(o, 20);
+    else if (ac == 1)
+        menos(o, 30);
+    if (dc == 5)
+        mais(u, 20);
+    else if (dc == 6)
+        mais(u, 22);
+    else if (dc > 6)
+        mais(u, 20);
 
     const int v = o + u > 0 ? (o * 100) / (o + u) : 0;
     const bool passou = d100(m) <= v;
@@ -278,18 +294,28 @@ void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque, const
         const int k = ataque.comfuncao(kMeioCampo, 1) + ataque.comfuncao(kMeioCampo, 2);
         const int mc = conta(rt, kSlotMeio);
         if (mc == 4) {
-            if (k == 0) s -= 5;
-            else if (k == 1) s -= 3;
-            else if (k == 3) s += 2;
-            else if (k == 4) s += 3;
+            if (k == 0)
+                s -= 5;
+            else if (k == 1)
+                s -= 3;
+            else if (k == 3)
+                s += 2;
+            else if (k == 4)
+                s += 3;
         } else if (mc == 5) {
-            if (k == 0) s -= 6;
-            else if (k == 1) s -= 4;
-            else if (k == 3) s += 1;
-            else if (k == 4 || k == 5) s += 3;
+            if (k == 0)
+                s -= 6;
+            else if (k == 1)
+                s -= 4;
+            else if (k == 3)
+                s += 1;
+            else if (k == 4 || k == 5)
+                s += 3;
         } else if (mc == 3) {
-            if (k == 0) s -= 5;
-            else if (k == 2) s += 2;
+            if (k == 0)
+                s -= 5;
+            else if (k == 2)
+                s += 2;
         }
         if (td.estilo == 2) s -= 10;
         if (tt.estilo == 2) s += 10;
@@ -307,13 +333,18 @@ void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque, const
             chance += o > l ? 15 : 10;
     }
     const int feitos = g.gols[lado - 1];
-    if (feitos == 5) chance -= 7;
-    else if (feitos == 6) chance -= 10;
-    else if (feitos == 7) chance -= 12;
+    if (feitos == 5)
+        chance -= 7;
+    else if (feitos == 6)
+        chance -= 10;
+    else if (feitos == 7)
+        chance -= 12;
     chance -= lado == 2 ? (tipodia(m) == kCopaNacional ? 7 : 3) : 0;
     if (!tt.humano) {
-        if (tt.nivel >= 21) chance += 5;
-        else if (tt.nivel >= 19) chance += 3;
+        if (tt.nivel >= 21)
+            chance += 5;
+        else if (tt.nivel >= 19)
+            chance += 3;
     }
     if (feitos >= 8) chance = 0;  // no open-play goal past eight, whatever the bonuses
     if (d100(m) < chance) marcagol(m, jogo, lado);
@@ -422,20 +453,32 @@ void desgaste(Mundo& m, int time, int minuto) {
         if (j.posicaooriginal == kGoleiro) continue;
         const int i = j.idade;
         if (todos) {
-            if (i >= 18 && i <= 25) j.energia -= 1;
-            else if (i >= 33 && i <= 36) j.energia -= 2;
-            else if (i >= 43 && i <= 48) j.energia -= 3;
+            if (i >= 18 && i <= 25)
+                j.energia -= 1;
+            else if (i >= 33 && i <= 36)
+                j.energia -= 2;
+            else if (i >= 43 && i <= 48)
+                j.energia -= 3;
         }
         if (alguns) {
-            if (i >= 1 && i <= 17) j.energia -= 1;
-            else if (i >= 26 && i <= 32) j.energia -= 2;
-            else if (i >= 37 && i <= 42) j.energia -= 4;
-            else if (i >= 49 && i <= 55) j.energia -= 5;
-            else if (i >= 56 && i <= 60) j.energia -= 6;
-            else if (i >= 61 && i <= 70) j.energia -= 7;
-            else if (i >= 71 && i <= 80) j.energia -= 8;
-            else if (i >= 81 && i <= 90) j.energia -= 9;
-            else if (i >= 91 && i <= 100) j.energia -= 10;
+            if (i >= 1 && i <= 17)
+                j.energia -= 1;
+            else if (i >= 26 && i <= 32)
+                j.energia -= 2;
+            else if (i >= 37 && i <= 42)
+                j.energia -= 4;
+            else if (i >= 49 && i <= 55)
+                j.energia -= 5;
+            else if (i >= 56 && i <= 60)
+                j.energia -= 6;
+            else if (i >= 61 && i <= 70)
+                j.energia -= 7;
+            else if (i >= 71 && i <= 80)
+                j.energia -= 8;
+            else if (i >= 81 && i <= 90)
+                j.energia -= 9;
+            else if (i >= 91 && i <= 100)
+                j.energia -= 10;
         }
         if (minuto == 40) {
             if (t.concentraataques == 1 && j.posicao == kLateral) j.energia -= perdaporidade(i);
@@ -443,8 +486,10 @@ void desgaste(Mundo& m, int time, int minuto) {
         }
         if (j.energia < 0) j.energia = 0;
         if (minuto == 10 || minuto == 15 || minuto == 20) {
-            if (j.habilidade1 == 12) j.energia += 2;
-            else if (j.habilidade2 == 12) j.energia += 1;
+            if (j.habilidade1 == 12)
+                j.energia += 2;
+            else if (j.habilidade2 == 12)
+                j.energia += 1;
         }
         if (j.energia > 100) j.energia = 100;
     }

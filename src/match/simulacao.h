@@ -29,7 +29,8 @@ void sorteiaarbitros(Mundo& m);
 int disputaposse(Mundo& m, int jogo);
 int disputaposse(Mundo& m, int jogo, const TResumoLado& mandante, const TResumoLado& visitante);
 void jogadaataque(Mundo& m, int jogo, int lado);
-void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque, const TResumoLado& defesa);
+void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque,
+                  const TResumoLado& defesa);
 // Goal chance of a shot from attack strength o against goalkeeper-line strength l.
 int chancegol(int o, int l);
 // A goal of the side: score, scorer, goal list, event and bookkeeping.

@@ -32,11 +32,13 @@ std::vector<Som> sonsdoseventos(const Mundo& m, size_t desde) {
     const auto& eventos = m.diajogo.eventos;
     for (size_t i = desde; i < eventos.size(); ++i) {
         const TEventoPartida& e = eventos[i];
-        if (e.time < 0 || e.time >= static_cast<int>(m.times.size()) || !m.times[static_cast<size_t>(e.time)].humano)
+        if (e.time < 0 || e.time >= static_cast<int>(m.times.size()) ||
+            !m.times[static_cast<size_t>(e.time)].humano)
             continue;
         // An own goal is logged under the club it counts for. A penalty goal sounds in the kick
         // window and an injury before its replacement window, each as it happens.
-        if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolFalta) r.push_back(Som::Gol);
+        if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolFalta)
+            r.push_back(Som::Gol);
     }
     return r;
 }

@@ -12,9 +12,8 @@ namespace tarvello {
 
 const std::vector<TEsquema>& esquemascomputador() {
     static const std::vector<TEsquema> e = {
-        {"4-4-2", 4, 4, 2, 2}, {"3-5-2", 3, 5, 2, 2}, {"3-4-3", 3, 4, 3, 2},
-        {"4-3-3", 4, 3, 3, 1}, {"4-5-1", 4, 5, 1, 2}, {"5-4-1", 5, 4, 1, 2},
-        {"2-5-3", 2, 5, 3, 0},
+        {"4-4-2", 4, 4, 2, 2}, {"3-5-2", 3, 5, 2, 2}, {"3-4-3", 3, 4, 3, 2}, {"4-3-3", 4, 3, 3, 1},
+        {"4-5-1", 4, 5, 1, 2}, {"5-4-1", 5, 4, 1, 2}, {"2-5-3", 2, 5, 3, 0},
     };
     return e;
 }
@@ -155,10 +154,24 @@ void escalatime(Mundo& m, int time) {
     int z = 0, l = 0;
     while (D > 0) {
         const int antes = D;
-        if (D >= 2 && Z >= 2) { z += 2; D -= 2; Z -= 2; }
-        else if (D >= 1 && Z >= 1) { z += 1; D -= 1; Z -= 1; }
-        if (D >= 2 && L >= 2) { l += 2; D -= 2; L -= 2; }
-        else if (D >= 1 && L >= 1) { l += 1; D -= 1; L -= 1; }
+        if (D >= 2 && Z >= 2) {
+            z += 2;
+            D -= 2;
+            Z -= 2;
+        } else if (D >= 1 && Z >= 1) {
+            z += 1;
+            D -= 1;
+            Z -= 1;
+        }
+        if (D >= 2 && L >= 2) {
+            l += 2;
+            D -= 2;
+            L -= 2;
+        } else if (D >= 1 && L >= 1) {
+            l += 1;
+            D -= 1;
+            L -= 1;
+        }
         if (D == antes) break;  // cannot happen for a feasible formation
     }
     const bool tres5dois = e->nome == "3-5-2";
@@ -260,15 +273,18 @@ std::vector<int> clubesdodia(const Mundo& m) {
             }
             break;
         case kContinental1:
-            for (const auto& g : m.estado.gruposlib1) for (int t : g) adiciona(t);
-            for (const auto& g : m.estado.gruposlib2) for (int t : g) adiciona(t);
+            for (const auto& g : m.estado.gruposlib1)
+                for (int t : g) adiciona(t);
+            for (const auto& g : m.estado.gruposlib2)
+                for (int t : g) adiciona(t);
             break;
         case kContinental2:
-            for (const auto& g : m.estado.grupossul1) for (int t : g) adiciona(t);
-            for (const auto& g : m.estado.grupossul2) for (int t : g) adiciona(t);
+            for (const auto& g : m.estado.grupossul1)
+                for (int t : g) adiciona(t);
+            for (const auto& g : m.estado.grupossul2)
+                for (int t : g) adiciona(t);
             break;
-        default:
-            break;
+        default: break;
     }
     return r;
 }

@@ -11,7 +11,7 @@ struct Mundo;
 
 struct TLinhaEvento {
     std::string texto;
-    int tipo;  // the event kind, for the screen's icon
+    int tipo;              // the event kind, for the screen's icon
     bool negrito = false;  // a home-side event while the bold option is on
 };
 
@@ -24,7 +24,8 @@ bool eventonegrito(const Mundo& m, const TEventoPartida& e, int mandante);
 // other events the player's name, each with the minute of its half.
 std::vector<TLinhaEvento> linhaseventos(const Mundo& m, int jogo);
 // The same lines for a list of one match's events (a stored report's), `mandante` its home club.
-std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEventoPartida>& eventos, int mandante);
+std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEventoPartida>& eventos,
+                                        int mandante);
 
 // The short line of a match's latest event on the match-day screen: "Nome 23'", with " (contra)"
 // for an own goal, "(de falta)" for a free-kick goal, " - 1º" (the half) for a first yellow

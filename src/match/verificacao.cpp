@@ -13,7 +13,8 @@ namespace {
 void verificalinha(const Mundo& m, int jogo, int lado, std::vector<std::string>& erros) {
     const TJogos& g = m.diajogo.jogos[jogo - 1];
     const int time = g.time(lado);
-    const std::string onde = "jogo " + std::to_string(jogo) + " lado " + std::to_string(lado) + ": ";
+    const std::string onde =
+        "jogo " + std::to_string(jogo) + " lado " + std::to_string(lado) + ": ";
     const TEscalacao* r = linhade(m, time);
     if (!r) {
         erros.push_back(onde + "sem escalação");
@@ -32,7 +33,8 @@ void verificalinha(const Mundo& m, int jogo, int lado, std::vector<std::string>&
             erros.push_back(onde + "jogador inválido no slot " + std::to_string(s));
             continue;
         }
-        if (!vistos.insert(id).second) erros.push_back(onde + "jogador repetido " + std::to_string(id));
+        if (!vistos.insert(id).second)
+            erros.push_back(onde + "jogador repetido " + std::to_string(id));
         const TJogador& j = m.jogadores[id];
         if (j.energia < 0 || j.energia > 100) erros.push_back(onde + "energia fora da faixa");
         if (s > 11 || !j.jogouhoje) continue;
@@ -82,8 +84,10 @@ std::vector<std::string> verificadiajogo(const Mundo& m) {
         verificalinha(m, jogo, 1, erros);
         verificalinha(m, jogo, 2, erros);
     }
-    for (int j : emcampodivergentes(m)) erros.push_back("marca em campo errada do jogador " + std::to_string(j));
-    for (int t : elencosdivergentes(m)) erros.push_back("elenco do clube " + std::to_string(t) + " fora do índice");
+    for (int j : emcampodivergentes(m))
+        erros.push_back("marca em campo errada do jogador " + std::to_string(j));
+    for (int t : elencosdivergentes(m))
+        erros.push_back("elenco do clube " + std::to_string(t) + " fora do índice");
     return erros;
 }
 

@@ -41,5 +41,4 @@ int Aleatorio::sorteia(int n) {
 
 double Aleatorio::real() { return static_cast<double>(proximo() >> 11) * 0x1.0p-53; }
 
-
 }  // namespace tarvello

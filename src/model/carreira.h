@@ -15,12 +15,12 @@ enum class MotivoDemissao {
 };
 
 struct TMudancaTecnico {
-    int time = -1;            // the club that dismissed its coach
-    int tecnicoantigo = -1;   // the dismissed coach
-    int tecniconovo = -1;     // his successor
-    int outrotime = -1;       // in a swap, the club the dismissed coach went to; -1 otherwise
-    bool humano = false;      // the dismissed coach is a human coach
-    bool anunciar = false;    // a computer club's change that the options ask to show
+    int time = -1;           // the club that dismissed its coach
+    int tecnicoantigo = -1;  // the dismissed coach
+    int tecniconovo = -1;    // his successor
+    int outrotime = -1;      // in a swap, the club the dismissed coach went to; -1 otherwise
+    bool humano = false;     // the dismissed coach is a human coach
+    bool anunciar = false;   // a computer club's change that the options ask to show
     MotivoDemissao motivo = MotivoDemissao::Resultados;
 };
 

@@ -21,7 +21,8 @@ constexpr long kDia0 = -25569;  // 1899-12-30 counted from 1970-01-01
 }  // namespace
 
 double codificadata(int ano, int mes, int dia) {
-    return static_cast<double>(diasdesde1970(ano, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDia0);
+    return static_cast<double>(
+        diasdesde1970(ano, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDia0);
 }
 
 TDataCivil decodificadata(double data) {
@@ -43,7 +44,6 @@ int diadasemana(double data) {
     long r = ((n % 7) + 7) % 7;  // 0 = Saturday
     return static_cast<int>((r + 6) % 7) + 1;
 }
-
 
 std::string textodata(double data) {
     const TDataCivil c = decodificadata(data);

@@ -53,9 +53,9 @@ struct TEventoPartida {
     int32_t tipo;
     int32_t time;
     int32_t jogador;
-    int32_t extra;   // goals -1; second yellow: the minute; substitution: the player who came on
-    int32_t minuto;  // 0..90 plus added time
-    int32_t partida; // match slot 1..30
+    int32_t extra;    // goals -1; second yellow: the minute; substitution: the player who came on
+    int32_t minuto;   // 0..90 plus added time
+    int32_t partida;  // match slot 1..30
 };
 static_assert(sizeof(TEventoPartida) == 24);
 static_assert(offsetof(TEventoPartida, minuto) == 16);
@@ -135,7 +135,8 @@ struct TResumoLado {
     int funcoes[5][3] = {};  // players per current position and role (see contafuncao)
     int setor(int posicao) const { return posicao >= 0 && posicao <= 4 ? forca[posicao] : 0; }
     int comfuncao(int posicao, int funcao) const {
-        return posicao >= 0 && posicao <= 4 && funcao >= 0 && funcao <= 2 ? funcoes[posicao][funcao] : 0;
+        return posicao >= 0 && posicao <= 4 && funcao >= 0 && funcao <= 2 ? funcoes[posicao][funcao]
+                                                                          : 0;
     }
     bool operator==(const TResumoLado&) const = default;
 };
@@ -158,14 +159,14 @@ struct TDiaJogo {
     mutable std::vector<TResumoLado> resumos;
     mutable std::vector<uint8_t> resumovalido;
     bool guardaresumos = false;  // set only while minutes are being played
-    int32_t campeaoliga = -1; // latest first-division champion of the league on screen, -1 none
+    int32_t campeaoliga = -1;    // latest first-division champion of the league on screen, -1 none
     std::vector<TEscalacao> escalacoes;
     std::vector<TJogos> jogos;  // match slot i is jogos[i - 1]
     int32_t minuto = 0;         // minute of the half 0..51
     int32_t tempo = 1;          // half 1 or 2
     bool instantaneo = false;
-    bool semcontusoes = false;  // state-championship variant of the instant mode
-    int32_t minutoabsoluto = 0; // 1..90 in instant mode
+    bool semcontusoes = false;   // state-championship variant of the instant mode
+    int32_t minutoabsoluto = 0;  // 1..90 in instant mode
     std::vector<int> slotshumanos;
     int32_t energiamandante = 0;
     int32_t energiavisitante = 0;

@@ -32,12 +32,12 @@ static_assert(offsetof(THistoricoTorneio, paisartilheiro) == 3600);
 // The national-team tournament of the season: its groups and participants (tournament-team
 // indexes, that is the club records of the copies; -1 empty).
 struct TTorneio {
-    int32_t grupos[8][4];       // groups A..H, slots 1..4
-    int32_t participantes[32];  // in draw order
-    int32_t lado;               // side of the 4-team table used by the group rounds
-    int32_t competicao;         // code 7, 8 or 9 of the tournament drawn; 0 none
+    int32_t grupos[8][4];          // groups A..H, slots 1..4
+    int32_t participantes[32];     // in draw order
+    int32_t lado;                  // side of the 4-team table used by the group rounds
+    int32_t competicao;            // code 7, 8 or 9 of the tournament drawn; 0 none
     int32_t melhoresterceiros[2];  // Copa América: the two best third-placed teams
-    int32_t encerrado;          // 1 once the final has been played and the edition recorded
+    int32_t encerrado;             // 1 once the final has been played and the edition recorded
     uint8_t reservado276[336 - 276];
 };
 static_assert(sizeof(TTorneio) == 336);

@@ -27,8 +27,7 @@ int funcaopadrao(int posicaooriginal, int a1, int a2) {
             if (a1 == 8 || a1 == 10) return 0;
             if (ala(a1)) return 2;
             return 1;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

@@ -62,7 +62,8 @@ std::vector<int> elencosdivergentes(const Mundo& m) {
     std::vector<std::vector<int>> scan(m.times.size());
     for (size_t i = 1; i < m.jogadores.size(); ++i) {
         const int t = m.jogadores[i].time;
-        if (t >= 0 && t < static_cast<int>(scan.size())) scan[static_cast<size_t>(t)].push_back(static_cast<int>(i));
+        if (t >= 0 && t < static_cast<int>(scan.size()))
+            scan[static_cast<size_t>(t)].push_back(static_cast<int>(i));
     }
     for (size_t t = 0; t < scan.size(); ++t)
         if (scan[t] != m.indiceelencos.porclube[t]) r.push_back(static_cast<int>(t));

@@ -84,7 +84,7 @@ struct Mundo {
     BalancoTemporada balanco;
 
     std::array<TDiaCalendario, kNumDatas> calendario{};  // rebuilt every season, never saved
-    std::vector<TPartida> partidas;                       // the season's match list
+    std::vector<TPartida> partidas;                      // the season's match list
 
     Aleatorio aleatorio;
     int sorteia(int n) { return aleatorio.sorteia(n); }

@@ -17,13 +17,13 @@ struct NomeCor {
     int32_t valor;
 };
 constexpr NomeCor kNomesCores[] = {
-    {"clBlack", 0x000000},   {"clMaroon", 0x000080}, {"clGreen", 0x008000},
-    {"clOlive", 0x008080},   {"clNavy", 0x800000},   {"clPurple", 0x800080},
-    {"clTeal", 0x808000},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},     {"clLime", 0x00FF00},   {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
-    {"clWhite", 0xFFFFFF},   {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
-    {"clCream", 0xF0FBFF},   {"clMedGray", 0xA4A0A0},
+    {"clBlack", 0x000000}, {"clMaroon", 0x000080},     {"clGreen", 0x008000},
+    {"clOlive", 0x008080}, {"clNavy", 0x800000},       {"clPurple", 0x800080},
+    {"clTeal", 0x808000},  {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},   {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
 };
 
 }  // namespace
@@ -64,10 +64,14 @@ std::optional<int32_t> textoparainteiro(std::string_view t) {
     int64_t v = 0;
     for (char ch : t) {
         int d;
-        if (ch >= '0' && ch <= '9') d = ch - '0';
-        else if (base == 16 && ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-        else if (base == 16 && ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-        else return std::nullopt;
+        if (ch >= '0' && ch <= '9')
+            d = ch - '0';
+        else if (base == 16 && ch >= 'a' && ch <= 'f')
+            d = ch - 'a' + 10;
+        else if (base == 16 && ch >= 'A' && ch <= 'F')
+            d = ch - 'A' + 10;
+        else
+            return std::nullopt;
         v = v * base + d;
         if (v > 0xFFFFFFFFll) return std::nullopt;
     }
@@ -106,7 +110,8 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
     if (!d.erro.empty() && d.existe) {
         problema = "o arquivo " + d.erro + "; todas as opções ficam com os valores padrão";
     } else if (d.existe && !d.temsecao) {
-        problema = "não há a seção [" + std::string(kSecaoOpcoes) + "]; todas as opções ficam com os valores padrão";
+        problema = "não há a seção [" + std::string(kSecaoOpcoes) +
+                   "]; todas as opções ficam com os valores padrão";
     } else if (!d.linhasignoradas.empty()) {
         std::string linhas;
         for (int l : d.linhasignoradas) linhas += (linhas.empty() ? "" : ", ") + std::to_string(l);
@@ -167,7 +172,8 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
     if (problema.empty() && ignorados.empty()) return {};
     std::string aviso = "Arquivo de opções " + nome + ": " + problema;
     if (!ignorados.empty()) {
-        aviso += problema.empty() ? "valores inválidos, trocados pelos padrões: " : "; valores inválidos, trocados pelos padrões: ";
+        aviso += problema.empty() ? "valores inválidos, trocados pelos padrões: "
+                                  : "; valores inválidos, trocados pelos padrões: ";
         for (size_t i = 0; i < ignorados.size(); ++i) aviso += (i ? ", " : "") + ignorados[i];
     }
     return aviso;

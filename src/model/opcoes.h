@@ -40,7 +40,7 @@ int intervalovelocidade(int indice, bool semhumanos);
 
 // The five standard squad-list colours, goalkeepers to forwards (0x00BBGGRR).
 inline constexpr std::array<int32_t, 5> kCoresPadrao = {4822164, 6599603, 8503488, 10736081,
-                                                         12377822};
+                                                        12377822};
 
 // Decimal or hexadecimal ("$1F", "0x1F") integer text within 32 bits, spaces around allowed.
 std::optional<int32_t> textoparainteiro(std::string_view texto);

@@ -24,8 +24,9 @@ struct TPartida {
     int32_t penaltisvisitante;
     int32_t competicao;
     int32_t rodada;  // round; or the phase of a knock-out match; -1 for friendlies
-    int32_t turno;   // half; leg of continental ties and state finals; tie number in the national cup
-    int32_t chave;   // national cup bracket slot, -1 otherwise
+    int32_t
+        turno;  // half; leg of continental ties and state finals; tie number in the national cup
+    int32_t chave;  // national cup bracket slot, -1 otherwise
     int32_t reservado40;
     uint8_t jogado;
     uint8_t pad45[3];

@@ -1,5 +1,6 @@
 #pragma once
-// Fixed vocabulary of the game: countries, Brazilian states, positions, abilities, roles, host cities.
+// Fixed vocabulary of the game: countries, Brazilian states, positions, abilities, roles, host
+// cities.
 #include <array>
 #include <string_view>
 

@@ -30,8 +30,10 @@ namespace {
 
 std::string confere(const Preparacao& p, const EscolhasJogo& e) {
     if (e.sistemadisputa != 2 && e.sistemadisputa != 4) return "Sistema de disputa inválido";
-    if (e.numtecnicoshumanos < 0 || e.numtecnicoshumanos > kMaxHumanos) return "Número de técnicos humanos inválido";
-    if (e.paises.empty()) return e.personalizado ? "Selecione pelo menos um país" : "Selecione pelo menos uma liga";
+    if (e.numtecnicoshumanos < 0 || e.numtecnicoshumanos > kMaxHumanos)
+        return "Número de técnicos humanos inválido";
+    if (e.paises.empty())
+        return e.personalizado ? "Selecione pelo menos um país" : "Selecione pelo menos uma liga";
     std::set<int> vistos;
     int total = 0;
     for (int pais : e.paises) {
@@ -40,14 +42,17 @@ std::string confere(const Preparacao& p, const EscolhasJogo& e) {
         const int n = p.clubesusaveis[pais];
         const int minimo = e.personalizado ? 1 : kMinClubesLiga;
         if (n < minimo) {
-            return std::string(nomepais(pais)) + " tem " + std::to_string(n) + " times utilizáveis; " +
-                   (e.personalizado ? "nenhum para o campeonato personalizado"
-                                    : "uma liga precisa de pelo menos " + std::to_string(kMinClubesLiga));
+            return std::string(nomepais(pais)) + " tem " + std::to_string(n) +
+                   " times utilizáveis; " +
+                   (e.personalizado
+                        ? "nenhum para o campeonato personalizado"
+                        : "uma liga precisa de pelo menos " + std::to_string(kMinClubesLiga));
         }
         total += n;
     }
     if (e.personalizado && total < kMinClubesPersonalizado) {
-        return "O campeonato personalizado precisa de pelo menos " + std::to_string(kMinClubesPersonalizado) +
+        return "O campeonato personalizado precisa de pelo menos " +
+               std::to_string(kMinClubesPersonalizado) +
                " times (selecionados: " + std::to_string(total) + ")";
     }
     return {};
@@ -55,7 +60,8 @@ std::string confere(const Preparacao& p, const EscolhasJogo& e) {
 
 }  // namespace
 
-std::string preparaligas(Mundo& m, Preparacao& p, const EscolhasJogo& e, std::vector<std::string>* avisos) {
+std::string preparaligas(Mundo& m, Preparacao& p, const EscolhasJogo& e,
+                         std::vector<std::string>* avisos) {
     if (std::string erro = confere(p, e); !erro.empty()) return erro;
 
     TEstadoJogo& s = m.estado;
@@ -84,7 +90,8 @@ std::string preparaligas(Mundo& m, Preparacao& p, const EscolhasJogo& e, std::ve
         s.ckeurocopa = e.eurocopa ? 1 : 0;
         s.ckcopaamerica = e.copaamerica ? 1 : 0;
         for (auto [competicao, ligado] : {std::pair<int, uint8_t*>{kCopaMundo, &s.ckcopamundo},
-                                          {kEurocopa, &s.ckeurocopa}, {kCopaAmerica, &s.ckcopaamerica}}) {
+                                          {kEurocopa, &s.ckeurocopa},
+                                          {kCopaAmerica, &s.ckcopaamerica}}) {
             if (!*ligado) continue;
             const std::string falta = faltaselecoes(competicao, p.selecoes);
             if (falta.empty()) continue;
@@ -101,7 +108,8 @@ std::string preparaligas(Mundo& m, Preparacao& p, const EscolhasJogo& e, std::ve
     s.numclubesextras = 0;
     p.arquivos.clear();
     p.composicao.clear();
-    for (size_t i = 0; i < m.ligas.size(); ++i) montaliga(m, p, static_cast<int>(i), m.ligas[i].pais);
+    for (size_t i = 0; i < m.ligas.size(); ++i)
+        montaliga(m, p, static_cast<int>(i), m.ligas[i].pais);
     return {};
 }
 

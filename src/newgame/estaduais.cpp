@@ -46,7 +46,8 @@ void montaestaduais(Mundo& m) {
             return a.chave < b.chave;
         });
         // Full groups, then whatever follows in one more group (at most the fifth).
-        const int cabem = std::min<int>(static_cast<int>(lista.size()), std::min(e.numgrupos + 1, 5) * 6);
+        const int cabem =
+            std::min<int>(static_cast<int>(lista.size()), std::min(e.numgrupos + 1, 5) * 6);
         for (int i = 0; i < cabem; ++i) e.grupos[i / 6][i % 6] = lista[i].time;
         // A state of 30 clubs or more fills the fifth group too; the weakest beyond it stay out.
         // A full fifth group counts as a full group, so its matches are scheduled like the others.
@@ -59,7 +60,8 @@ void montaestaduais(Mundo& m) {
         for (int g = 0; g < std::min(e.numgrupos + 1, 5); ++g) {
             for (int k = 0; k < 6; ++k) {
                 const int r = m.sorteia(6);
-                if (e.grupos[g][k] >= 0 && e.grupos[g][r] >= 0) std::swap(e.grupos[g][k], e.grupos[g][r]);
+                if (e.grupos[g][k] >= 0 && e.grupos[g][r] >= 0)
+                    std::swap(e.grupos[g][k], e.grupos[g][r]);
             }
         }
     }

@@ -39,7 +39,8 @@ bool copahoje(const Mundo& m, int liga) {
 }  // namespace
 
 void contratosiniciais(Mundo& m) {
-    for (int j = 0; j < static_cast<int>(m.jogadores.size()); ++j) novocontrato(m, j, 10 + m.sorteia(30));
+    for (int j = 0; j < static_cast<int>(m.jogadores.size()); ++j)
+        novocontrato(m, j, 10 + m.sorteia(30));
 }
 
 void zerajogo(Mundo& m) {
@@ -63,7 +64,8 @@ void zerajogo(Mundo& m) {
 }
 
 std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path& opcoes,
-                            const std::function<void(int)>& progresso, std::vector<std::string>* avisos) {
+                            const std::function<void(int)>& progresso,
+                            std::vector<std::string>* avisos) {
     auto avanca = [&](int valor) {
         if (progresso) progresso(valor);
     };
@@ -73,7 +75,8 @@ std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path
     if (!carga.ok()) return carga.erro;
     if (avisos) avisos->insert(avisos->end(), carga.avisos.begin(), carga.avisos.end());
     avanca(40);
-    if (std::string aviso = carregaopcoes(m.estado, opcoes); !aviso.empty() && avisos) avisos->push_back(aviso);
+    if (std::string aviso = carregaopcoes(m.estado, opcoes); !aviso.empty() && avisos)
+        avisos->push_back(aviso);
     zerajogo(m);
     // The state champions table starts with rows 0 and 1; row 0 is never filled.
     m.campeoesestaduais.assign(2, TCampeoesEstaduais{});

@@ -16,7 +16,8 @@ struct Preparacao;
 // not be loaded (the world is then left as it was and nothing else runs), else an empty text.
 // The loader's warnings (clubs left out) are added to `avisos` when it is given.
 std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path& opcoes,
-                            const std::function<void(int)>& progresso, std::vector<std::string>* avisos = nullptr);
+                            const std::function<void(int)>& progresso,
+                            std::vector<std::string>* avisos = nullptr);
 
 // Every player's first contract: the current calendar date + 7 x (10 + random 0..29) days,
 // warnings cleared.

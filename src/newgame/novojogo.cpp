@@ -27,7 +27,9 @@ std::string NovoJogo::faltaselecoes(int competicao) const {
 }
 
 std::vector<std::string> NovoJogo::avisosdacarga() const {
-    return {avisos_.begin() + static_cast<std::ptrdiff_t>(std::min(avisosantesdacarga_, avisos_.size())), avisos_.end()};
+    return {avisos_.begin() +
+                static_cast<std::ptrdiff_t>(std::min(avisosantesdacarga_, avisos_.size())),
+            avisos_.end()};
 }
 
 const std::array<int, 202>& NovoJogo::contagem() const { return preparacao_.clubesusaveis; }
@@ -53,9 +55,12 @@ std::string NovoJogo::escolhetime(int k, int clube, const std::string& nome) {
     Mundo& m = *mundo_;
     if (k < 1 || k > kMaxHumanos) return "Técnico " + std::to_string(k) + " inválido";
     const int liga = ligadadivisao(m, clube);
-    if (liga < 0) return "O clube " + std::to_string(clube) + " não está em nenhuma divisão de uma liga jogada";
+    if (liga < 0)
+        return "O clube " + std::to_string(clube) +
+               " não está em nenhuma divisão de uma liga jogada";
     if (timeescolhido(clube) && m.estado.timedotecnico[k - 1] != clube)
-        return "Clube " + m.times[static_cast<size_t>(clube)].nome.utf8() + " já escolhido por outro técnico";
+        return "Clube " + m.times[static_cast<size_t>(clube)].nome.utf8() +
+               " já escolhido por outro técnico";
     m.times[static_cast<size_t>(clube)].humano = 1;
     m.estado.timedotecnico[k - 1] = clube;
     m.estado.timeatual = clube;

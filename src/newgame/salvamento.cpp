@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string nomedotime(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.times.size()) ? std::string(m.times[static_cast<size_t>(t)].nome.bruto())
-                                                           : std::string();
+    return t >= 0 && t < static_cast<int>(m.times.size())
+               ? std::string(m.times[static_cast<size_t>(t)].nome.bruto())
+               : std::string();
 }
 
 // What a saved game does not hold is worked out again from what it does.
@@ -39,7 +40,8 @@ void preenchesalvo(Mundo& m) {
     int t = e.timeatual;
     // A coach who changed clubs since his last turn (headless, or between turns) is named with
     // the club he runs now.
-    const bool humano = t >= 0 && t < static_cast<int>(m.times.size()) && m.times[static_cast<size_t>(t)].humano;
+    const bool humano =
+        t >= 0 && t < static_cast<int>(m.times.size()) && m.times[static_cast<size_t>(t)].humano;
     for (int k = 0; !humano && k < std::min(e.numtecnicoshumanos, kMaxHumanos); ++k)
         if (e.timedotecnico[k] >= 0) {
             t = e.timedotecnico[k];
@@ -48,7 +50,8 @@ void preenchesalvo(Mundo& m) {
     std::string tecnico;
     if (t >= 0 && t < static_cast<int>(m.times.size())) {
         const int k = m.times[static_cast<size_t>(t)].tecnico;
-        if (k >= 0 && k < static_cast<int>(m.tecnicos.size())) tecnico = m.tecnicos[static_cast<size_t>(k)].nome.bruto();
+        if (k >= 0 && k < static_cast<int>(m.tecnicos.size()))
+            tecnico = m.tecnicos[static_cast<size_t>(k)].nome.bruto();
     }
     std::string time = nomedotime(m, t);
     if (e.competicaoatual >= kCopaMundo) time = nomedotime(m, e.selecaoatual) + " (" + time + ")";
@@ -92,8 +95,8 @@ std::string descricaosalvo(const TEstadoJogo& e) {
     switch (e.competicaoatual) {
         case kAmistoso: return "Amistoso";
         case kLiga:
-            return "Campeonato Nacional" + std::to_string(e.rodadaliga) + "ª rodada -" + std::to_string(e.turnoliga) +
-                   "º turno";
+            return "Campeonato Nacional" + std::to_string(e.rodadaliga) + "ª rodada -" +
+                   std::to_string(e.turnoliga) + "º turno";
         case kCopaNacional: return "Copa Nacional";
         case kEstadual: return "Campeonato estadual";
         case kContinental1: return "Libertadores/Liga Campeões";

@@ -35,8 +35,8 @@ struct JogoCarregado {
     std::string motivo;            // what was wrong with the file, for diagnostics
 };
 
-// Reads a saved game into a new world: every table checked, the calendar rebuilt from `temporada`, the
-// state that is not saved reset or worked out, and the save name set to the file's. A file that
+// Reads a saved game into a new world: every table checked, the calendar rebuilt from `temporada`,
+// the state that is not saved reset or worked out, and the save name set to the file's. A file that
 // cannot be read gives "Erro ao carregar o arquivo", a damaged one "Este arquivo não é válido
 // ou está corrompido"; nothing of any running game is touched either way.
 JogoCarregado carregajogo(const std::filesystem::path& arquivo, uint64_t semente);

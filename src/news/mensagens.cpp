@@ -35,16 +35,24 @@ std::pair<int, int> textoscontusao(int w) {
 bool entrada(int tipo, int especie, TEntrada& e) {
     switch (tipo) {
         case kMsgBoasVindas:
-            if (especie == 0) e = {1, 1, 73, 73, false};
-            else if (especie == 1) e = {1, 1, 1, 1, false};
-            else return false;
+            if (especie == 0)
+                e = {1, 1, 73, 73, false};
+            else if (especie == 1)
+                e = {1, 1, 1, 1, false};
+            else
+                return false;
             return true;
         case kMsgSuspensao:
-            if (especie == 2) e = {1, 2, 12, 17, true};
-            else if (especie == 3) e = {1, 2, 7, 11, true};
-            else if (especie == 5) e = {1, 2, 4, 5, true};
-            else if (especie == 10) e = {1, 2, 2, 2, true};
-            else return false;
+            if (especie == 2)
+                e = {1, 2, 12, 17, true};
+            else if (especie == 3)
+                e = {1, 2, 7, 11, true};
+            else if (especie == 5)
+                e = {1, 2, 4, 5, true};
+            else if (especie == 10)
+                e = {1, 2, 2, 2, true};
+            else
+                return false;
             return true;
         case kMsgJogador:
             switch (especie) {
@@ -68,9 +76,12 @@ bool entrada(int tipo, int especie, TEntrada& e) {
             e = {2, 0, 46, 48, false};
             return true;
         case kMsgImprensa:
-            if (especie == 0) e = {4, 8, 22, 24, false};
-            else if (especie == 1) e = {1, 16, 70, 70, false};
-            else return false;
+            if (especie == 0)
+                e = {4, 8, 22, 24, false};
+            else if (especie == 1)
+                e = {1, 16, 70, 70, false};
+            else
+                return false;
             return true;
         case kMsgRacha:
             if (especie != 0) return false;
@@ -81,12 +92,14 @@ bool entrada(int tipo, int especie, TEntrada& e) {
             e = {1, 15, 69, 69, false};
             return true;
         case kMsgContrato:
-            if (especie == 0) e = {1, 17, 71, 71, false};
-            else if (especie == 1) e = {1, 18, 72, 72, false};
-            else return false;
+            if (especie == 0)
+                e = {1, 17, 71, 71, false};
+            else if (especie == 1)
+                e = {1, 18, 72, 72, false};
+            else
+                return false;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -117,8 +130,8 @@ int enviamensagem(Mundo& m, int time, int tipo, int especie, int jogador, int ou
     msg.data = datahoje(m);
     msg.remetente = e.remetente;
     msg.assunto = e.assunto != 0 ? e.assunto : 5 + m.sorteia(3);
-    msg.texto = e.textoate > e.textode ? e.textode + m.sorteia(e.textoate - e.textode + 1)
-                                       : e.textode;
+    msg.texto =
+        e.textoate > e.textode ? e.textode + m.sorteia(e.textoate - e.textode + 1) : e.textode;
     msg.pergunta = e.pergunta ? 1 : 0;
     if (tipo != kMsgBoasVindas && tipo != kMsgGoleada && !(tipo == kMsgImprensa && especie == 1))
         msg.jogador = jogador;
@@ -190,8 +203,10 @@ void respondepergunta(Mundo& m, int indice, bool multar) {
         return;
     const int64_t multa = std::llrint(m.jogadores[j].salario * 0.3);
     if (multa <= 0) return;
-    m.times[time].dinheiro = static_cast<int32_t>(std::clamp<int64_t>(int64_t{m.times[time].dinheiro} + multa, INT32_MIN, INT32_MAX));
-    if (time < static_cast<int>(m.financas.size())) m.financas[time].salarios -= static_cast<int32_t>(multa);
+    m.times[time].dinheiro = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{m.times[time].dinheiro} + multa, INT32_MIN, INT32_MAX));
+    if (time < static_cast<int>(m.financas.size()))
+        m.financas[time].salarios -= static_cast<int32_t>(multa);
     enviamensagem(m, time, kMsgJogador, 0, j);
 }
 
@@ -199,8 +214,10 @@ int contanaolidas(Mundo& m, int time, double hoje) {
     int n = 0;
     for (auto& msg : m.mensagens) {
         if (msg.time != time || msg.lido) continue;
-        if (hoje - msg.data > 14) msg.lido = 1;
-        else ++n;
+        if (hoje - msg.data > 14)
+            msg.lido = 1;
+        else
+            ++n;
     }
     return n;
 }

@@ -10,14 +10,17 @@
 
 namespace tarvello {
 
-void registraartilheiro(Mundo& m, int competicao, int time, int jogador, int regiao, int gols, int divisao) {
-    m.historicoartilheiros.push_back({m.estado.temporada, competicao, time, jogador, divisao, gols, regiao});
+void registraartilheiro(Mundo& m, int competicao, int time, int jogador, int regiao, int gols,
+                        int divisao) {
+    m.historicoartilheiros.push_back(
+        {m.estado.temporada, competicao, time, jogador, divisao, gols, regiao});
 }
 
 int artilheiro(const Mundo& m, int regiao, int temporada, int competicao, int divisao) {
     for (size_t i = 0; i < m.historicoartilheiros.size(); ++i) {
         const THistoricoArtilheiro& h = m.historicoartilheiros[i];
-        if (h.temporada == temporada && h.competicao == competicao && h.regiao == regiao && h.divisao == divisao)
+        if (h.temporada == temporada && h.competicao == competicao && h.regiao == regiao &&
+            h.divisao == divisao)
             return static_cast<int>(i);
     }
     return -1;
@@ -28,7 +31,8 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
     int melhor = -1;
     for (size_t j = 1; j < m.jogadores.size(); ++j) {
         const TJogador& p = m.jogadores[j];
-        if (p.time < 0 || p.time >= static_cast<int>(m.times.size()) || p.gols[competicao] <= 0) continue;
+        if (p.time < 0 || p.time >= static_cast<int>(m.times.size()) || p.gols[competicao] <= 0)
+            continue;
         const TTime& c = m.times[p.time];
         switch (competicao) {
             case kLiga:
@@ -41,8 +45,7 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
             case kContinental2:
                 if (confederacaocopas(c.pais) != regiao) continue;
                 break;
-            default:
-                break;
+            default: break;
         }
         if (melhor < 0) {
             melhor = static_cast<int>(j);
@@ -50,7 +53,8 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
         }
         const TJogador& b = m.jogadores[melhor];
         if (p.gols[competicao] > b.gols[competicao] ||
-            (p.gols[competicao] == b.gols[competicao] && p.partidas[competicao] < b.partidas[competicao]))
+            (p.gols[competicao] == b.gols[competicao] &&
+             p.partidas[competicao] < b.partidas[competicao]))
             melhor = static_cast<int>(j);
     }
     if (melhor < 0) return -1;
@@ -58,7 +62,8 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
     const int reg = competicao == kLiga || competicao == kCopaNacional || competicao >= kCopaMundo
                         ? m.times[a.time].pais
                         : (competicao == kMundialClubes ? -1 : regiao);
-    registraartilheiro(m, competicao, a.time, melhor, reg, a.gols[competicao], competicao == kLiga ? divisao : -1);
+    registraartilheiro(m, competicao, a.time, melhor, reg, a.gols[competicao],
+                       competicao == kLiga ? divisao : -1);
     if (competicao == kLiga) {
         pagapremio(m, a.time, kPremioArtilheiroLiga);
         a.estrela = 1;
@@ -146,7 +151,8 @@ std::vector<TOpcaoArtilheiros> opcoesartilheiros(const Mundo& m, int pais) {
     for (const TLiga& l : m.ligas)
         if (l.pais == pais) divisoes = l.numdivisoes;
     const int ultima = m.estado.sistemadisputa == 4 ? 4 : std::min(divisoes, 3);
-    for (int d = 2; d <= ultima; ++d) r.push_back({"Nacional - " + std::to_string(d) + "ª divisão", kLiga, d, -1});
+    for (int d = 2; d <= ultima; ++d)
+        r.push_back({"Nacional - " + std::to_string(d) + "ª divisão", kLiga, d, -1});
     const TEstadoJogo& e = m.estado;
     if (e.ckcopa) r.push_back({"Copa", kCopaNacional, -1, -1});
     if (e.ckestadual) r.push_back({"Estadual", kEstadual, -1, -1});
@@ -162,7 +168,8 @@ std::vector<TOpcaoArtilheiros> opcoesartilheiros(const Mundo& m, int pais) {
     return r;
 }
 
-std::vector<TLinhaArtilheiro> listaartilheiros(const Mundo& m, const TOpcaoArtilheiros& opcao, int pais, int estado) {
+std::vector<TLinhaArtilheiro> listaartilheiros(const Mundo& m, const TOpcaoArtilheiros& opcao,
+                                               int pais, int estado) {
     std::vector<TLinhaArtilheiro> r;
     const int k = opcao.competicao;
     for (size_t j = 1; j < m.jogadores.size(); ++j) {
@@ -179,7 +186,8 @@ std::vector<TLinhaArtilheiro> listaartilheiros(const Mundo& m, const TOpcaoArtil
             if (k == kLiga && (c.pais != pais || c.divisao != opcao.divisao)) continue;
             if (k == kCopaNacional && c.pais != pais) continue;
             if (k == kEstadual && c.estado != estado) continue;
-            if ((k == kContinental1 || k == kContinental2) && confederacao(c.pais, false) != opcao.confederacao)
+            if ((k == kContinental1 || k == kContinental2) &&
+                confederacao(c.pais, false) != opcao.confederacao)
                 continue;
             l.gols = p.gols[k];
             l.jogos = p.partidas[k];

@@ -11,7 +11,8 @@ struct Mundo;
 constexpr int kPremioArtilheiroLiga = 1500000;
 constexpr int kPremioArtilheiroCopa = 1000000;
 
-void registraartilheiro(Mundo& m, int competicao, int time, int jogador, int regiao, int gols, int divisao);
+void registraartilheiro(Mundo& m, int competicao, int time, int jogador, int regiao, int gols,
+                        int divisao);
 // First history entry of that season, competition, region and division; -1 when none.
 int artilheiro(const Mundo& m, int regiao, int temporada, int competicao, int divisao);
 
@@ -54,6 +55,7 @@ struct TLinhaArtilheiro {
 };
 // Scorers of a choice, most goals first, then fewer matches. `pais` selects the league of the
 // national choices, `estado` the state of "Estadual".
-std::vector<TLinhaArtilheiro> listaartilheiros(const Mundo& m, const TOpcaoArtilheiros& opcao, int pais, int estado);
+std::vector<TLinhaArtilheiro> listaartilheiros(const Mundo& m, const TOpcaoArtilheiros& opcao,
+                                               int pais, int estado);
 
 }  // namespace tarvello

@@ -15,12 +15,13 @@ namespace {
 bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
 
 std::string nometecnico(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.tecnicos.size()) ? m.tecnicos[static_cast<size_t>(t)].nome.utf8()
-                                                               : std::string();
+    return t >= 0 && t < static_cast<int>(m.tecnicos.size())
+               ? m.tecnicos[static_cast<size_t>(t)].nome.utf8()
+               : std::string();
 }
 
-constexpr std::array<const char*, 7> kSedesAmerica = {"Venezuela", "Argentina", "Chile", "Uruguai",
-                                                      "Paraguai",  "Brasil",    "Colômbia"};
+constexpr std::array<const char*, 7> kSedesAmerica = {
+    "Venezuela", "Argentina", "Chile", "Uruguai", "Paraguai", "Brasil", "Colômbia"};
 constexpr std::array<const char*, 7> kSedesEuro = {"Austria", "Portugal", "Inglaterra", "Alemanha",
                                                    "Espanha", "Itália",   "França"};
 
@@ -51,7 +52,8 @@ std::vector<TLinhaCampeao> campeoesclubes(const Mundo& m, int competicao, int re
     std::vector<TLinhaCampeao> r;
     const int divisao = competicao == kLiga ? 1 : -1;
     auto casa = [&](int reg, int div, int comp) {
-        return comp == competicao && div == divisao && (competicao == kMundialClubes || reg == regiao);
+        return comp == competicao && div == divisao &&
+               (competicao == kMundialClubes || reg == regiao);
     };
     const auto& h = m.historicocolocados;
     for (size_t i = h.size(); i-- > 0;) {
@@ -60,10 +62,11 @@ std::vector<TLinhaCampeao> campeoesclubes(const Mundo& m, int competicao, int re
         l.temporada = h[i].temporada;
         l.campeao = h[i].time;
         // The runner-up is recorded right after the champion.
-        if (i + 1 < h.size() && h[i + 1].colocacao == 2 && casa(h[i + 1].regiao, h[i + 1].divisao, h[i + 1].competicao))
+        if (i + 1 < h.size() && h[i + 1].colocacao == 2 &&
+            casa(h[i + 1].regiao, h[i + 1].divisao, h[i + 1].competicao))
             l.vice = h[i + 1].time;
-        l.artilheiro = textoartilheiro(
-            m, artilheiro(m, competicao == kMundialClubes ? -1 : regiao, l.temporada, competicao, divisao));
+        l.artilheiro = textoartilheiro(m, artilheiro(m, competicao == kMundialClubes ? -1 : regiao,
+                                                     l.temporada, competicao, divisao));
         r.push_back(std::move(l));
     }
     // Coaches of the same titles, newest first, written row by row.
@@ -120,7 +123,8 @@ std::vector<TLinhaCampeao> campeoestorneio(const Mundo& m, int competicao) {
         l.quarto = h.quarto[e];
         l.tecnico = h.tecnico[e].utf8();
         if (!h.artilheiro[e].vazio())
-            l.artilheiro = h.artilheiro[e].utf8() + " (" + std::string(nomepais(h.paisartilheiro[e])) + ") - " +
+            l.artilheiro = h.artilheiro[e].utf8() + " (" +
+                           std::string(nomepais(h.paisartilheiro[e])) + ") - " +
                            std::to_string(h.golsartilheiro[e]) + " gols";
         r.push_back(std::move(l));
     }
@@ -135,7 +139,8 @@ std::vector<TCampeaoEstadual> campeoesestaduaisdoano(const Mundo& m, int tempora
     if (temporada > m.estado.temporada) return r;
     const TCampeoesEstaduais& c = m.campeoesestaduais[static_cast<size_t>(temporada)];
     for (int s = 0; s < kNumEstados; ++s) {
-        if (!m.estaduais[static_cast<size_t>(s)].temestadual || !timevalido(m, c.campeao[s])) continue;
+        if (!m.estaduais[static_cast<size_t>(s)].temestadual || !timevalido(m, c.campeao[s]))
+            continue;
         TCampeaoEstadual l;
         l.estado = s;
         l.campeao = c.campeao[s];
@@ -143,7 +148,8 @@ std::vector<TCampeaoEstadual> campeoesestaduaisdoano(const Mundo& m, int tempora
         const int jogador = c.artilheiro[s][0], time = c.artilheiro[s][1];
         if (jogador > 0 && jogador < static_cast<int>(m.jogadores.size()) && c.artilheiro[s][2] > 0)
             l.artilheiro = m.jogadores[static_cast<size_t>(jogador)].nome.utf8() + " (" +
-                           (timevalido(m, time) ? m.times[static_cast<size_t>(time)].nome.utf8() : std::string()) +
+                           (timevalido(m, time) ? m.times[static_cast<size_t>(time)].nome.utf8()
+                                                : std::string()) +
                            ") - " + std::to_string(c.artilheiro[s][2]) + " gols";
         r.push_back(std::move(l));
     }
@@ -158,10 +164,17 @@ std::vector<TGrupoTrofeus> galeriatrofeus(const Mundo& m, int tecnico) {
         int regiao;  // 0 any, 1 outside Europe, 2 Europe
     };
     static constexpr Grupo kGrupos[] = {
-        {"Nacional", kLiga, 0},           {"Copa", kCopaNacional, 0},      {"Libertadores", kContinental1, 1},
-        {"Mundial", kMundialClubes, 0},   {"Sul-Americana", kContinental2, 1}, {"Copa do Mundo", kCopaMundo, 0},
-        {"Copa América", kCopaAmerica, 0}, {"Eurocopa", kEurocopa, 0},      {"Liga dos Campeões", kContinental1, 2},
-        {"Copa da UEFA", kContinental2, 2}, {"Estadual", kEstadual, 0},
+        {"Nacional", kLiga, 0},
+        {"Copa", kCopaNacional, 0},
+        {"Libertadores", kContinental1, 1},
+        {"Mundial", kMundialClubes, 0},
+        {"Sul-Americana", kContinental2, 1},
+        {"Copa do Mundo", kCopaMundo, 0},
+        {"Copa América", kCopaAmerica, 0},
+        {"Eurocopa", kEurocopa, 0},
+        {"Liga dos Campeões", kContinental1, 2},
+        {"Copa da UEFA", kContinental2, 2},
+        {"Estadual", kEstadual, 0},
     };
     std::vector<TGrupoTrofeus> r;
     for (const Grupo& g : kGrupos) {

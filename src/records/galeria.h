@@ -20,7 +20,7 @@ struct TLinhaCampeao {
     int temporada = 0;
     int campeao = -1, vice = -1;  // clubs (or countries for the national-team tournaments)
     int terceiro = -1, quarto = -1;
-    std::string local;     // tournaments: the host
+    std::string local;  // tournaments: the host
     std::string artilheiro;
     std::string tecnico;
 };

@@ -14,9 +14,11 @@ void registracolocado(Mundo& m, int competicao, int time, int regiao, int lugar,
     m.historicocolocados.push_back({m.estado.temporada, competicao, time, regiao, divisao, lugar});
 }
 
-void registratitulotecnico(Mundo& m, int competicao, int time, int tecnico, int regiao, int lugar, int divisao) {
+void registratitulotecnico(Mundo& m, int competicao, int time, int tecnico, int regiao, int lugar,
+                           int divisao) {
     if (time < 0) return;
-    m.historicotecnicos.push_back({m.estado.temporada, competicao, time, tecnico, divisao, lugar, regiao});
+    m.historicotecnicos.push_back(
+        {m.estado.temporada, competicao, time, tecnico, divisao, lugar, regiao});
 }
 
 int colocado(const Mundo& m, int regiao, int lugar, int temporada, int divisao, int competicao) {
@@ -48,13 +50,14 @@ const TResultadoClube* campanha(const Mundo& m, int time, int competicao, int te
 }
 
 std::string fasecopanacional(int fase) {
-    static constexpr const char* kFases[] = {"1ª fase", "1ª fase", "Oitavas", "Quartas", "Semi-final", "Final"};
+    static constexpr const char* kFases[] = {"1ª fase", "1ª fase",    "Oitavas",
+                                             "Quartas", "Semi-final", "Final"};
     return fase >= 0 && fase <= 5 ? kFases[fase] : "";
 }
 
 std::string fasecontinental(int fase) {
-    static constexpr const char* kFases[] = {"", "1ª fase", "1ª fase", "1ª fase", "Oitavas", "Quartas", "Semi-final",
-                                             "Final"};
+    static constexpr const char* kFases[] = {"",        "1ª fase", "1ª fase",    "1ª fase",
+                                             "Oitavas", "Quartas", "Semi-final", "Final"};
     return fase >= 1 && fase <= 7 ? kFases[fase] : "";
 }
 
@@ -71,8 +74,10 @@ std::array<int, 9> titulosdeclube(const Mundo& m, int time) {
     for (const TResultadoClube& c : m.resultadosclubes) {
         if (c.time != time || c.colocacao != 1) continue;
         if (c.competicao == kLiga) {
-            if (c.grupo == 1) r[0] += 1;
-            else if (c.grupo >= 2 && c.grupo <= 4) r[4 + c.grupo] += 1;
+            if (c.grupo == 1)
+                r[0] += 1;
+            else if (c.grupo >= 2 && c.grupo <= 4)
+                r[4 + c.grupo] += 1;
         } else if (c.competicao >= kCopaNacional && c.competicao <= kContinental2) {
             r[static_cast<size_t>(c.competicao - 1)] += 1;
         }
@@ -94,7 +99,9 @@ std::string textocampanha(const Mundo& m, int time, int competicao, int temporad
         case kContinental1:
         case kContinental2: {
             const bool nacional = competicao == kCopaNacional;
-            auto rotulo = [&](int fase) { return nacional ? fasecopanacional(fase) : fasecontinental(fase); };
+            auto rotulo = [&](int fase) {
+                return nacional ? fasecopanacional(fase) : fasecontinental(fase);
+            };
             if (r && r->colocacao == 1) return "Campeão";
             if (atual && !r) {
                 if (!disputando(t, competicao)) return {};
@@ -121,8 +128,7 @@ std::string textocampanha(const Mundo& m, int time, int competicao, int temporad
         case kEstadual:
             if (!r || (atual && m.estado.faseestadual < 8)) return {};
             return std::to_string(r->colocacao) + "º - " + std::to_string(r->grupo) + "ª divisão";
-        default:
-            return {};
+        default: return {};
     }
 }
 

@@ -12,7 +12,8 @@ void registracampanha(Mundo& m, int time, int resultado, int competicao, int det
 // A place awarded in a competition this season (1 champion, 2 runner-up, ...).
 void registracolocado(Mundo& m, int competicao, int time, int regiao, int lugar, int divisao);
 // The same for the club's coach (-1 when the club had none).
-void registratitulotecnico(Mundo& m, int competicao, int time, int tecnico, int regiao, int lugar, int divisao);
+void registratitulotecnico(Mundo& m, int competicao, int time, int tecnico, int regiao, int lugar,
+                           int divisao);
 
 // Club that took `lugar` in a competition of a region and season, newest entry first; -1 none.
 int colocado(const Mundo& m, int regiao, int lugar, int temporada, int divisao, int competicao);

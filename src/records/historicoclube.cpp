@@ -17,17 +17,21 @@ namespace {
 bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
 
 std::string nometecnico(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.tecnicos.size()) ? m.tecnicos[static_cast<size_t>(t)].nome.utf8()
-                                                               : std::string();
+    return t >= 0 && t < static_cast<int>(m.tecnicos.size())
+               ? m.tecnicos[static_cast<size_t>(t)].nome.utf8()
+               : std::string();
 }
 
 void conta(TContagemJogos& c, int pro, int contra) {
     c.jogos += 1;
     c.golspro += pro;
     c.golscontra += contra;
-    if (pro > contra) c.vitorias += 1;
-    else if (pro < contra) c.derrotas += 1;
-    else c.empates += 1;
+    if (pro > contra)
+        c.vitorias += 1;
+    else if (pro < contra)
+        c.derrotas += 1;
+    else
+        c.empates += 1;
 }
 
 bool europeu(const Mundo& m, int time) {
@@ -40,7 +44,8 @@ std::vector<std::string> tecnicosporano(const Mundo& m, int time, int primeira, 
     int inicio = -1;
     for (const TContratacaoTecnico& c : m.contratacoestecnicos)
         if (c.time == time && (inicio < 0 || c.temporada < inicio)) inicio = c.temporada;
-    const std::string inicial = nometecnico(m, time);  // the coach a club starts with shares its index
+    const std::string inicial =
+        nometecnico(m, time);  // the coach a club starts with shares its index
     std::string ultimo = inicial;
     const int atual = timevalido(m, time) ? m.times[static_cast<size_t>(time)].tecnico : -1;
     for (int s = 1; s <= ultima; ++s) {
@@ -50,7 +55,8 @@ std::vector<std::string> tecnicosporano(const Mundo& m, int time, int primeira, 
         } else {
             t = s == inicio ? inicial : ultimo;
             for (const TContratacaoTecnico& c : m.contratacoestecnicos) {
-                if (c.time != time || c.temporada != s || (s != inicio && c.tecnico == atual)) continue;
+                if (c.time != time || c.temporada != s || (s != inicio && c.tecnico == atual))
+                    continue;
                 const std::string n = nometecnico(m, c.tecnico);
                 t += "," + n;
                 ultimo = n;
@@ -70,7 +76,10 @@ std::string nomecompeticaoclube(const Mundo& m, int time, int competicao) {
         case kAmistoso: return "Amistosos";
         case kLiga: return "Camp." + adjetivoliga(pais);
         case kCopaNacional: return "Copa";
-        case kEstadual: return timevalido(m, time) ? std::string(adjetivoestado(m.times[static_cast<size_t>(time)].estado)) : "";
+        case kEstadual:
+            return timevalido(m, time)
+                       ? std::string(adjetivoestado(m.times[static_cast<size_t>(time)].estado))
+                       : "";
         case kContinental1: return eur ? "Liga Campeões" : "Libertadores";
         case kMundialClubes: return "Mundial";
         case kContinental2: return eur ? "Copa UEFA" : "Sul-Americana";
@@ -87,10 +96,12 @@ std::vector<TTemporadaRetrospecto> retrospecto(const Mundo& m, int time) {
     std::vector<std::array<TContagemJogos, 7>> porcodigo(static_cast<size_t>(n));
     std::vector<TContagemJogos> total(static_cast<size_t>(n));
     for (const TConfronto& c : m.confrontos) {
-        if (c.temporada < primeira || c.temporada > ultima || c.competicao < 0 || c.competicao > 6) continue;
+        if (c.temporada < primeira || c.temporada > ultima || c.competicao < 0 || c.competicao > 6)
+            continue;
         if (c.mandante != time && c.visitante != time) continue;
         const bool casa = c.mandante == time;
-        const int pro = casa ? c.golsmandante : c.golsvisitante, contra = casa ? c.golsvisitante : c.golsmandante;
+        const int pro = casa ? c.golsmandante : c.golsvisitante,
+                  contra = casa ? c.golsvisitante : c.golsmandante;
         const size_t s = static_cast<size_t>(c.temporada - primeira);
         conta(porcodigo[s][static_cast<size_t>(c.competicao)], pro, contra);
         conta(total[s], pro, contra);
@@ -105,7 +116,8 @@ std::vector<TTemporadaRetrospecto> retrospecto(const Mundo& m, int time) {
         for (int k = 0; k <= 6; ++k) {
             const TContagemJogos& c = porcodigo[i][static_cast<size_t>(k)];
             if (c.jogos == 0) continue;
-            t.competicoes.push_back({k, nomecompeticaoclube(m, time, k), textocampanha(m, time, k, s), c});
+            t.competicoes.push_back(
+                {k, nomecompeticaoclube(m, time, k), textocampanha(m, time, k, s), c});
         }
         r.push_back(std::move(t));
     }
@@ -136,8 +148,11 @@ std::string textotitulosclube(const Mundo& m, int time) {
 std::vector<TPosicaoLiga> posicoesliga(const Mundo& m, int time) {
     std::vector<TPosicaoLiga> r;
     for (const TResultadoClube& c : m.resultadosclubes)
-        if (c.time == time && c.competicao == kLiga && c.colocacao > 0) r.push_back({c.temporada, c.grupo, c.colocacao});
-    std::stable_sort(r.begin(), r.end(), [](const TPosicaoLiga& a, const TPosicaoLiga& b) { return a.temporada < b.temporada; });
+        if (c.time == time && c.competicao == kLiga && c.colocacao > 0)
+            r.push_back({c.temporada, c.grupo, c.colocacao});
+    std::stable_sort(r.begin(), r.end(), [](const TPosicaoLiga& a, const TPosicaoLiga& b) {
+        return a.temporada < b.temporada;
+    });
     return r;
 }
 
@@ -148,7 +163,8 @@ TConfrontosClubes confrontosentre(const Mundo& m, int a, int b) {
     const bool eur = europeu(m, a);
     for (size_t i = 0; i < m.confrontos.size(); ++i) {
         const TConfronto& c = m.confrontos[i];
-        if (!((c.mandante == a && c.visitante == b) || (c.mandante == b && c.visitante == a))) continue;
+        if (!((c.mandante == a && c.visitante == b) || (c.mandante == b && c.visitante == a)))
+            continue;
         std::string nome;
         switch (c.competicao) {
             case kAmistoso: nome = "Amistoso"; break;
@@ -162,8 +178,10 @@ TConfrontosClubes confrontosentre(const Mundo& m, int a, int b) {
         }
         r.jogos.push_back({static_cast<int>(i), nome});
         const bool acasa = c.mandante == a;
-        conta(r.primeiro, acasa ? c.golsmandante : c.golsvisitante, acasa ? c.golsvisitante : c.golsmandante);
-        conta(r.segundo, acasa ? c.golsvisitante : c.golsmandante, acasa ? c.golsmandante : c.golsvisitante);
+        conta(r.primeiro, acasa ? c.golsmandante : c.golsvisitante,
+              acasa ? c.golsvisitante : c.golsmandante);
+        conta(r.segundo, acasa ? c.golsvisitante : c.golsmandante,
+              acasa ? c.golsmandante : c.golsvisitante);
     }
     return r;
 }
@@ -172,8 +190,8 @@ std::string textonumerojogos(int n) { return std::to_string(n) + (n == 1 ? " jog
 
 std::string textobalanco(const TContagemJogos& c) {
     if (c.jogos == 0) return {};
-    return std::to_string(c.vitorias) + "v " + std::to_string(c.derrotas) + "d " + std::to_string(c.golspro) + "gp " +
-           std::to_string(c.golscontra) + "gc ";
+    return std::to_string(c.vitorias) + "v " + std::to_string(c.derrotas) + "d " +
+           std::to_string(c.golspro) + "gp " + std::to_string(c.golscontra) + "gc ";
 }
 
 }  // namespace tarvello

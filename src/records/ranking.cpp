@@ -20,7 +20,9 @@ int pontosrankingclube(int competicao, int lugar, int divisao) {
     switch (competicao) {
         case kLiga: {
             static constexpr std::array<int, 10> kPontos = {12, 10, 8, 7, 6, 5, 4, 3, 2, 1};
-            return divisao == 1 && lugar >= 1 && lugar <= 10 ? kPontos[static_cast<size_t>(lugar - 1)] : 0;
+            return divisao == 1 && lugar >= 1 && lugar <= 10
+                       ? kPontos[static_cast<size_t>(lugar - 1)]
+                       : 0;
         }
         case kCopaNacional: return lugar == 1 ? 10 : lugar == 2 ? 7 : 0;
         case kEstadual: return lugar == 1 ? 5 : lugar == 2 ? 3 : 0;
@@ -34,7 +36,8 @@ int pontosrankingclube(int competicao, int lugar, int divisao) {
 
 void somarankingclube(Mundo& m, int competicao, int time, int lugar, int divisao) {
     if (!timevalido(m, time) || competicao < kLiga || competicao > kContinental2) return;
-    m.times[static_cast<size_t>(time)].pontosranking[competicao - 1] += pontosrankingclube(competicao, lugar, divisao);
+    m.times[static_cast<size_t>(time)].pontosranking[competicao - 1] +=
+        pontosrankingclube(competicao, lugar, divisao);
 }
 
 int paisranking(const Mundo& m, int tecnico) {
@@ -61,11 +64,12 @@ std::vector<TLinhaRankingTecnico> rankingtecnicos(const Mundo& m, int pais) {
         l.e = p == kBrasil ? t.conquistas[3] : 0;
         r.push_back(l);
     }
-    std::stable_sort(r.begin(), r.end(), [](const TLinhaRankingTecnico& a, const TLinhaRankingTecnico& b) {
-        const auto ka = std::make_tuple(a.pontos, a.m, a.l, a.s, a.n, a.c, a.e, -a.time);
-        const auto kb = std::make_tuple(b.pontos, b.m, b.l, b.s, b.n, b.c, b.e, -b.time);
-        return ka > kb;
-    });
+    std::stable_sort(
+        r.begin(), r.end(), [](const TLinhaRankingTecnico& a, const TLinhaRankingTecnico& b) {
+            const auto ka = std::make_tuple(a.pontos, a.m, a.l, a.s, a.n, a.c, a.e, -a.time);
+            const auto kb = std::make_tuple(b.pontos, b.m, b.l, b.s, b.n, b.c, b.e, -b.time);
+            return ka > kb;
+        });
     return r;
 }
 
@@ -77,13 +81,17 @@ std::string textotitulostecnico(const Mundo& m, int tecnico) {
     std::array<int, 5> divisoes{};
     std::array<int, kNumPaises> primeirapais{};
     for (const THistoricoTecnico& h : m.historicotecnicos) {
-        if (h.tecnico != tecnico || h.colocacao != 1 || h.competicao < 0 || h.competicao >= kNumCompeticoes) continue;
+        if (h.tecnico != tecnico || h.colocacao != 1 || h.competicao < 0 ||
+            h.competicao >= kNumCompeticoes)
+            continue;
         porcodigo[static_cast<size_t>(h.competicao)] += 1;
-        if ((h.competicao == kContinental1 || h.competicao == kContinental2) && (h.regiao == 1 || h.regiao == 2))
+        if ((h.competicao == kContinental1 || h.competicao == kContinental2) &&
+            (h.regiao == 1 || h.regiao == 2))
             continental[h.competicao == kContinental1 ? 0 : 1][static_cast<size_t>(h.regiao)] += 1;
         if (h.competicao == kLiga && h.divisao >= 1 && h.divisao <= 4) {
             divisoes[static_cast<size_t>(h.divisao)] += 1;
-            if (h.divisao == 1 && paisvalido(h.regiao)) primeirapais[static_cast<size_t>(h.regiao)] += 1;
+            if (h.divisao == 1 && paisvalido(h.regiao))
+                primeirapais[static_cast<size_t>(h.regiao)] += 1;
         }
     }
     std::string r;
@@ -106,7 +114,8 @@ std::string textotitulostecnico(const Mundo& m, int tecnico) {
         r += "Nacional 1ª divisão:" + std::to_string(divisoes[1]) + " (";
         for (int p = 0; p < kNumPaises; ++p)
             if (primeirapais[static_cast<size_t>(p)] > 0)
-                r += adjetivoliga(p) + ":" + std::to_string(primeirapais[static_cast<size_t>(p)]) + " ";
+                r += adjetivoliga(p) + ":" + std::to_string(primeirapais[static_cast<size_t>(p)]) +
+                     " ";
         r += ")\n";
     }
     linha("Copa:", porcodigo[kCopaNacional]);
@@ -140,9 +149,10 @@ std::vector<TLinhaRankingClube> rankingclubes(const Mundo& m, VisaoRankingClubes
         }
         r.push_back(l);
     }
-    std::stable_sort(r.begin(), r.end(), [](const TLinhaRankingClube& a, const TLinhaRankingClube& b) {
-        return std::tie(a.total, a.saldo, a.golspro) > std::tie(b.total, b.saldo, b.golspro);
-    });
+    std::stable_sort(
+        r.begin(), r.end(), [](const TLinhaRankingClube& a, const TLinhaRankingClube& b) {
+            return std::tie(a.total, a.saldo, a.golspro) > std::tie(b.total, b.saldo, b.golspro);
+        });
     return r;
 }
 

@@ -16,7 +16,7 @@ void somarankingclube(Mundo& m, int competicao, int time, int lugar, int divisao
 
 struct TLinhaRankingTecnico {
     int tecnico = -1;
-    int time = -1;    // -1 without a club
+    int time = -1;  // -1 without a club
     int pontos = 0;
     int m = 0, l = 0, s = 0, n = 0, c = 0, e = 0;  // title counts shown under M, L, S, N, C, E
 };

@@ -18,9 +18,12 @@ TSaudeMundo medesaude(const Mundo& m) {
         if (j.time < 0 || j.time >= reais) continue;
         ++s.jogadores;
         idades += j.idade;
-        if (j.idade <= 19) ++s.ate19;
-        else if (j.idade <= 34) ++s.de20a34;
-        else ++s.de35emdiante;
+        if (j.idade <= 19)
+            ++s.ate19;
+        else if (j.idade <= 34)
+            ++s.de20a34;
+        else
+            ++s.de35emdiante;
         if (j.forca >= 100) ++s.forca100;
     }
     if (s.jogadores > 0) s.idademedia = static_cast<double>(idades) / s.jogadores;
@@ -48,7 +51,8 @@ TSaudeMundo medesaude(const Mundo& m) {
                     if (c.dinheiro < 0) ++s.dividas[static_cast<size_t>(d)].novermelho;
                 }
             }
-            s.forcadivisoes.push_back({l.pais, d + 1, n > 0 ? static_cast<double>(forca) / static_cast<double>(n) : 0.0});
+            s.forcadivisoes.push_back(
+                {l.pais, d + 1, n > 0 ? static_cast<double>(forca) / static_cast<double>(n) : 0.0});
         }
     if (clubes > 0) s.elencomedio = static_cast<double>(somaelencos) / clubes;
 
@@ -56,9 +60,12 @@ TSaudeMundo medesaude(const Mundo& m) {
     auto naojogada = [&](int t) { return t >= liga && t < reais; };
     for (const TTransferencia& t : m.transferencias) {
         if (t.temporada != m.estado.temporada || t.preco <= 0) continue;
-        if (jogada(t.origem) && jogada(t.destino)) ++s.vendasentrejogadas;
-        else if (jogada(t.origem) && naojogada(t.destino)) ++s.vendasparanaojogadas;
-        else if (naojogada(t.origem) && jogada(t.destino)) ++s.vendasdenaojogadas;
+        if (jogada(t.origem) && jogada(t.destino))
+            ++s.vendasentrejogadas;
+        else if (jogada(t.origem) && naojogada(t.destino))
+            ++s.vendasparanaojogadas;
+        else if (naojogada(t.origem) && jogada(t.destino))
+            ++s.vendasdenaojogadas;
     }
     for (const TContratacaoTecnico& c : m.contratacoestecnicos)
         if (c.temporada == m.estado.temporada) ++s.contratacoes;

@@ -11,7 +11,9 @@ namespace tarvello {
 namespace {
 
 bool clubevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-bool tecnicovalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.tecnicos.size()); }
+bool tecnicovalido(const Mundo& m, int t) {
+    return t >= 0 && t < static_cast<int>(m.tecnicos.size());
+}
 
 int ligadopais(const Mundo& m, int pais) {
     for (int l = 0; l < static_cast<int>(m.ligas.size()); ++l)
@@ -63,7 +65,8 @@ std::vector<int> clubesdaoferta(const Mundo& m, const TLiga& l, int divisao) {
 // First computer-run club met at places `de`, `de + passo`, ... `ate` of division `divisao` of
 // league `liga`; -1 when an empty place is reached first.
 int primeirocomputador(const Mundo& m, int liga, int divisao, int de, int ate, int passo) {
-    if (liga < 0 || liga >= static_cast<int>(m.ligas.size()) || divisao < 1 || divisao > 4) return -1;
+    if (liga < 0 || liga >= static_cast<int>(m.ligas.size()) || divisao < 1 || divisao > 4)
+        return -1;
     const TLiga& l = m.ligas[static_cast<size_t>(liga)];
     if (divisao > l.numdivisoes) return -1;
     for (int p = de; passo > 0 ? p <= ate : p >= ate; p += passo) {
@@ -99,7 +102,9 @@ void demissoesdarodada(Mundo& m) {
     for (const TLiga& l : m.ligas)
         for (int dv = 0; dv < std::clamp(l.numdivisoes, 0, 4); ++dv)
             for (int t : l.times[dv]) {
-                if (!clubevalido(m, t) || m.times[static_cast<size_t>(t)].confiancadiretoria >= kConfiancaMinimaDiretoria) continue;
+                if (!clubevalido(m, t) ||
+                    m.times[static_cast<size_t>(t)].confiancadiretoria >= kConfiancaMinimaDiretoria)
+                    continue;
                 const int tec = m.times[static_cast<size_t>(t)].tecnico;
                 ++m.balanco.demissoes;
                 if (m.times[static_cast<size_t>(t)].humano && tecnicovalido(m, tec))
@@ -131,7 +136,9 @@ std::vector<int> sorteiaofertas(Mundo& m, int tecnico, bool estadual) {
     if (estadual) {
         std::vector<int> clubes;
         for (int c = 0; c < static_cast<int>(m.times.size()); ++c)
-            if (m.times[static_cast<size_t>(c)].noestadual && m.times[static_cast<size_t>(c)].divisao >= 1) clubes.push_back(c);
+            if (m.times[static_cast<size_t>(c)].noestadual &&
+                m.times[static_cast<size_t>(c)].divisao >= 1)
+                clubes.push_back(c);
         for (int k = 0; k < n; ++k) {
             std::erase_if(clubes, [&](int c) { return !qualifica(c); });
             if (clubes.empty()) break;
@@ -141,7 +148,8 @@ std::vector<int> sorteiaofertas(Mundo& m, int tecnico, bool estadual) {
     }
     const int propria = ligadopais(m, t.pais);
     for (int k = 0; k < n; ++k) {
-        const int l = k == 0 && propria >= 0 ? propria : m.sorteia(static_cast<int>(m.ligas.size()));
+        const int l =
+            k == 0 && propria >= 0 ? propria : m.sorteia(static_cast<int>(m.ligas.size()));
         const TLiga& liga = m.ligas[static_cast<size_t>(l)];
         const int nd = std::clamp(liga.numdivisoes, 1, 4);
         int d = t.divisao >= 1 ? t.divisao : nd;
@@ -150,7 +158,8 @@ std::vector<int> sorteiaofertas(Mundo& m, int tecnico, bool estadual) {
         // Drawn among the clubs that qualify: when none does, this offer is not made.
         std::vector<int> clubes = clubesdaoferta(m, liga, d);
         std::erase_if(clubes, [&](int c) { return !qualifica(c); });
-        if (!clubes.empty()) r.push_back(clubes[static_cast<size_t>(m.sorteia(static_cast<int>(clubes.size())))]);
+        if (!clubes.empty())
+            r.push_back(clubes[static_cast<size_t>(m.sorteia(static_cast<int>(clubes.size())))]);
     }
     return r;
 }
@@ -172,7 +181,8 @@ int ofertaempregado(Mundo& m, int tecnico) {
     TTecnico& t = m.tecnicos[static_cast<size_t>(tecnico)];
     const TEstadoJogo& e = m.estado;
     if (!t.humano || !t.ofertaano || !clubevalido(m, t.time) || m.ligas.empty()) return -1;
-    if (e.temporada < 2 || e.competicaoatual != kLiga || e.turnoliga != 2 || e.rodadaliga < 4 || e.rodadaliga % 2 != 0)
+    if (e.temporada < 2 || e.competicaoatual != kLiga || e.turnoliga != 2 || e.rodadaliga < 4 ||
+        e.rodadaliga % 2 != 0)
         return -1;
     const TTime& k = m.times[static_cast<size_t>(t.time)];
     const int b = k.confiancadiretoria, p = k.colocacoes[kLiga];
@@ -188,7 +198,9 @@ int ofertaempregado(Mundo& m, int tecnico) {
         std::vector<int> outras;
         for (int x = 0; x < nl; ++x)
             if (x != propria) outras.push_back(x);
-        return outras.empty() ? -1 : outras[static_cast<size_t>(m.sorteia(static_cast<int>(outras.size())))];
+        return outras.empty()
+                   ? -1
+                   : outras[static_cast<size_t>(m.sorteia(static_cast<int>(outras.size())))];
     };
     int oferta = -1;
     if (b > 80 && k.divisao >= 1) {
@@ -197,13 +209,17 @@ int ofertaempregado(Mundo& m, int tecnico) {
                 case 4:
                     if (p <= 2) {
                         int q = 2;
-                        if (m.sorteia(100) == 99) q = 3;
-                        else if (m.sorteia(100) > 30) q = 1;
+                        if (m.sorteia(100) == 99)
+                            q = 3;
+                        else if (m.sorteia(100) > 30)
+                            q = 1;
                         oferta = primeirocomputador(m, l, 4 - q, 6, 1, -1);
                     }
                     break;
                 case 3:
-                    if (p <= 2) oferta = primeirocomputador(m, l, 3 - (m.sorteia(100) < 11 ? 2 : 1), 6, 1, -1);
+                    if (p <= 2)
+                        oferta =
+                            primeirocomputador(m, l, 3 - (m.sorteia(100) < 11 ? 2 : 1), 6, 1, -1);
                     break;
                 case 2:
                     if (p <= 3) oferta = primeirocomputador(m, l, 1, s, 10, 1);
@@ -237,7 +253,9 @@ int ofertaempregado(Mundo& m, int tecnico) {
 }
 
 bool assumetime(Mundo& m, int tecnico, int time) {
-    if (!tecnicovalido(m, tecnico) || !clubevalido(m, time) || m.times[static_cast<size_t>(time)].humano) return false;
+    if (!tecnicovalido(m, tecnico) || !clubevalido(m, time) ||
+        m.times[static_cast<size_t>(time)].humano)
+        return false;
     TEstadoJogo& e = m.estado;
     const int antigo = m.tecnicos[static_cast<size_t>(tecnico)].time;
     const int anterior = m.times[static_cast<size_t>(time)].tecnico;
@@ -247,13 +265,16 @@ bool assumetime(Mundo& m, int tecnico, int time) {
     if (tecnicovalido(m, anterior)) demite(m, time, anterior);
     if (clubevalido(m, antigo)) {
         demite(m, antigo, tecnico);
-        if (tecnicovalido(m, anterior)) contrata(m, antigo, anterior);
-        else contrata(m, antigo, procuratecnico(m, antigo, false).tecnico);
+        if (tecnicovalido(m, anterior))
+            contrata(m, antigo, anterior);
+        else
+            contrata(m, antigo, procuratecnico(m, antigo, false).tecnico);
     }
     contrata(m, time, tecnico);
     // He keeps his place in the coaches' order.
     for (int k = 0; k < kMaxHumanos; ++k)
-        if (slot >= 0 && k != slot && e.timedotecnico[k] == time) std::swap(e.timedotecnico[k], e.timedotecnico[slot]);
+        if (slot >= 0 && k != slot && e.timedotecnico[k] == time)
+            std::swap(e.timedotecnico[k], e.timedotecnico[slot]);
     for (int j : elenco(m, time)) {
         m.jogadores[static_cast<size_t>(j)].moral = 3;
         novocontrato(m, j, 10 + m.sorteia(30));
@@ -275,7 +296,9 @@ int adicionatecnico(Mundo& m, const std::string& nome) {
     TEstadoJogo& e = m.estado;
     if (nome.empty() || e.numtecnicoshumanos >= kMaxHumanos) return -1;
     int i = 0;
-    while (i < static_cast<int>(m.tecnicos.size()) && !m.tecnicos[static_cast<size_t>(i)].nome.vazio()) ++i;
+    while (i < static_cast<int>(m.tecnicos.size()) &&
+           !m.tecnicos[static_cast<size_t>(i)].nome.vazio())
+        ++i;
     if (i == static_cast<int>(m.tecnicos.size())) m.tecnicos.emplace_back();
     TTecnico t{};
     t.nome.define(nome);
@@ -317,18 +340,36 @@ bool removetecnico(Mundo& m, int slot) {
 }
 
 TTextoDemissao textodemissao(const Mundo& m, const TMudancaTecnico& d) {
-    auto tecnico = [&](int t) { return tecnicovalido(m, t) ? m.tecnicos[static_cast<size_t>(t)].nome.utf8() : std::string(); };
-    auto clube = [&](int t) { return clubevalido(m, t) ? m.times[static_cast<size_t>(t)].nome.utf8() : std::string(); };
+    auto tecnico = [&](int t) {
+        return tecnicovalido(m, t) ? m.tecnicos[static_cast<size_t>(t)].nome.utf8() : std::string();
+    };
+    auto clube = [&](int t) {
+        return clubevalido(m, t) ? m.times[static_cast<size_t>(t)].nome.utf8() : std::string();
+    };
     TTextoDemissao r;
     const std::string antigo = tecnico(d.tecnicoantigo), novo = tecnico(d.tecniconovo);
     if (d.humano) {
         std::string motivo;
         switch (d.motivo) {
-            case MotivoDemissao::Torcida: motivo = "porque a pressão da torcida foi grande pois seus resultados não estavam sendo bons"; break;
-            case MotivoDemissao::Dividas: motivo = "pois você estava levando nosso clube para um pântano de dívidas sem fim"; break;
-            case MotivoDemissao::Resultados: motivo = "você não foi aprovado como treinador de nosso clube, da próxima vez tente ter melhores resultados"; break;
-            case MotivoDemissao::Rebaixado: motivo = "você não salvou nosso time de ser rebaixado pra divisão regional..."; break;
-            case MotivoDemissao::Pedido: motivo = "conforme você solicitou, boa sorte no próximo clube"; break;
+            case MotivoDemissao::Torcida:
+                motivo =
+                    "porque a pressão da torcida foi grande pois seus resultados não estavam sendo "
+                    "bons";
+                break;
+            case MotivoDemissao::Dividas:
+                motivo = "pois você estava levando nosso clube para um pântano de dívidas sem fim";
+                break;
+            case MotivoDemissao::Resultados:
+                motivo =
+                    "você não foi aprovado como treinador de nosso clube, da próxima vez tente ter "
+                    "melhores resultados";
+                break;
+            case MotivoDemissao::Rebaixado:
+                motivo = "você não salvou nosso time de ser rebaixado pra divisão regional...";
+                break;
+            case MotivoDemissao::Pedido:
+                motivo = "conforme você solicitou, boa sorte no próximo clube";
+                break;
         }
         r.titulo = "Demitido!";
         r.nome = antigo;
@@ -338,15 +379,25 @@ TTextoDemissao textodemissao(const Mundo& m, const TMudancaTecnico& d) {
     }
     std::string motivo;
     switch (d.motivo) {
-        case MotivoDemissao::Torcida: motivo = "porque a pressão da torcida foi grande pois os resultados não estavam sendo nada bons"; break;
-        case MotivoDemissao::Dividas: motivo = "pois estava levando nosso clube para um pântano de dívidas sem fim"; break;
-        default: motivo = "pois não foi aprovado como treinador do clube, muitas derrotas e poucas vitórias"; break;
+        case MotivoDemissao::Torcida:
+            motivo =
+                "porque a pressão da torcida foi grande pois os resultados não estavam sendo nada "
+                "bons";
+            break;
+        case MotivoDemissao::Dividas:
+            motivo = "pois estava levando nosso clube para um pântano de dívidas sem fim";
+            break;
+        default:
+            motivo =
+                "pois não foi aprovado como treinador do clube, muitas derrotas e poucas vitórias";
+            break;
     }
     const bool troca = d.outrotime >= 0;
     r.titulo = troca ? "Troca de técnicos" : "Técnico demitido";
     r.nome = troca ? antigo + " por " + novo : antigo;
     r.linha = antigo + " demitido do " + clube(d.time) + " " + motivo + ".";
-    r.sucessor = troca ? "Em seu lugar foi contratado " + novo + " e " + antigo + " foi parar no " + clube(d.outrotime)
+    r.sucessor = troca ? "Em seu lugar foi contratado " + novo + " e " + antigo + " foi parar no " +
+                             clube(d.outrotime)
                        : "Para seu lugar foi contratado " + novo;
     return r;
 }

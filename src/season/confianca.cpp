@@ -33,7 +33,8 @@ int diretorialiga(bool vinte, int resultado, int mando, int p) {
         static constexpr Faixa k10[] = {{1, 2, 7}, {3, 4, 5}, {5, 6, 3}, {7, 8, 1}};
         return vinte ? porfaixa(k20, p) : porfaixa(k10, p);
     }
-    static constexpr Faixa kCasa20[] = {{1, 3, -1}, {4, 8, -2}, {9, 10, -3}, {11, 16, -5}, {17, 20, -7}};
+    static constexpr Faixa kCasa20[] = {
+        {1, 3, -1}, {4, 8, -2}, {9, 10, -3}, {11, 16, -5}, {17, 20, -7}};
     static constexpr Faixa kCasa10[] = {{1, 2, -1}, {3, 4, -2}, {5, 8, -5}, {9, 10, -7}};
     static constexpr Faixa kFora20[] = {{4, 8, -1}, {9, 10, -2}, {11, 16, -4}, {17, 20, -7}};
     static constexpr Faixa kFora10[] = {{3, 4, -1}, {5, 8, -5}, {9, 10, -7}};
@@ -121,7 +122,8 @@ void atualizaconfiancadodia(Mundo& m, int tipo) {
         const int ra = gh > ga ? kDerrota : gh < ga ? kVitoria : kEmpate;
         const int mh = gh >= ga ? 1 : 2;
         const int ma = gh > ga ? 1 : 2;
-        const int nh = m.times[static_cast<size_t>(h)].nivel, na = m.times[static_cast<size_t>(a)].nivel;
+        const int nh = m.times[static_cast<size_t>(h)].nivel,
+                  na = m.times[static_cast<size_t>(a)].nivel;
         atualizaconfianca(m, tipo, h, rh, mh, nh - na);
         atualizaconfianca(m, tipo, a, ra, ma, na - nh);
     }

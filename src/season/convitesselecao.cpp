@@ -38,10 +38,13 @@ TConviteSelecao conviteselecao(const Mundo& m, int slot) {
     TConviteSelecao c;
     const TEstadoJogo& e = m.estado;
     const int competicao = torneiodatemporada(m);
-    if (!competicao || e.fasetorneio != 1 || e.competicaoatual != kLiga || e.turnoliga != 1) return c;
+    if (!competicao || e.fasetorneio != 1 || e.competicaoatual != kLiga || e.turnoliga != 1)
+        return c;
     if (!rodadadeconvite(competicao, e.rodadaliga)) return c;
     const int tec = tecnicodoslot(m, slot);
-    if (tec < 0 || m.tecnicos[static_cast<size_t>(tec)].convidadoselecao || e.selecaohumana[slot] >= 0) return c;
+    if (tec < 0 || m.tecnicos[static_cast<size_t>(tec)].convidadoselecao ||
+        e.selecaohumana[slot] >= 0)
+        return c;
     const TTime& clube = m.times[static_cast<size_t>(e.timedotecnico[slot])];
     const int d = clube.divisao, p = clube.colocacoes[kLiga];
     int pote = 2;
@@ -62,7 +65,8 @@ TConviteSelecao conviteselecao(const Mundo& m, int slot) {
 
 bool aceitaconvite(Mundo& m, int slot, int time) {
     const TConviteSelecao c = conviteselecao(m, slot);
-    if (!c.competicao || std::find(c.selecoes.begin(), c.selecoes.end(), time) == c.selecoes.end() ||
+    if (!c.competicao ||
+        std::find(c.selecoes.begin(), c.selecoes.end(), time) == c.selecoes.end() ||
         selecaoocupada(m, time))
         return false;
     const int tec = tecnicodoslot(m, slot);

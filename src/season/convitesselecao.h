@@ -8,9 +8,10 @@ namespace tarvello {
 struct Mundo;
 
 struct TConviteSelecao {
-    int competicao = 0;        // 7, 8 or 9; 0 = no invitation
-    int pote = 0;              // strength pot offered, 1 or 2
-    std::vector<int> selecoes; // the pot's tournament teams (fewer than eight when the pot is short)
+    int competicao = 0;  // 7, 8 or 9; 0 = no invitation
+    int pote = 0;        // strength pot offered, 1 or 2
+    std::vector<int>
+        selecoes;  // the pot's tournament teams (fewer than eight when the pot is short)
 };
 
 // The invitation due to human coach `slot` (0..5) on the current date: on a first-half league

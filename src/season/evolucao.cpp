@@ -38,30 +38,43 @@ int fatoridade(int idade, int nivel) {
         {4, 5, 5, 1},    // 29..31
     };
     int linha;
-    if (idade <= 22) linha = idade - 17;
-    else if (idade <= 24) linha = 6;
-    else if (idade == 25) linha = 7;
-    else if (idade <= 28) linha = 8;
-    else linha = 9;
+    if (idade <= 22)
+        linha = idade - 17;
+    else if (idade <= 24)
+        linha = 6;
+    else if (idade == 25)
+        linha = 7;
+    else if (idade <= 28)
+        linha = 8;
+    else
+        linha = 9;
     return kTabela[linha][c];
 }
 
 float crescimento(const Mundo& m, const TJogador& j, const TTime& t) {
-    float passo = static_cast<float>(fatoridade(j.idade, t.nivel)) / static_cast<float>(divisorcrescimento(m, t));
+    float passo = static_cast<float>(fatoridade(j.idade, t.nivel)) /
+                  static_cast<float>(divisorcrescimento(m, t));
     if (j.moral == 3) passo += 0.01f;
-    if (j.forca >= 71) passo -= 0.05f;
-    else if (j.forca >= 51) passo -= 0.04f;
-    else if (j.forca >= 41) passo -= 0.03f;
-    else if (j.forca >= 30) passo -= 0.02f;
+    if (j.forca >= 71)
+        passo -= 0.05f;
+    else if (j.forca >= 51)
+        passo -= 0.04f;
+    else if (j.forca >= 41)
+        passo -= 0.03f;
+    else if (j.forca >= 30)
+        passo -= 0.02f;
     return passo <= 0 ? 0.01f : passo;
 }
 
 float declinio(const Mundo& m, const TJogador& j) {
     const float anos = static_cast<float>(j.idade - 31);
     float x = 0;
-    if (j.forca <= 50) x = anos * 0.8f;
-    else if (j.forca <= 70) x = anos * 1.2f;
-    else if (j.forca <= 100) x = anos * 1.5f;
+    if (j.forca <= 50)
+        x = anos * 0.8f;
+    else if (j.forca <= 70)
+        x = anos * 1.2f;
+    else if (j.forca <= 100)
+        x = anos * 1.5f;
     if (x < 1) return 0;
     const bool estaduais = m.estado.ckestadual != 0;
     if (formato20(m)) return x / (estaduais ? 70.0f : 60.0f);

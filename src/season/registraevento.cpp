@@ -38,24 +38,38 @@ int contusao(Mundo& m, TJogador& j) {
     int w = 0;
     if (j.energia < 50) ++w;
     const int idade = j.idade;
-    if (idade < 26) w += 1;
-    else if (idade <= 30) w += 1 + m.sorteia(3);
-    else if (idade <= 35) w += 2 + m.sorteia(3);
-    else if (idade <= 40) w += 3 + m.sorteia(4);
-    else if (idade <= 50) w += 4 + m.sorteia(4);
-    else if (idade <= 60) w += 5 + m.sorteia(4);
-    else w += 6 + m.sorteia(4);
+    if (idade < 26)
+        w += 1;
+    else if (idade <= 30)
+        w += 1 + m.sorteia(3);
+    else if (idade <= 35)
+        w += 2 + m.sorteia(3);
+    else if (idade <= 40)
+        w += 3 + m.sorteia(4);
+    else if (idade <= 50)
+        w += 4 + m.sorteia(4);
+    else if (idade <= 60)
+        w += 5 + m.sorteia(4);
+    else
+        w += 6 + m.sorteia(4);
 
     int perda = 10;
-    if (idade >= 16 && idade <= 20) perda = 2;
-    else if (idade >= 21 && idade <= 25) perda = 3;
-    else if (idade >= 26 && idade <= 30) perda = 4;
-    else if (idade >= 31 && idade <= 35) perda = 5;
-    else if (idade >= 36 && idade <= 40) perda = 7;
+    if (idade >= 16 && idade <= 20)
+        perda = 2;
+    else if (idade >= 21 && idade <= 25)
+        perda = 3;
+    else if (idade >= 26 && idade <= 30)
+        perda = 4;
+    else if (idade >= 31 && idade <= 35)
+        perda = 5;
+    else if (idade >= 36 && idade <= 40)
+        perda = 7;
     j.forca -= perda;
     if (j.forca < 1) j.forca = 1;
-    if (j.habilidade1 == 12) j.forca += 2;
-    else if (j.habilidade2 == 12) j.forca += 1;
+    if (j.habilidade1 == 12)
+        j.forca += 2;
+    else if (j.habilidade2 == 12)
+        j.forca += 1;
     if (w > 1 && j.habilidade1 == 12) --w;
 
     if (m.sorteia(300) == 0) w = 15 + m.sorteia(6);
@@ -71,7 +85,8 @@ void registraevento(Mundo& m, int jogador, int time, std::string_view codigo) {
     const int tipo = m.estado.competicaoatual;
     const bool tipovalido = tipo >= 0 && tipo < kNumCompeticoes;
     const int s = slottemporada(m);
-    const bool humano = time >= 0 && time < static_cast<int>(m.times.size()) && m.times[time].humano;
+    const bool humano =
+        time >= 0 && time < static_cast<int>(m.times.size()) && m.times[time].humano;
 
     if (codigo == "j") {
         auto& h = historicode(m, j);

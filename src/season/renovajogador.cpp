@@ -76,7 +76,8 @@ void renovajogador(Mundo& m, int jogador, const std::optional<std::string>& nome
     j.escaladocansado = 0;
     // A former star keeps the gift half the time; anyone else gets it 1 time in 70.
     j.estrela = j.estrela ? (m.sorteia(2) == 0 ? 1 : 0) : (m.sorteia(70) == 0 ? 1 : 0);
-    for (int k = 0; k < kNumCompeticoes; ++k) j.amarelos[k] = j.suspensao[k] = j.gols[k] = j.partidas[k] = 0;
+    for (int k = 0; k < kNumCompeticoes; ++k)
+        j.amarelos[k] = j.suspensao[k] = j.gols[k] = j.partidas[k] = 0;
     // Value and salary follow the new strength, star mark and age; the first contract is short.
     j.passe = calculapasse(m, jogador);
     j.salario = calculasalario(m, jogador);

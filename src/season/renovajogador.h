@@ -12,6 +12,7 @@ struct Mundo;
 // name replaces the old one (at most 20 characters). A position `posicao` 0..4 makes him a player
 // of that position with two characteristics drawn for it; -1 keeps position and characteristics.
 // His career history starts again with the club in the current season.
-void renovajogador(Mundo& m, int jogador, const std::optional<std::string>& nome = std::nullopt, int posicao = -1);
+void renovajogador(Mundo& m, int jogador, const std::optional<std::string>& nome = std::nullopt,
+                   int posicao = -1);
 
 }  // namespace tarvello

@@ -21,7 +21,9 @@ void cobraclube(Mundo& m, int time, bool juros) {
     if (juros) cobrajuros(m, time);
 }
 
-void credita(Mundo& m, int time, int valor) { creditafinancas(m, time, &TFinancas::ingressos, valor); }
+void credita(Mundo& m, int time, int valor) {
+    creditafinancas(m, time, &TFinancas::ingressos, valor);
+}
 
 int recuperacao(int idade, bool jogou) {
     if (idade <= 25) return jogou ? 12 : 50;
@@ -97,8 +99,10 @@ void recuperaenergia(Mundo& m, int jogador) {
     if (j.energia > 100) j.energia = 100;
     if (j.energia < 0) j.energia = 5;
     // Match days without playing, which make a left-out player complain sooner or later.
-    if (j.jogounapartida) j.semjogar = 0;
-    else ++j.semjogar;
+    if (j.jogounapartida)
+        j.semjogar = 0;
+    else
+        ++j.semjogar;
     j.jogounapartida = 0;
 }
 
@@ -148,14 +152,21 @@ void atualizamoral(Mundo& m, int time) {
     int n1 = 0, n2 = 0, n3 = 0;
     for (int idx : elencotime) {
         const int mo = m.jogadores[idx].moral;
-        if (mo == 1) ++n1;
-        else if (mo == 2) ++n2;
-        else if (mo == 3) ++n3;
+        if (mo == 1)
+            ++n1;
+        else if (mo == 2)
+            ++n2;
+        else if (mo == 3)
+            ++n3;
     }
-    if (n1 + n2 < n3) t.moraltime = 3;
-    else if (n2 > n1 + n3) t.moraltime = 2;
-    else if (n3 < n1) t.moraltime = 1;
-    else t.moraltime = 2;
+    if (n1 + n2 < n3)
+        t.moraltime = 3;
+    else if (n2 > n1 + n3)
+        t.moraltime = 2;
+    else if (n3 < n1)
+        t.moraltime = 1;
+    else
+        t.moraltime = 2;
     if ((n1 > 4 || n2 > 7) && t.moraltime == 3) t.moraltime = 2;
 
     static constexpr int kLimite[5] = {0, 50, 40, 20, 5};

@@ -13,7 +13,9 @@ namespace tarvello {
 namespace {
 
 bool clubevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.times.size()); }
-bool tecnicovalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.tecnicos.size()); }
+bool tecnicovalido(const Mundo& m, int t) {
+    return t >= 0 && t < static_cast<int>(m.tecnicos.size());
+}
 
 // Unemployed, not human, with a name.
 bool livre(const TTecnico& t) { return t.time < 0 && !t.humano && !t.nome.vazio(); }
@@ -24,11 +26,12 @@ int ligadopais(const Mundo& m, int pais) {
     return -1;
 }
 
-constexpr std::array<const char*, 11> kPrenomes = {"João", "Paulo", "André", "Salvador", "Juarez", "Epitácio",
-                                                   "Jacozinho", "Gerard", "Firmino", "Sandro", "Vítor"};
-constexpr std::array<const char*, 11> kSobrenomes = {"Silva", "Pinto", "Souza", "Oliveira", "Magalhães",
-                                                     "Ferreira", "Peres", "Batista", "Silveira", "Nascimento",
-                                                     "Santos"};
+constexpr std::array<const char*, 11> kPrenomes = {"João",    "Paulo",    "André",     "Salvador",
+                                                   "Juarez",  "Epitácio", "Jacozinho", "Gerard",
+                                                   "Firmino", "Sandro",   "Vítor"};
+constexpr std::array<const char*, 11> kSobrenomes = {"Silva",     "Pinto",      "Souza", "Oliveira",
+                                                     "Magalhães", "Ferreira",   "Peres", "Batista",
+                                                     "Silveira",  "Nascimento", "Santos"};
 
 int novotecnico(Mundo& m, int pais, int divisao) {
     TTecnico t{};
@@ -129,7 +132,8 @@ void contrata(Mundo& m, int time, int tecnico) {
     k.confiancatorcida = 80;
     if (time < static_cast<int>(m.financas.size())) m.financas[time].emprestimo = 0;
     const int d = std::clamp(k.divisao, 0, 4);
-    for (int s = 0; s < 4; ++s) k.precoingresso[s] = m.precospadrao[static_cast<size_t>(d)][static_cast<size_t>(s)];
+    for (int s = 0; s < 4; ++s)
+        k.precoingresso[s] = m.precospadrao[static_cast<size_t>(d)][static_cast<size_t>(s)];
     if (t.humano) {
         k.humano = 1;
         TEstadoJogo& e = m.estado;
@@ -205,7 +209,8 @@ TSucessor procuratecnico(Mundo& m, int time, bool troca) {
     if (troca && l >= 0 && d >= 1) {
         const TLiga& liga = m.ligas[static_cast<size_t>(l)];
         // Own division and those below it, or the one above.
-        const int outro = m.sorteia(2) == 0 ? procuratroca(m, liga, d, 4, time) : procuratroca(m, liga, d - 1, d - 1, time);
+        const int outro = m.sorteia(2) == 0 ? procuratroca(m, liga, d, 4, time)
+                                            : procuratroca(m, liga, d - 1, d - 1, time);
         if (outro >= 0) {
             r.tecnico = m.times[static_cast<size_t>(outro)].tecnico;
             r.troca = outro;
@@ -213,7 +218,8 @@ TSucessor procuratecnico(Mundo& m, int time, bool troca) {
         }
     }
     for (int i = 0; i < n; ++i)
-        if (livre(m.tecnicos[static_cast<size_t>(i)]) && m.tecnicos[static_cast<size_t>(i)].pais == c) {
+        if (livre(m.tecnicos[static_cast<size_t>(i)]) &&
+            m.tecnicos[static_cast<size_t>(i)].pais == c) {
             r.tecnico = i;
             return r;
         }
@@ -243,8 +249,10 @@ std::vector<int> tecnicoshumanos(const Mundo& m) {
     for (int k = 0; k < std::clamp(m.estado.numtecnicoshumanos, 0, kMaxHumanos); ++k) {
         const int c = m.estado.timedotecnico[k];
         const int t = tecnicodo(m, c);
-        if (t >= 0 && m.tecnicos[static_cast<size_t>(t)].humano) r.push_back(t);
-        else r.push_back(proximo < livres.size() ? livres[proximo++] : -1);
+        if (t >= 0 && m.tecnicos[static_cast<size_t>(t)].humano)
+            r.push_back(t);
+        else
+            r.push_back(proximo < livres.size() ? livres[proximo++] : -1);
     }
     return r;
 }

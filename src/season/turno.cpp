@@ -24,7 +24,8 @@ TEventosTurno abreturno(Mundo& m, int tecnico) {
     TEventosTurno r;
     if (tecnico < 0 || tecnico >= kMaxHumanos) return r;
     const int time = m.estado.timedotecnico[tecnico];
-    if (time < 0 || time >= static_cast<int>(m.times.size()) || !m.times[static_cast<size_t>(time)].humano)
+    if (time < 0 || time >= static_cast<int>(m.times.size()) ||
+        !m.times[static_cast<size_t>(time)].humano)
         return r;
     const int dia = diadoturno(m);
     if (m.turnoaberto[static_cast<size_t>(tecnico)] == dia) {

@@ -8,11 +8,11 @@ namespace tarvello {
 struct Mundo;
 
 struct TEventosTurno {
-    bool novodia = false;  // the turn had not been opened yet today (morale and events ran)
-    TProposta proposta;    // a computer club's offer for one of the coach's players
-    int vendidos = 0;      // listed players computer clubs bought today
-    int falecido = 0;      // a player of the club who died today, 0 none
-    int ofertaemprego = -1;  // a club inviting the coach to be its coach, -1 none
+    bool novodia = false;     // the turn had not been opened yet today (morale and events ran)
+    TProposta proposta;       // a computer club's offer for one of the coach's players
+    int vendidos = 0;         // listed players computer clubs bought today
+    int falecido = 0;         // a player of the club who died today, 0 none
+    int ofertaemprego = -1;   // a club inviting the coach to be its coach, -1 none
     TConviteSelecao convite;  // an invitation to coach a national team in the season's tournament
 };
 

@@ -15,7 +15,9 @@ namespace tarvello {
 
 namespace {
 
-bool temclube(const Mundo& m, const TJogador& j) { return j.time >= 0 && j.time < static_cast<int>(m.times.size()); }
+bool temclube(const Mundo& m, const TJogador& j) {
+    return j.time >= 0 && j.time < static_cast<int>(m.times.size());
+}
 
 // Slots 2..10 move to 1..9 and slot 10 is left empty: counters at 0, no clubs.
 template <typename T, size_t N>
@@ -45,7 +47,8 @@ void zeratemporadajogadores(Mundo& m) {
     for (size_t i = 1; i < m.jogadores.size(); ++i) {
         TJogador& j = m.jogadores[i];
         if (!temclube(m, j)) continue;
-        for (int k = 1; k < kNumCompeticoes; ++k) j.amarelos[k] = j.suspensao[k] = j.gols[k] = j.partidas[k] = 0;
+        for (int k = 1; k < kNumCompeticoes; ++k)
+            j.amarelos[k] = j.suspensao[k] = j.gols[k] = j.partidas[k] = 0;
         j.energia = 100;
     }
     reavaliajogadores(m);
@@ -106,14 +109,17 @@ void novatemporadahistoricos(Mundo& m) {
     }
     for (size_t i = 1; i < m.jogadores.size(); ++i) {
         const TJogador& j = m.jogadores[i];
-        if (!temclube(m, j) || j.historico <= 0 || j.historico >= static_cast<int>(m.historicos.size())) continue;
+        if (!temclube(m, j) || j.historico <= 0 ||
+            j.historico >= static_cast<int>(m.historicos.size()))
+            continue;
         int32_t(&c)[3] = m.historicos[static_cast<size_t>(j.historico)].clubes[s - 1];
         c[0] = j.time;
         c[1] = c[2] = -1;
     }
     for (TTecnico& t : m.tecnicos) {
         int32_t(&c)[3] = t.clubes[s - 1];
-        c[0] = t.empregado && t.time >= 0 && t.time < static_cast<int>(m.times.size()) ? t.time : -1;
+        c[0] =
+            t.empregado && t.time >= 0 && t.time < static_cast<int>(m.times.size()) ? t.time : -1;
         c[1] = c[2] = -1;
     }
 }

@@ -19,9 +19,14 @@
 
 namespace tarvello {
 
-AcoesJogador::AcoesJogador(Mundo& mundo, TPlantel& plantel, GradePlantel* grade, PainelJogador* painel,
-                           QWidget* janela)
-    : QObject(janela), mundo_(&mundo), plantel_(&plantel), grade_(grade), painel_(painel), janela_(janela) {}
+AcoesJogador::AcoesJogador(Mundo& mundo, TPlantel& plantel, GradePlantel* grade,
+                           PainelJogador* painel, QWidget* janela)
+    : QObject(janela),
+      mundo_(&mundo),
+      plantel_(&plantel),
+      grade_(grade),
+      painel_(painel),
+      janela_(janela) {}
 
 void AcoesJogador::mostra(int jogador) {
     const int l = plantel_->linhadojogador(jogador);
@@ -56,16 +61,20 @@ void AcoesJogador::menu(const QPoint& pos) {
     compra->setVisible(jog.emprestado == 2);
     QAction* a = menu.exec(grade_->viewport()->mapToGlobal(pos));
     if (a == historico) abrejanela(new TelaHistoricoJogos(*mundo_, j, janela_));
-    if (a == contrato) propoecontrato(j);
-    else if (a == vender) vende(j);
+    if (a == contrato)
+        propoecontrato(j);
+    else if (a == vender)
+        vende(j);
     else if (a == cancela) {
         if (cancelaemprestimo(*mundo_, j)) emit elencomudou();
     } else if (a == compra) {
         if (compraemprestado(*mundo_, j)) emit elencomudou();
-    }
-    else if (a == posicao) mudaposicao(j);
-    else if (a == numero) escolhenumero(j);
-    else if (a == aposentar) aposenta(j);
+    } else if (a == posicao)
+        mudaposicao(j);
+    else if (a == numero)
+        escolhenumero(j);
+    else if (a == aposentar)
+        aposenta(j);
 }
 
 void AcoesJogador::aposenta(int jogador) {
@@ -106,8 +115,10 @@ void AcoesJogador::propoecontrato(int jogador) {
 void AcoesJogador::vende(int jogador) {
     TelaVenda t(*mundo_, jogador, janela_);
     t.exec();
-    if (t.resultado() == TelaVenda::Leilao) leiloa(jogador, t.preco());
-    else if (t.resultado() == TelaVenda::Listado) mostra(jogador);
+    if (t.resultado() == TelaVenda::Leilao)
+        leiloa(jogador, t.preco());
+    else if (t.resultado() == TelaVenda::Listado)
+        mostra(jogador);
 }
 
 void AcoesJogador::leiloa(int jogador, int32_t preco) {

@@ -7,7 +7,8 @@
 
 namespace tarvello {
 
-void DelegadoEnergia::paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+void DelegadoEnergia::paint(QPainter* p, const QStyleOptionViewItem& opcao,
+                            const QModelIndex& indice) const {
     QStyleOptionViewItem fundo = opcao;
     initStyleOption(&fundo, indice);
     fundo.text.clear();

@@ -10,7 +10,8 @@ class DelegadoEnergia : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     // The bar shows the cell's Qt::UserRole value, 0..100.
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override;
 };
 
 }  // namespace tarvello

@@ -67,8 +67,10 @@ ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, int colunas, int primeira, 
                 c.nomes[lado] = new QLabel(moldura);
                 c.nomes[lado]->setMinimumWidth(110);
                 // Without a crest beside it the name takes the whole width of the box.
-                if (coluna == 0) dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 1);
-                else dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 0, 1, 2);
+                if (coluna == 0)
+                    dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 1);
+                else
+                    dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 0, 1, 2);
             }
             c.resultado = new QLabel(moldura);
             c.resultado->setObjectName(QString("resultado%1").arg(numero));
@@ -98,13 +100,16 @@ void ChaveEliminatoria::escreve(int caixa, int lado, int time) {
     if (caixa < 1 || caixa > caixas() || lado < 0 || lado > 1) return;
     Caixa& c = caixas_[static_cast<size_t>(caixa - 1)];
     escreveclube(c.nomes[static_cast<size_t>(lado)], m_, time);
-    if (QLabel* e = c.escudos[static_cast<size_t>(lado)]) e->setPixmap(escudopixmap(escudos_, m_, time, 20));
+    if (QLabel* e = c.escudos[static_cast<size_t>(lado)])
+        e->setPixmap(escudopixmap(escudos_, m_, time, 20));
 }
 
 void ChaveEliminatoria::mostra(const std::vector<TConfrontoChave>& confrontos) {
     for (const TConfrontoChave& t : confrontos) {
         // A tie outside the drawn columns (a list from another bracket) has no box.
-        if (t.coluna < 0 || t.coluna >= colunas_ || t.ordem < 0 || t.ordem >= (primeira_ >> t.coluna)) continue;
+        if (t.coluna < 0 || t.coluna >= colunas_ || t.ordem < 0 ||
+            t.ordem >= (primeira_ >> t.coluna))
+            continue;
         const int caixa = primeiracaixa(t.coluna) + t.ordem;
         if (caixa > caixas()) continue;
         escreve(caixa, 0, t.mandante);

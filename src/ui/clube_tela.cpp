@@ -24,7 +24,8 @@ QString nomejogador(const Mundo& m, int jogador) {
 
 QColor correferencia(int32_t cor) {
     const auto c = static_cast<uint32_t>(cor);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
 }
 
 namespace {
@@ -46,7 +47,8 @@ double contraste(const QColor& a, const QColor& b) {
 }  // namespace
 
 QColor cortextolegivel(const QColor& fundo, const QColor& texto) {
-    if (contraste(fundo, texto) >= 4.5) return texto;  // dark on mid green or red read badly below this
+    if (contraste(fundo, texto) >= 4.5)
+        return texto;  // dark on mid green or red read badly below this
     const QColor preto(0, 0, 0), branco(255, 255, 255);
     return contraste(fundo, preto) >= contraste(fundo, branco) ? preto : branco;
 }
@@ -59,8 +61,9 @@ void pintaclube(QLabel* rotulo, const Mundo& m, int time) {
     const TTime& t = m.times[static_cast<size_t>(time)];
     // Colours that do not contrast (the same twice, or yellow on white) would be unreadable.
     const QColor fundo = correferencia(t.corfundo);
-    rotulo->setStyleSheet(QString("background-color: %1; color: %2; padding: 0 3px;")
-                              .arg(fundo.name(), cortextolegivel(fundo, correferencia(t.cortexto)).name()));
+    rotulo->setStyleSheet(
+        QString("background-color: %1; color: %2; padding: 0 3px;")
+            .arg(fundo.name(), cortextolegivel(fundo, correferencia(t.cortexto)).name()));
 }
 
 QPixmap escudoclube(const Mundo& m, int time, int altura) {

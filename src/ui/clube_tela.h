@@ -19,7 +19,9 @@ namespace tarvello {
 struct Mundo;
 class CacheEscudos;
 
-inline QString qtexto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline QString qtexto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 // Name of a club or a player; empty for an unknown index.
 QString nomeclube(const Mundo& m, int time);

@@ -42,20 +42,29 @@ namespace {
 
 // "Falecimento do jogador": the club is held responsible and loses league points.
 void avisafalecimento(QWidget* pai, const Mundo& m, int jogador) {
-    const QString nome = QString::fromStdString(m.jogadores[static_cast<size_t>(jogador)].nome.utf8());
-    mostramensagem(pai, QStringLiteral("Falecimento do jogador\n\n%1 faleceu. O seu clube foi responsabilizado "
-                                       "pela morte e irá perder 5 pontos no campeonato.")
-                            .arg(nome));
+    const QString nome =
+        QString::fromStdString(m.jogadores[static_cast<size_t>(jogador)].nome.utf8());
+    mostramensagem(
+        pai,
+        QStringLiteral("Falecimento do jogador\n\n%1 faleceu. O seu clube foi responsabilizado "
+                       "pela morte e irá perder 5 pontos no campeonato.")
+            .arg(nome));
 }
 
 }  // namespace
 
-ControleJogo::ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial, QObject* parent)
-    : QObject(parent), mundo_(std::move(mundo)), interacao_(std::make_unique<InteracaoJanelas>()),
-      partidasprimeiro_(partidas), estadoinicial_(estadoinicial) {}
+ControleJogo::ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial,
+                           QObject* parent)
+    : QObject(parent),
+      mundo_(std::move(mundo)),
+      interacao_(std::make_unique<InteracaoJanelas>()),
+      partidasprimeiro_(partidas),
+      estadoinicial_(estadoinicial) {}
 
 ControleJogo::~ControleJogo() {
-    for (QWidget* w : std::initializer_list<QWidget*>{principal_, partidas_, resultados_, resumo_, selecao_}) delete w;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{principal_, partidas_, resultados_, resumo_, selecao_})
+        delete w;
 }
 
 void ControleJogo::fecha(QWidget* w) {
@@ -74,7 +83,8 @@ void ControleJogo::inicia() {
     const int atual = mundo_->estado.timeatual;
     for (size_t i = 0; i < vez_.size(); ++i)
         if (mundo_->estado.timedotecnico[vez_[i]] == atual) {
-            std::rotate(vez_.begin(), vez_.begin() + static_cast<std::ptrdiff_t>(i), vez_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            std::rotate(vez_.begin(), vez_.begin() + static_cast<std::ptrdiff_t>(i),
+                        vez_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             break;
         }
     if (vez_.empty()) {
@@ -103,7 +113,8 @@ void ControleJogo::proximodia() {
 }
 
 void ControleJogo::salvaautomatico() {
-    if (salvamentoautomatico(contadorsalvar_, mundo_->estado.salvarauto)) salvajogotela(principal_, *mundo_, raiz_);
+    if (salvamentoautomatico(contadorsalvar_, mundo_->estado.salvarauto))
+        salvajogotela(principal_, *mundo_, raiz_);
 }
 
 void ControleJogo::salvar() {
@@ -113,7 +124,8 @@ void ControleJogo::salvar() {
 }
 
 void ControleJogo::abreopcoes() {
-    TelaOpcoes t(*mundo_, raiz_, opcoes_, principal_ ? static_cast<QWidget*>(principal_) : selecao_);
+    TelaOpcoes t(*mundo_, raiz_, opcoes_,
+                 principal_ ? static_cast<QWidget*>(principal_) : selecao_);
     connect(&t, &TelaOpcoes::listamudou, this, [this] {
         if (principal_) principal_->montaplantel();
     });
@@ -147,7 +159,8 @@ void ControleJogo::abreprincipal(int k) {
     centraliza(principal_);
     emit telaaberta(principal_);
     if (eventos.ofertaemprego >= 0 && e.timeatual >= 0) {
-        TelaConvite t(m, m.times[static_cast<size_t>(e.timeatual)].tecnico, {eventos.ofertaemprego}, principal_);
+        TelaConvite t(m, m.times[static_cast<size_t>(e.timeatual)].tecnico, {eventos.ofertaemprego},
+                      principal_);
         centraliza(&t);
         emit telaaberta(&t);
         t.exec();
@@ -191,17 +204,23 @@ void ControleJogo::propostadecompra(const TProposta& p) {
     Mundo& m = *mundo_;
     const TJogador& j = m.jogadores[static_cast<size_t>(p.jogador)];
     const QString texto =
-        QStringLiteral("Proposta de compra\n\n%1\n%2\nValor da proposta: $%3\nForça: %4\nIdade: %5\n%6 / %7\n%8\n"
-                       "Passe: $%9\n\nDeseja aceitar a proposta e vender o jogador?")
-            .arg(nomeclube(m, p.comprador), qtexto(j.nome.utf8()), QString::fromStdString(formatamil(p.valor)))
+        QStringLiteral(
+            "Proposta de compra\n\n%1\n%2\nValor da proposta: $%3\nForça: %4\nIdade: %5\n%6 / "
+            "%7\n%8\n"
+            "Passe: $%9\n\nDeseja aceitar a proposta e vender o jogador?")
+            .arg(nomeclube(m, p.comprador), qtexto(j.nome.utf8()),
+                 QString::fromStdString(formatamil(p.valor)))
             .arg(j.forca)
             .arg(j.idade)
             .arg(qtexto(nomehabilidade(j.habilidade1)), qtexto(nomehabilidade(j.habilidade2)),
-                 qtexto(nomeposicao(j.posicaooriginal)), QString::fromStdString(formatamil(j.passe)));
+                 qtexto(nomeposicao(j.posicaooriginal)),
+                 QString::fromStdString(formatamil(j.passe)));
     if (!pergunta(principal_, texto)) return;
     if (!aceitaproposta(m, p)) {
-        mostramensagem(principal_, qtexto(j.nome.utf8()) + " não pertence mais ao seu time: a proposta não vale mais.",
-                       Icone::Aviso);
+        mostramensagem(
+            principal_,
+            qtexto(j.nome.utf8()) + " não pertence mais ao seu time: a proposta não vale mais.",
+            Icone::Aviso);
         return;
     }
     if (principal_) {
@@ -212,16 +231,20 @@ void ControleJogo::propostadecompra(const TProposta& p) {
 
 void ControleJogo::confirmou() {
     Mundo& m = *mundo_;
-    const int time = m.estado.competicaoatual >= kCopaMundo ? m.estado.selecaoatual : m.estado.timeatual;
+    const int time =
+        m.estado.competicaoatual >= kCopaMundo ? m.estado.selecaoatual : m.estado.timeatual;
     // A coach who confirmed nothing plays the line-up the computer would pick for him.
-    if (time >= 0 && time < static_cast<int>(m.times.size()) && !linhade(m, time)) escalatime(m, time);
+    if (time >= 0 && time < static_cast<int>(m.times.size()) && !linhade(m, time))
+        escalatime(m, time);
     proximavez();
 }
 
 void ControleJogo::sedemitir() {
     Mundo& m = *mundo_;
     const int time = m.estado.timeatual;
-    if (time < 0 || time >= static_cast<int>(m.times.size()) || !m.times[static_cast<size_t>(time)].humano) return;
+    if (time < 0 || time >= static_cast<int>(m.times.size()) ||
+        !m.times[static_cast<size_t>(time)].humano)
+        return;
     if (!pergunta(principal_, "Deseja mesmo se demitir do time atual?")) return;
     demitehumano(m, m.times[static_cast<size_t>(time)].tecnico, MotivoDemissao::Pedido);
     mostracarreira(principal_);
@@ -282,11 +305,13 @@ void ControleJogo::abreresultados() {
         return;
     }
     const int d = m.estado.dataatual;
-    const double data = d >= 1 && d <= kNumDatas ? m.calendario[static_cast<size_t>(d - 1)].data : 0;
+    const double data =
+        d >= 1 && d <= kNumDatas ? m.calendario[static_cast<size_t>(d - 1)].data : 0;
     fecha(resultados_);
     resultados_ = new TelaResultados(m, m.controledia.tipo, data);
     // The day the game opened on, played by computer clubs only: its first state comes first.
-    if (m.controledia.tipo == kEstadual && estadoinicial_ >= 0) resultados_->escolhegrupo(estadoinicial_);
+    if (m.controledia.tipo == kEstadual && estadoinicial_ >= 0)
+        resultados_->escolhegrupo(estadoinicial_);
     estadoinicial_ = -1;
     connect(resultados_, &TelaResultados::continuar, this, &ControleJogo::continuar);
     connect(resultados_, &TelaResultados::classificacao, this, &ControleJogo::abreclassificacao);

@@ -25,7 +25,8 @@ public:
     // `partidas`: no human club plays the first date, so its match day starts at once.
     // `estadoinicial`: the state whose results are shown first when the game opens straight on a
     // state-championship day that no human club plays (`escolheprimeiratela`), else -1.
-    ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial = -1, QObject* parent = nullptr);
+    ControleJogo(std::unique_ptr<Mundo> mundo, bool partidas, int estadoinicial = -1,
+                 QObject* parent = nullptr);
     ~ControleJogo() override;
 
     Mundo& mundo() { return *mundo_; }
@@ -57,17 +58,17 @@ private:
     void comecapartidas();
     void abreresultados();
     void continuar();
-    void abreresumo();      // the season is over: its summary, which turns the season
-    void novatemporada();   // "Continuar >>" of the summary: the first date of the new season
+    void abreresumo();         // the season is over: its summary, which turns the season
+    void novatemporada();      // "Continuar >>" of the summary: the first date of the new season
     void abreclassificacao();  // "Classificação após a rodada"
     void abrenoticias();
-    void salvar();          // "Salvar jogo" / F2
-    void abreopcoes();      // "Opções" / F3
-    void salvaautomatico(); // a main screen opened after a match day
+    void salvar();                              // "Salvar jogo" / F2
+    void abreopcoes();                          // "Opções" / F3
+    void salvaautomatico();                     // a main screen opened after a match day
     void propostadecompra(const TProposta& p);  // "Proposta de compra" of a computer club
     // The dismissal letters and coach changes to show, then the job offers waiting for an answer.
     void mostracarreira(QWidget* pai);
-    void sedemitir();  // "Se demitir" of the coach on screen
+    void sedemitir();   // "Se demitir" of the coach on screen
     void proximavez();  // the coach on screen is done: the next one, or the match day
     void fecha(QWidget* w);
 
@@ -79,7 +80,7 @@ private:
     std::filesystem::path opcoes_;
     std::filesystem::path raiz_;
     int contadorsalvar_ = 0;  // openings since the last automatic save ("A cada 3 jogos")
-    std::vector<int> vez_;  // human coaches still to confirm today
+    std::vector<int> vez_;    // human coaches still to confirm today
     QPointer<TelaPrincipal> principal_;
     QPointer<TelaPartidas> partidas_;
     QPointer<TelaResultados> resultados_;

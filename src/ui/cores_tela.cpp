@@ -20,7 +20,8 @@ GanchoCor& ganchocor() {
 
 namespace {
 
-constexpr const char* kRotulos[5] = {"Goleiros:", "Laterais:", "Zagueiros:", "Meias:", "Atacantes:"};
+constexpr const char* kRotulos[5] = {
+    "Goleiros:", "Laterais:", "Zagueiros:", "Meias:", "Atacantes:"};
 
 int32_t referencia(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
@@ -58,7 +59,8 @@ TelaCores::TelaCores(Mundo& mundo, std::filesystem::path opcoes, QWidget* pai)
 void TelaCores::pinta() {
     for (int p = 0; p < 5; ++p) {
         const QColor c = correferencia(m_.estado.cores[p]);
-        amostras_[static_cast<size_t>(p)]->setStyleSheet(QString("background-color: %1;").arg(c.name()));
+        amostras_[static_cast<size_t>(p)]->setStyleSheet(
+            QString("background-color: %1;").arg(c.name()));
     }
 }
 
@@ -73,7 +75,8 @@ void TelaCores::escolhe(int p) {
 void TelaCores::padrao() {
     for (int p = 0; p < 5; ++p) {
         m_.estado.cores[p] = kCoresPadrao[static_cast<size_t>(p)];
-        gravaopcao(opcoes_, kSecaoOpcoes, "cor" + std::to_string(p), corparatexto(m_.estado.cores[p]));
+        gravaopcao(opcoes_, kSecaoOpcoes, "cor" + std::to_string(p),
+                   corparatexto(m_.estado.cores[p]));
     }
     pinta();
 }

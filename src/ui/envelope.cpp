@@ -23,8 +23,10 @@ QPixmap desenhaenvelope(int largura, int altura) {
     aba.lineTo(folha.topRight());
     g.setBrush(QColor(236, 226, 190));
     g.drawPath(aba);
-    g.drawLine(folha.bottomLeft(), QPointF(folha.left() + folha.width() * 0.38, folha.top() + folha.height() * 0.5));
-    g.drawLine(folha.bottomRight(), QPointF(folha.right() - folha.width() * 0.38, folha.top() + folha.height() * 0.5));
+    g.drawLine(folha.bottomLeft(),
+               QPointF(folha.left() + folha.width() * 0.38, folha.top() + folha.height() * 0.5));
+    g.drawLine(folha.bottomRight(),
+               QPointF(folha.right() - folha.width() * 0.38, folha.top() + folha.height() * 0.5));
     const double raio = altura * 0.16;
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(180, 30, 30));

@@ -50,12 +50,15 @@ QPixmap pixmapdaimagem(const TImagem& img) {
 
 QIcon iconebandeira(int pais) { return iconedoarquivo(arquivobandeira(pastadojogo(), pais)); }
 
-QIcon iconebandeiraestado(int estado) { return iconedoarquivo(arquivobandeiraestado(pastadojogo(), estado)); }
+QIcon iconebandeiraestado(int estado) {
+    return iconedoarquivo(arquivobandeiraestado(pastadojogo(), estado));
+}
 
 QIcon iconebandeiraclube(const Mundo& m, int time) {
     if (time < 0 || time >= static_cast<int>(m.times.size())) return {};
     const TTime& t = m.times[static_cast<size_t>(time)];
-    if (t.pais == kBrasil && t.estado >= 0 && t.estado < kNumEstados) return iconebandeiraestado(t.estado);
+    if (t.pais == kBrasil && t.estado >= 0 && t.estado < kNumEstados)
+        return iconebandeiraestado(t.estado);
     return iconebandeira(t.pais);
 }
 
@@ -71,7 +74,8 @@ QIcon CacheEscudos::icone(const Mundo& m, int time) {
     const std::filesystem::path raiz = std::filesystem::current_path(erro);
     QIcon icone;
     if (!erro) {
-        icone = iconedaimagem(selecao ? carregaescudoselecao(raiz, nome) : carregaescudo(raiz, nome));
+        icone =
+            iconedaimagem(selecao ? carregaescudoselecao(raiz, nome) : carregaescudo(raiz, nome));
     }
     icones_.emplace(chave, icone);
     return icone;

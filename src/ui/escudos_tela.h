@@ -1,6 +1,6 @@
 #pragma once
-// Crests of clubs, and flags, as small icons for grids, read once per window from teams/escudos/ in the
-// working folder. A club without a crest file (and no default crest) gets an empty icon.
+// Crests of clubs, and flags, as small icons for grids, read once per window from teams/escudos/ in
+// the working folder. A club without a crest file (and no default crest) gets an empty icon.
 #include <QIcon>
 #include <QPixmap>
 #include <map>

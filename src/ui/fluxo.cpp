@@ -67,7 +67,8 @@ void FluxoJogo::abreeditor() {
         // Files the editor could not read are named once, over its window.
         if (const auto& avisos = carregandoeditor()->avisos(); !avisos.empty()) {
             const QString texto = textoavisos(avisos);
-            QTimer::singleShot(0, editor_, [this, texto] { mostramensagem(editor_, texto, Icone::Aviso); });
+            QTimer::singleShot(0, editor_,
+                               [this, texto] { mostramensagem(editor_, texto, Icone::Aviso); });
         }
         descarta(carregandoeditor_);
     });
@@ -173,7 +174,8 @@ void FluxoJogo::voltaaomenu() {
 
 void FluxoJogo::abreprimeiratela() {
     const TPrimeiraTela primeira = jogo_->primeiratela();
-    controle_ = std::make_unique<ControleJogo>(jogo_->entregamundo(), primeira.tela == Tela::Partidas, primeira.estado);
+    controle_ = std::make_unique<ControleJogo>(jogo_->entregamundo(),
+                                               primeira.tela == Tela::Partidas, primeira.estado);
     jogo_.reset();
     controle_->defineopcoes(opcoes_);
     controle_->defineraiz(raiz_);

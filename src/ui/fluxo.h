@@ -58,7 +58,8 @@ private:
     void abreprimeiratela();
     void descarta(QWidget* w);
     void voltaaomenu();
-    void abreeditor();  // the team editor's loading screen, then its window  // the start menu again, its "loading" line hidden
+    void abreeditor();  // the team editor's loading screen, then its window  // the start menu
+                        // again, its "loading" line hidden
 
     std::filesystem::path raiz_;
     std::filesystem::path opcoes_;

@@ -35,7 +35,8 @@ PreenchimentoGrade::PreenchimentoGrade(QTableWidget* grade) : grade_(grade) {
 PreenchimentoGrade::~PreenchimentoGrade() {
     QHeaderView* h = grade_->horizontalHeader();
     for (int c = 0; c < static_cast<int>(modos_.size()) && c < grade_->columnCount(); ++c)
-        h->setSectionResizeMode(c, static_cast<QHeaderView::ResizeMode>(modos_[static_cast<size_t>(c)]));
+        h->setSectionResizeMode(
+            c, static_cast<QHeaderView::ResizeMode>(modos_[static_cast<size_t>(c)]));
 }
 
 void destacalinha(QTableWidget* grade, int linha) {
@@ -50,7 +51,8 @@ void destacalinha(QTableWidget* grade, int linha) {
 }
 
 int indicedalinha(const QTableWidget* grade, int linha, int coluna) {
-    const QTableWidgetItem* i = linha >= 0 && linha < grade->rowCount() ? grade->item(linha, coluna) : nullptr;
+    const QTableWidgetItem* i =
+        linha >= 0 && linha < grade->rowCount() ? grade->item(linha, coluna) : nullptr;
     if (!i) return -1;
     bool ok = false;
     const int n = i->text().toInt(&ok);

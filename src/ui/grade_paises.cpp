@@ -50,8 +50,9 @@ void preenchegradepaises(QTableWidget* g, const std::vector<TPaisOferecido>& lin
         marca->setData(Qt::UserRole, "0");
         marca->setCheckState(Qt::Unchecked);
         g->setItem(r, kColunaMarca, marca);
-        g->setItem(r, kColunaPais, celula(QString::fromUtf8(nomepais(l.pais).data(),
-                                                            static_cast<int>(nomepais(l.pais).size()))));
+        g->setItem(r, kColunaPais,
+                   celula(QString::fromUtf8(nomepais(l.pais).data(),
+                                            static_cast<int>(nomepais(l.pais).size()))));
         g->setItem(r, kColunaTimes, celula(QString::number(l.clubes)));
         g->setItem(r, kColunaIndice, celula(QString::number(l.pais)));
         for (int c = 0; c < g->columnCount(); ++c) g->item(r, c)->setBackground(corlinha(r));

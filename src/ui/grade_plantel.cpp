@@ -30,12 +30,23 @@ struct TColuna {
     const char* dica = nullptr;  // the full word behind a short heading
 };
 constexpr TColuna kColunas[] = {
-    {"id", "id", true},          {"status", "Nº", false},          {"posicaojog", "P", false},
-    {"condicao", "", false},     {"nome", "Nome", false},          {"funcaojog", "Função", false},
-    {"forca", "F", false, "Força"}, {"energia", "Energia", false},  {"salario", "Salário", false},
-    {"passe", "Valor", false},   {"gols", "G", false, "Gols"},      {"habilidades", "Caract.", false, "Características"},
-    {"idade", "Id.", false, "Idade"}, {"moral", "M", false, "Moral"}, {"passet", "passet", true},
-    {"salariot", "salariot", true}, {"nxstatus", "nxstatus", true},
+    {"id", "id", true},
+    {"status", "Nº", false},
+    {"posicaojog", "P", false},
+    {"condicao", "", false},
+    {"nome", "Nome", false},
+    {"funcaojog", "Função", false},
+    {"forca", "F", false, "Força"},
+    {"energia", "Energia", false},
+    {"salario", "Salário", false},
+    {"passe", "Valor", false},
+    {"gols", "G", false, "Gols"},
+    {"habilidades", "Caract.", false, "Características"},
+    {"idade", "Id.", false, "Idade"},
+    {"moral", "M", false, "Moral"},
+    {"passet", "passet", true},
+    {"salariot", "salariot", true},
+    {"nxstatus", "nxstatus", true},
 };
 
 int col(std::string_view chave) { return GradePlantel::coluna(chave); }
@@ -58,7 +69,9 @@ QIcon iconestatus(int imagem) {
         texto = "P";
     } else {
         const int cor = imagem / 29, numero = imagem % 29;
-        fundo = cor == 0 ? QColor(30, 150, 60) : cor == 1 ? QColor(230, 160, 20) : QColor(170, 170, 170);
+        fundo = cor == 0   ? QColor(30, 150, 60)
+                : cor == 1 ? QColor(230, 160, 20)
+                           : QColor(170, 170, 170);
         texto = numero > 0 ? QString::number(numero) : QString("-");
     }
     px.fill(Qt::transparent);
@@ -115,7 +128,8 @@ QIcon iconemoral(int moral) {
 // Position colours of the options are stored red in the low byte.
 QColor corposicao(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QTableWidgetItem* celula(const QString& texto, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
+QTableWidgetItem* celula(const QString& texto,
+                         Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* i = new QTableWidgetItem(texto);
     i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     i->setTextAlignment(alinhamento);
@@ -192,8 +206,10 @@ void GradePlantel::preenchelinha(int l) {
     const int ic = imagemcondicao(m, lp.jogador);
     auto* cond = celula(textocondicao(ic), Qt::AlignCenter);
     cond->setToolTip(dicacondicao(ic));
-    if (ic != 12 && ic != 0) cond->setForeground(QColor(200, 0, 0));
-    else cond->setForeground(QColor(200, 150, 0));
+    if (ic != 12 && ic != 0)
+        cond->setForeground(QColor(200, 0, 0));
+    else
+        cond->setForeground(QColor(200, 150, 0));
     setItem(l, col("condicao"), cond);
     setItem(l, col("nome"), celula(qs(j.nome.utf8())));
     setItem(l, col("funcaojog"), celula(qs(nomefuncao(j.posicao, j.funcao))));
@@ -203,7 +219,8 @@ void GradePlantel::preenchelinha(int l) {
     valorenergia->setText({});  // the bar shows it; the number stays for sorting
     setItem(l, col("energia"), valorenergia);
 
-    setItem(l, col("salario"), celula(qs(formatadinheiro(j.salario)), Qt::AlignRight | Qt::AlignVCenter));
+    setItem(l, col("salario"),
+            celula(qs(formatadinheiro(j.salario)), Qt::AlignRight | Qt::AlignVCenter));
     const int valor = valorgrade(j);
     auto* passe = celula(qs(formatak(valor)), Qt::AlignRight | Qt::AlignVCenter);
     passe->setToolTip(qs(formatamil(valor)));
@@ -230,7 +247,8 @@ void GradePlantel::preenchelinha(int l) {
     for (int c = 0; c < columnCount(); ++c) {
         if (QTableWidgetItem* i = item(l, c)) {
             i->setBackground(fundo);
-            if (!dica.isEmpty() && c != col("condicao") && c != col("passe") && c != col("habilidades"))
+            if (!dica.isEmpty() && c != col("condicao") && c != col("passe") &&
+                c != col("habilidades"))
                 i->setToolTip(dica);
         }
     }

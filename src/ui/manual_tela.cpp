@@ -29,8 +29,10 @@ constexpr const char* kFonteManual = ":/docs/manual.md";
 QString ancora(const QString& titulo) {
     QString r;
     for (const QChar c : titulo.toLower()) {
-        if (c.isLetterOrNumber() || c == '-' || c == '_') r += c;
-        else if (c.isSpace()) r += '-';
+        if (c.isLetterOrNumber() || c == '-' || c == '_')
+            r += c;
+        else if (c.isSpace())
+            r += '-';
     }
     return r;
 }
@@ -111,7 +113,8 @@ void TelaManual::montasumario() {
         const int nivel = b.blockFormat().headingLevel();
         // The title, the manual's own list of chapters and the finer levels stay out.
         if (nivel < 2 || nivel > 3 || (nivel == 2 && b.text() == "Sumário")) continue;
-        QTreeWidgetItem* item = nivel == 2 || !secao ? new QTreeWidgetItem(sumario_) : new QTreeWidgetItem(secao);
+        QTreeWidgetItem* item =
+            nivel == 2 || !secao ? new QTreeWidgetItem(sumario_) : new QTreeWidgetItem(secao);
         item->setText(0, b.text());
         item->setData(0, Qt::UserRole, b.position());
         if (nivel == 2) secao = item;

@@ -55,7 +55,8 @@ void MenusPrincipal::montaopcoes() {
     connect(preferencias, &QAction::triggered, this, &MenusPrincipal::abreopcoes);
     connect(opcoes->addAction("Se demitir"), &QAction::triggered, this, &MenusPrincipal::sedemitir);
     connect(opcoes->addAction("Sair do jogo"), &QAction::triggered, this, [this] {
-        if (pergunta(janela_, "Deseja realmente sair do jogo? O que não foi salvo será perdido.")) QApplication::quit();
+        if (pergunta(janela_, "Deseja realmente sair do jogo? O que não foi salvo será perdido."))
+            QApplication::quit();
     });
     QAction* manual = opcoes->addAction("Manual do jogo");
     manual->setShortcut(Qt::Key_F1);
@@ -67,7 +68,8 @@ void MenusPrincipal::montaopcoes() {
 void MenusPrincipal::montatabela(QMenu* tabela) {
     // The competition windows open over the main screen and close back to it.
     auto calendario = [this] {
-        if (mundo_->estado.timeatual >= 0) abrejanela(new TelaCalendarioClube(*mundo_, mundo_->estado.timeatual, janela_));
+        if (mundo_->estado.timeatual >= 0)
+            abrejanela(new TelaCalendarioClube(*mundo_, mundo_->estado.timeatual, janela_));
     };
     connect(tabela->addAction("Jogos do seu time"), &QAction::triggered, this, calendario);
     connect(new QShortcut(Qt::Key_F4, janela_), &QShortcut::activated, this, calendario);
@@ -84,26 +86,35 @@ void MenusPrincipal::montatabela(QMenu* tabela) {
             abrejanela(new TelaCopa(*mundo_, liga, janela_));
         });
     if (mundo_->estado.ckinter != 0)
-        connect(tabela->addAction("2ª fase - Competições internacionais"), &QAction::triggered, this, [this] {
-            // Cup 1 of the coach's confederation, South America for anyone else.
-            const int c = mundo_->estado.timeatual;
-            const int conf = c >= 0 ? confederacaocopas(mundo_->times[static_cast<size_t>(c)].pais) : 1;
-            abrejanela(new TelaChaveContinental(*mundo_, kContinental1, conf == 2 ? 2 : 1, janela_));
-        });
+        connect(tabela->addAction("2ª fase - Competições internacionais"), &QAction::triggered,
+                this, [this] {
+                    // Cup 1 of the coach's confederation, South America for anyone else.
+                    const int c = mundo_->estado.timeatual;
+                    const int conf =
+                        c >= 0 ? confederacaocopas(mundo_->times[static_cast<size_t>(c)].pais) : 1;
+                    abrejanela(new TelaChaveContinental(*mundo_, kContinental1, conf == 2 ? 2 : 1,
+                                                        janela_));
+                });
     // The season's national-team tournament, from its draw on.
     if (const int torneio = torneiodatemporada(*mundo_))
-        connect(tabela->addAction(QString::fromStdString("Tabela " + nomecompeticao(*mundo_, torneio, -1))),
-                &QAction::triggered, this, [this] { abrejanela(new TelaTorneio(*mundo_, janela_)); });
+        connect(tabela->addAction(
+                    QString::fromStdString("Tabela " + nomecompeticao(*mundo_, torneio, -1))),
+                &QAction::triggered, this,
+                [this] { abrejanela(new TelaTorneio(*mundo_, janela_)); });
 }
 
 void MenusPrincipal::montaclubes() {
     QMenuBar* barra = janela_->menuBar();
     QMenu* financas = barra->addMenu("Finanças");
-    connect(financas->addAction("Finanças do Time"), &QAction::triggered, this, &MenusPrincipal::abrefinancas);
-    connect(financas->addAction("Empréstimo bancário"), &QAction::triggered, this, &MenusPrincipal::abreemprestimo);
+    connect(financas->addAction("Finanças do Time"), &QAction::triggered, this,
+            &MenusPrincipal::abrefinancas);
+    connect(financas->addAction("Empréstimo bancário"), &QAction::triggered, this,
+            &MenusPrincipal::abreemprestimo);
     QAction* times = barra->addAction("Ver todos os times");
-    connect(times, &QAction::triggered, this, [this] { emit abreclubes(mundo_->estado.timeatual); });
-    connect(new QShortcut(Qt::Key_F8, janela_), &QShortcut::activated, this, [this] { emit abreclubes(1); });
+    connect(times, &QAction::triggered, this,
+            [this] { emit abreclubes(mundo_->estado.timeatual); });
+    connect(new QShortcut(Qt::Key_F8, janela_), &QShortcut::activated, this,
+            [this] { emit abreclubes(1); });
     QAction* procurar = barra->addAction("Procurar jogador");
     connect(procurar, &QAction::triggered, this, &MenusPrincipal::abrebusca);
 }
@@ -115,24 +126,28 @@ void MenusPrincipal::montatecnicos() {
     tecnicos->setObjectName("menurankingtecnicos");
     QAction* rt = tecnicos->addAction("Ranking de Técnicos");
     rt->setObjectName("rankingtecnicos");
-    connect(rt, &QAction::triggered, this, [this] { abrejanela(new TelaRankingTecnicos(*mundo_, janela_)); });
+    connect(rt, &QAction::triggered, this,
+            [this] { abrejanela(new TelaRankingTecnicos(*mundo_, janela_)); });
     connect(tecnicos->addAction("Adicionar/Remover ténicos"), &QAction::triggered, this, [this] {
         TelaTecnicosHumanos t(*mundo_, janela_);
         centraliza(&t);
         t.exec();
     });
-    connect(tecnicos->addAction("Últimas contratações de técnicos"), &QAction::triggered, this, [this] {
-        TelaContratacoes t(*mundo_, janela_);
-        centraliza(&t);
-        t.exec();
-    });
+    connect(tecnicos->addAction("Últimas contratações de técnicos"), &QAction::triggered, this,
+            [this] {
+                TelaContratacoes t(*mundo_, janela_);
+                centraliza(&t);
+                t.exec();
+            });
     QAction* campeoes = barra->addAction("Campeões");
     campeoes->setObjectName("campeoes");
-    connect(campeoes, &QAction::triggered, this, [this] { abrejanela(new TelaCampeoes(*mundo_, janela_)); });
+    connect(campeoes, &QAction::triggered, this,
+            [this] { abrejanela(new TelaCampeoes(*mundo_, janela_)); });
     QAction* artilheiros = barra->addAction("Artilheiros");
     artilheiros->setObjectName("artilheiros");
     artilheiros->setToolTip("Artilheiros");
-    connect(artilheiros, &QAction::triggered, this, [this] { abrejanela(new TelaArtilheiros(*mundo_, janela_)); });
+    connect(artilheiros, &QAction::triggered, this,
+            [this] { abrejanela(new TelaArtilheiros(*mundo_, janela_)); });
 }
 
 void MenusPrincipal::montarankings() {
@@ -141,7 +156,8 @@ void MenusPrincipal::montarankings() {
     ranking->setObjectName("menurankingclubes");
     QAction* rc = ranking->addAction("Ranking de clubes");
     rc->setObjectName("rankingclubes");
-    connect(rc, &QAction::triggered, this, [this] { abrejanela(new TelaRankingClubes(*mundo_, janela_)); });
+    connect(rc, &QAction::triggered, this,
+            [this] { abrejanela(new TelaRankingClubes(*mundo_, janela_)); });
     connect(ranking->addAction("Transferências de Jogadores"), &QAction::triggered, this,
             [this] { abrejanela(new TelaTransferencias(*mundo_, -1, janela_)); });
     QAction* confrontos = ranking->addAction("Histórico completo de confrontos");
@@ -158,14 +174,16 @@ void MenusPrincipal::montarankings() {
         } else {
             // No match ahead: the last opponent.
             for (auto it = m.confrontos.rbegin(); it != m.confrontos.rend() && outro == c; ++it)
-                if (it->mandante == c || it->visitante == c) outro = it->mandante == c ? it->visitante : it->mandante;
+                if (it->mandante == c || it->visitante == c)
+                    outro = it->mandante == c ? it->visitante : it->mandante;
         }
         abrejanela(new TelaConfrontos(*mundo_, c, outro, janela_));
     });
     QAction* retro = ranking->addAction("Retrospecto do clube");
     retro->setObjectName("retrospecto");
     connect(retro, &QAction::triggered, this, [this] {
-        if (mundo_->estado.timeatual >= 0) abrejanela(new TelaRetrospecto(*mundo_, mundo_->estado.timeatual, janela_));
+        if (mundo_->estado.timeatual >= 0)
+            abrejanela(new TelaRetrospecto(*mundo_, mundo_->estado.timeatual, janela_));
     });
     auto classificacao = [this] { abrejanela(new TelaClassificacao(*mundo_, janela_)); };
     QAction* tabelas = barra->addAction("Classificação");

@@ -42,7 +42,8 @@ int indicevelocidade(int ms, int n, int padrao) {
 
 }  // namespace
 
-TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem::path opcoes, QWidget* pai)
+TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem::path opcoes,
+                       QWidget* pai)
     : QDialog(pai), m_(mundo), raiz_(std::move(raiz)), opcoes_(std::move(opcoes)) {
     setObjectName("TForm32");
     setWindowTitle("Opções");
@@ -56,7 +57,8 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     auto* gerais = new QGroupBox("Opções gerais", this);
     auto* f = new QFormLayout(gerais);
 
-    QComboBox* salvar = seletor("salvar", {"Não salvar", "A cada 3 jogos", "A cada jogo", "Início do ano"});
+    QComboBox* salvar =
+        seletor("salvar", {"Não salvar", "A cada 3 jogos", "A cada jogo", "Início do ano"});
     if (e.salvarauto >= 0 && e.salvarauto <= 3) salvar->setCurrentIndex(e.salvarauto);
     connect(salvar, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_.estado.salvarauto = i;
@@ -80,7 +82,8 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     });
     f->addRow("Velocidade do Jogo sem times humanos:", computador);
 
-    auto simnao = [&](const QString& objeto, const QString& rotulo, uint8_t& campo, const char* chave) {
+    auto simnao = [&](const QString& objeto, const QString& rotulo, uint8_t& campo,
+                      const char* chave) {
         QComboBox* c = seletor(objeto, {"Não", "Sim"});
         c->setCurrentIndex(campo ? 1 : 0);
         connect(c, &QComboBox::currentIndexChanged, this, [this, &campo, chave](int i) {
@@ -90,8 +93,10 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
         f->addRow(rotulo, c);
     };
     simnao("verpenalty", "Ver disputas de penaltys não humanas:", e.verpenalty, "op_verpenalty");
-    simnao("vertrocatecnicos", "Mostrar mudança de técnicos:", e.vertrocatecnicos, "opvertrocatecnicos");
-    simnao("verintervalo", "Abrir janela de substituições no intervalo:", e.verintervalo, "opintervalo");
+    simnao("vertrocatecnicos", "Mostrar mudança de técnicos:", e.vertrocatecnicos,
+           "opvertrocatecnicos");
+    simnao("verintervalo", "Abrir janela de substituições no intervalo:", e.verintervalo,
+           "opintervalo");
 
     QComboBox* emails = seletor("emails", {"Sim", "Só término", "Só faltando 3 semanas", "Não"});
     if (e.emails >= 0 && e.emails <= 3) emails->setCurrentIndex(e.emails);
@@ -100,14 +105,17 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
         grava("opemails", i);
     });
     f->addRow("Receber avisos de término de contratos:", emails);
-    f->addRow(caixa("renovacontrato", "Atualizar automaticamente contratos encerrados", e.renovacontrato, "opcontrato"));
+    f->addRow(caixa("renovacontrato", "Atualizar automaticamente contratos encerrados",
+                    e.renovacontrato, "opcontrato"));
 
     auto* cores = new QGroupBox("Cores e sons", gerais);
     auto* cv = new QVBoxLayout(cores);
     cv->addWidget(caixa("som", "Usar sons nos eventos do jogo", e.som, "opsom"));
-    cv->addWidget(caixa("negrito", "Mostrar em negrito os eventos do time da casa", e.negrito, "opnegrito"));
+    cv->addWidget(
+        caixa("negrito", "Mostrar em negrito os eventos do time da casa", e.negrito, "opnegrito"));
     auto* linhacor = new QHBoxLayout;
-    QCheckBox* cornalista = caixa("cornalista", "Usar cores na lista de jogadores", e.cornalista, "opcornalista");
+    QCheckBox* cornalista =
+        caixa("cornalista", "Usar cores na lista de jogadores", e.cornalista, "opcornalista");
     connect(cornalista, &QCheckBox::toggled, this, &TelaOpcoes::mudacores);
     linhacor->addWidget(cornalista);
     // The small colour picture beside the box opens the colours window.
@@ -115,8 +123,9 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     paleta->setObjectName("paleta");
     paleta->setToolTip("Cores de fundo da Lista");
     paleta->setFixedSize(24, 18);
-    paleta->setStyleSheet(QString("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);")
-                              .arg(correferencia(kCoresPadrao[0]).name(), correferencia(kCoresPadrao[4]).name()));
+    paleta->setStyleSheet(
+        QString("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);")
+            .arg(correferencia(kCoresPadrao[0]).name(), correferencia(kCoresPadrao[4]).name()));
     connect(paleta, &QPushButton::clicked, this, [this] {
         TelaCores t(m_, opcoes_, this);
         connect(&t, &TelaCores::listamudou, this, &TelaOpcoes::mudacores);
@@ -131,7 +140,9 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
 
     auto* direita = new QGroupBox("Visualização ligas", this);
     auto* dv = new QVBoxLayout(direita);
-    auto* texto = new QLabel("Marque as ligas em que os jogos serão mostrados mesmo que não tenham times humanos:", direita);
+    auto* texto = new QLabel(
+        "Marque as ligas em que os jogos serão mostrados mesmo que não tenham times humanos:",
+        direita);
     texto->setWordWrap(true);
     dv->addWidget(texto);
     ligas_ = new QTableWidget(static_cast<int>(m_.ligas.size()), 3, direita);
@@ -165,7 +176,8 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     });
     dv->addWidget(ligas_, 1);
     auto* obs = new QLabel(
-        "Obs.: as ligas desmarcadas acontecerão normalmente, mas apenas os resultados e estatísticas serão "
+        "Obs.: as ligas desmarcadas acontecerão normalmente, mas apenas os resultados e "
+        "estatísticas serão "
         "mostrados no final dos jogos. Ligas com times humanos são sempre visualizadas.",
         direita);
     obs->setWordWrap(true);
@@ -185,7 +197,8 @@ QComboBox* TelaOpcoes::seletor(const QString& objeto, const QStringList& itens) 
     return c;
 }
 
-QCheckBox* TelaOpcoes::caixa(const QString& objeto, const QString& texto, uint8_t& campo, const char* chave) {
+QCheckBox* TelaOpcoes::caixa(const QString& objeto, const QString& texto, uint8_t& campo,
+                             const char* chave) {
     auto* c = new QCheckBox(texto, this);
     c->setObjectName(objeto);
     c->setChecked(campo != 0);
@@ -219,8 +232,10 @@ void TelaOpcoes::reject() { fechar(); }
 
 void TelaOpcoes::closeEvent(QCloseEvent* e) {
     // Alt+F4 does nothing here: the screen closes through "Fechar".
-    if (!fechando_) e->ignore();
-    else QDialog::closeEvent(e);
+    if (!fechando_)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
 }
 
 }  // namespace tarvello

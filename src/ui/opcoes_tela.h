@@ -16,7 +16,8 @@ class TelaOpcoes : public QDialog {
     Q_OBJECT
 public:
     // `raiz`: data folder (for the save asked by "Fechar"); `opcoes`: the options file.
-    TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem::path opcoes, QWidget* pai = nullptr);
+    TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem::path opcoes,
+               QWidget* pai = nullptr);
 
 signals:
     // The squad list's colours changed: the main screen redraws it.
@@ -28,7 +29,8 @@ protected:
 
 private:
     QComboBox* seletor(const QString& objeto, const QStringList& itens);
-    QCheckBox* caixa(const QString& objeto, const QString& texto, uint8_t& campo, const char* chave);
+    QCheckBox* caixa(const QString& objeto, const QString& texto, uint8_t& campo,
+                     const char* chave);
     void grava(const char* chave, int valor);
     void fechar();
     void mudacores();

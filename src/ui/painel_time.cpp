@@ -110,7 +110,8 @@ void PainelTime::listaesquemas() {
     preenchendo_ = true;
     esquemas_->clear();
     if (plantel_->time >= 0)
-        for (const std::string& e : tarvello::listaesquemas(*mundo_, plantel_->time)) esquemas_->addItem(qs(e));
+        for (const std::string& e : tarvello::listaesquemas(*mundo_, plantel_->time))
+            esquemas_->addItem(qs(e));
     preenchendo_ = false;
 }
 
@@ -120,7 +121,8 @@ void PainelTime::preencheescolhas() {
         c->clear();
         for (const TLinhaPlantel& l : plantel_->linhas) {
             const TJogador& j = m.jogadores[static_cast<size_t>(l.jogador)];
-            c->addItem(qs(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicaooriginal)), l.jogador);
+            c->addItem(qs(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicaooriginal)),
+                       l.jogador);
         }
     }
     if (plantel_->time >= 0) {

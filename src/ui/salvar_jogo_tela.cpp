@@ -20,7 +20,9 @@ TelaNomeSalvo::TelaNomeSalvo(fs::path raiz, QWidget* pai) : QDialog(pai), raiz_(
     setModal(true);
     auto* v = new QVBoxLayout(this);
     auto* texto = new QLabel(
-        "Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser salvo:", this);
+        "Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser "
+        "salvo:",
+        this);
     texto->setWordWrap(true);
     v->addWidget(texto);
     nome_ = new QLineEdit(this);
@@ -32,7 +34,8 @@ TelaNomeSalvo::TelaNomeSalvo(fs::path raiz, QWidget* pai) : QDialog(pai), raiz_(
     salvar_->setEnabled(false);
     salvar_->setDefault(true);
     v->addWidget(salvar_, 0, Qt::AlignRight);
-    connect(nome_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
+    connect(nome_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, &TelaNomeSalvo::salvar);
     resize(360, 140);
 }

@@ -26,8 +26,8 @@ double fatorescala(int largura, int altura) {
     struct Tamanho {
         int l, a;
     };
-    constexpr Tamanho kConhecidos[] = {{640, 480},   {768, 576},   {1024, 768},  {1120, 840},
-                                       {1152, 864},  {1280, 960},  {1280, 1024}, {1400, 1050},
+    constexpr Tamanho kConhecidos[] = {{640, 480},   {768, 576},  {1024, 768},  {1120, 840},
+                                       {1152, 864},  {1280, 960}, {1280, 1024}, {1400, 1050},
                                        {1600, 1200}, {2048, 1536}};
     if (largura == 800) return 1.0;
     for (const Tamanho& t : kConhecidos)
@@ -44,8 +44,10 @@ void escalatela(QWidget* janela) {
     if (f != 1.0) {
         auto escala = [f](QWidget* w) {
             QFont fonte = w->font();
-            if (fonte.pointSizeF() > 0) fonte.setPointSizeF(fonte.pointSizeF() * f);
-            else if (fonte.pixelSize() > 0) fonte.setPixelSize(static_cast<int>(fonte.pixelSize() * f));
+            if (fonte.pointSizeF() > 0)
+                fonte.setPointSizeF(fonte.pointSizeF() * f);
+            else if (fonte.pixelSize() > 0)
+                fonte.setPixelSize(static_cast<int>(fonte.pixelSize() * f));
             w->setFont(fonte);
         };
         // Children that chose their own size (headings) and grid headers, which take the
@@ -94,7 +96,8 @@ void abrejanela(QWidget* janela) {
     // within the screen, so nothing of the screen below shows around it.
     if (QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr) {
         QScreen* tela = pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
-        const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, pai->width(), pai->height());
+        const QRect area =
+            tela ? tela->availableGeometry() : QRect(0, 0, pai->width(), pai->height());
         janela->resize(std::min(std::max(janela->width(), pai->width()), area.width()),
                        std::min(std::max(janela->height(), pai->height()), area.height()));
     }
@@ -121,7 +124,9 @@ QLabel* rotulotitulo(QWidget* pai, const QString& nome, double escala) {
     return r;
 }
 
-QColor corlinha(int linha) { return linha % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 255, 236); }
+QColor corlinha(int linha) {
+    return linha % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 255, 236);
+}
 
 GanchoMensagem& ganchomensagem() {
     static GanchoMensagem g = [](QWidget* pai, const QString& texto, Icone icone) {
@@ -135,12 +140,15 @@ GanchoMensagem& ganchomensagem() {
     return g;
 }
 
-void mostramensagem(QWidget* pai, const QString& texto, Icone icone) { ganchomensagem()(pai, texto, icone); }
+void mostramensagem(QWidget* pai, const QString& texto, Icone icone) {
+    ganchomensagem()(pai, texto, icone);
+}
 
 GanchoPergunta& ganchopergunta() {
     static GanchoPergunta g = [](QWidget* pai, const QString& texto) {
         return QMessageBox::question(pai, QGuiApplication::applicationDisplayName(), texto,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     return g;
 }
@@ -148,8 +156,10 @@ GanchoPergunta& ganchopergunta() {
 bool pergunta(QWidget* pai, const QString& texto) { return ganchopergunta()(pai, texto); }
 
 GanchoPerguntaBotoes& ganchoperguntabotoes() {
-    static GanchoPerguntaBotoes g = [](QWidget* pai, const QString& texto, const QString& sim, const QString& nao) {
-        QMessageBox caixa(QMessageBox::Question, QGuiApplication::applicationDisplayName(), texto, QMessageBox::NoButton, pai);
+    static GanchoPerguntaBotoes g = [](QWidget* pai, const QString& texto, const QString& sim,
+                                       const QString& nao) {
+        QMessageBox caixa(QMessageBox::Question, QGuiApplication::applicationDisplayName(), texto,
+                          QMessageBox::NoButton, pai);
         QPushButton* s = caixa.addButton(sim, QMessageBox::YesRole);
         caixa.addButton(nao, QMessageBox::NoRole);
         caixa.exec();

@@ -183,7 +183,9 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
         // A window already as wide as the screen (grown with a large display's scale) gets a
         // menu type a little smaller rather than hiding entries.
         QFont f = menuBar()->font();
-        for (int passo = 0; passo < 8 && f.pointSizeF() > 6 && menuBar()->sizeHint().width() + 8 > width(); ++passo) {
+        for (int passo = 0;
+             passo < 8 && f.pointSizeF() > 6 && menuBar()->sizeHint().width() + 8 > width();
+             ++passo) {
             f.setPointSizeF(f.pointSizeF() * 0.94);
             menuBar()->setFont(f);
         }
@@ -193,7 +195,9 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
 
 TelaPrincipal::~TelaPrincipal() = default;
 
-void TelaPrincipal::defineopcoes(std::filesystem::path arquivo) { time_->defineopcoes(std::move(arquivo)); }
+void TelaPrincipal::defineopcoes(std::filesystem::path arquivo) {
+    time_->defineopcoes(std::move(arquivo));
+}
 
 void TelaPrincipal::ajustaaotamanho() {
     // Thirteen columns share the designed width: tight margins and a narrow side panel leave
@@ -227,7 +231,8 @@ void TelaPrincipal::atualiza() {
     adversario_->setText(adv.empty() ? QString() : "Próximo jogo: " + qs(adv));
     const int d = m.estado.dataatual;
     if (d >= 1 && d <= static_cast<int>(m.calendario.size()))
-        data_->setText("Data: " + qs(textodatacurta(m.calendario[static_cast<size_t>(d - 1)].data)));
+        data_->setText("Data: " +
+                       qs(textodatacurta(m.calendario[static_cast<size_t>(d - 1)].data)));
     time_->mostraclube(t);
 }
 

@@ -27,10 +27,14 @@ Totais conferetemporada(const std::string& args) {
         if (c["humano"].get<bool>()) continue;
         const auto& f = c["financas"];
         auto v = [&](const char* k) { return f[k].get<long long>(); };
-        const long long entradas = v("ingressos") + v("vendas") + v("premios") + v("emprestimo") + v("patrocinio");
-        const long long saidas = v("obrasestadio") + v("salarios") + v("juros") + v("multas") + v("diversos");
-        const long long mudou = c["dinheiro"]["fim"].get<long long>() - c["dinheiro"]["inicio"].get<long long>();
-        EXPECT_EQ(mudou, entradas - saidas) << "clube " << indice << " " << c["nome"] << ": " << f.dump();
+        const long long entradas =
+            v("ingressos") + v("vendas") + v("premios") + v("emprestimo") + v("patrocinio");
+        const long long saidas =
+            v("obrasestadio") + v("salarios") + v("juros") + v("multas") + v("diversos");
+        const long long mudou =
+            c["dinheiro"]["fim"].get<long long>() - c["dinheiro"]["inicio"].get<long long>();
+        EXPECT_EQ(mudou, entradas - saidas)
+            << "clube " << indice << " " << c["nome"] << ": " << f.dump();
         EXPECT_GT(v("salariosemanal"), 0) << indice;
         ++t.clubes;
         t.pagaram += v("salarios") > 0;  // clubs outside the divisions may have had no Sunday match
@@ -51,11 +55,13 @@ TEST(CliFinancas, TemporadaComEstaduaisEmDezClubes) {
         b.clube(29, std::max(1, 20 - i / 3), "SP" + std::to_string(i),
                 [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 25; });
     for (int i = 0; i < 8; ++i)
-        b.clube(29, 10, "RJ" + std::to_string(i), [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 18; });
+        b.clube(29, 10, "RJ" + std::to_string(i),
+                [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 18; });
     b.clubes(11, 22);
-    const Totais t = conferetemporada("simular --dados " + b.raiz.string() +
-                                      " --ligas 29,11 --sistema 10 --estaduais --sem-continentais --sem-selecoes"
-                                      " --semente 5 --ate-fim-da-temporada --json");
+    const Totais t =
+        conferetemporada("simular --dados " + b.raiz.string() +
+                         " --ligas 29,11 --sistema 10 --estaduais --sem-continentais --sem-selecoes"
+                         " --semente 5 --ate-fim-da-temporada --json");
     EXPECT_GE(t.clubes, 40);
     EXPECT_GE(t.pagaram, 40);
     EXPECT_GT(t.ingressos, 0);
@@ -68,9 +74,10 @@ TEST(CliFinancas, TemporadaComEstaduaisEmDezClubes) {
 TEST(CliFinancas, TemporadaEmVinteClubes) {
     BaseTeste b;
     b.clubes(11, 42);
-    const Totais t = conferetemporada("simular --dados " + b.raiz.string() +
-                                      " --ligas 11 --sistema 20 --sem-continentais --sem-selecoes"
-                                      " --humanos-clubes 3 --semente 12 --ate-fim-da-temporada --json");
+    const Totais t =
+        conferetemporada("simular --dados " + b.raiz.string() +
+                         " --ligas 11 --sistema 20 --sem-continentais --sem-selecoes"
+                         " --humanos-clubes 3 --semente 12 --ate-fim-da-temporada --json");
     EXPECT_GE(t.clubes, 40);
     EXPECT_GE(t.pagaram, 39);
     EXPECT_GT(t.ingressos, 0);

@@ -10,17 +10,20 @@
 
 TEST(CliMercado, TransferenciasDaTemporada) {
     const auto pasta = tarvello::teste::pastatemporaria("cli_mercado");
-    auto [rcb, b] = tarvello::teste::rodacli("gerar-base --destino " + pasta.string(), tarvello::teste::Erros::Fora);
+    auto [rcb, b] = tarvello::teste::rodacli("gerar-base --destino " + pasta.string(),
+                                             tarvello::teste::Erros::Fora);
     ASSERT_EQ(rcb, 0) << b;
-    auto [rc, s] = tarvello::teste::rodacli("simular --dados " + pasta.string() + " --ligas 29,11 --semente 3 --json",
-                                            tarvello::teste::Erros::Fora);
+    auto [rc, s] = tarvello::teste::rodacli(
+        "simular --dados " + pasta.string() + " --ligas 29,11 --semente 3 --json",
+        tarvello::teste::Erros::Fora);
     ASSERT_EQ(rc, 0) << s;
     const auto j = nlohmann::json::parse(s);
     ASSERT_TRUE(j.contains("transferencias"));
     EXPECT_GT(j["transferencias"].size(), 20u);
     std::map<std::string, long long> compras, vendas;
     for (const auto& t : j["transferencias"]) {
-        for (const char* k : {"jogador", "nome", "temporada", "origem", "destino", "preco"}) ASSERT_TRUE(t.contains(k)) << k;
+        for (const char* k : {"jogador", "nome", "temporada", "origem", "destino", "preco"})
+            ASSERT_TRUE(t.contains(k)) << k;
         EXPECT_EQ(t["temporada"], 1);
         EXPECT_NE(t["origem"], t["destino"]);
         compras[std::to_string(t["destino"].get<int>())] += t["preco"].get<long long>();

@@ -49,7 +49,8 @@ TEST(Contratos, RespostaDaProposta) {
     EXPECT_EQ(respostacontrato(58500, 60000, 6, 80), R::Recusa);
     EXPECT_EQ(respostacontrato(58500, 60000, 7, 10), R::Recusa);
     EXPECT_EQ(respostacontrato(58499, 60000, 6, 10), R::Recusa);
-    EXPECT_EQ(respostacontrato(9500, 10000, 1, -5), R::Aceita);  // an expired contract counts as few days
+    EXPECT_EQ(respostacontrato(9500, 10000, 1, -5),
+              R::Aceita);  // an expired contract counts as few days
     EXPECT_EQ(respostacontrato(9499, 10000, 1, 10), R::Recusa);
     EXPECT_EQ(respostacontrato(9001, 10001, 1, 10), R::Aceita);
     EXPECT_EQ(respostacontrato(9000, 10001, 1, 10), R::Recusa);
@@ -104,7 +105,8 @@ TEST(Contratos, SalarioDigitado) {
     EXPECT_EQ(v, 1);
     EXPECT_TRUE(lesalario(" 9999999 ", v));
     EXPECT_EQ(v, 9999999);
-    for (const char* t : {"", "0", "-500", "10000000", "99999999999999999999", "12a", "1 000", "1.5", "+5"}) {
+    for (const char* t :
+         {"", "0", "-500", "10000000", "99999999999999999999", "12a", "1 000", "1.5", "+5"}) {
         v = 77;
         EXPECT_FALSE(lesalario(t, v)) << t;
         EXPECT_EQ(v, 77) << t;
@@ -152,8 +154,10 @@ TEST(Contratos, QuemPodeSerLeiloado) {
     m.times[0].disponiveis = 10;
     EXPECT_FALSE(podeleiloarrecusado(m, 2));
     EXPECT_FALSE(podeleiloarrecusado(m, 1));
-    EXPECT_EQ(textosemleilao(m, 1), "Como você não pode vender este goleiro o salário exigido terá de ser aceito");
-    EXPECT_EQ(textosemleilao(m, 2), "Como você não pode vender jogadores o salário exigido terá de ser aceito");
+    EXPECT_EQ(textosemleilao(m, 1),
+              "Como você não pode vender este goleiro o salário exigido terá de ser aceito");
+    EXPECT_EQ(textosemleilao(m, 2),
+              "Como você não pode vender jogadores o salário exigido terá de ser aceito");
 }
 
 // The expiry check when the squad is shown: automatic renewal, and each warning once, by choice.
@@ -172,7 +176,8 @@ TEST(Contratos, AvisosDeTermino) {
     };
     auto avisos = [](const Mundo& m, int especie) {
         int n = 0;
-        for (const TMensagem& x : m.mensagens) n += x.texto == (especie == 0 ? 71 : 72);  // 13/0 and 13/1
+        for (const TMensagem& x : m.mensagens)
+            n += x.texto == (especie == 0 ? 71 : 72);  // 13/0 and 13/1
         return n;
     };
 
@@ -227,12 +232,14 @@ TEST(Contratos, PedidoDoJogadorSemContratoSegueAOpcao) {
         Mundo m = teste::mundopequeno(1, 4);
         m.times[0].humano = 1;
         m.estado.emails = c.escolha;
-        for (int j = 1; j <= 4; ++j) m.jogadores[static_cast<size_t>(j)].contratoate = datahoje(m) + 100;
+        for (int j = 1; j <= 4; ++j)
+            m.jogadores[static_cast<size_t>(j)].contratoate = datahoje(m) + 100;
         m.jogadores[2].contratoate = datahoje(m) - 30;
         verificacontratos(m, 0);
         verificacontratos(m, 0);  // asked once
         int pedidos = 0;
-        for (const TMensagem& x : m.mensagens) pedidos += x.assunto == 12 && x.jogador == 2;  // "Estou sem contrato..."
+        for (const TMensagem& x : m.mensagens)
+            pedidos += x.assunto == 12 && x.jogador == 2;  // "Estou sem contrato..."
         EXPECT_EQ(pedidos, c.pedidos) << c.escolha;
     }
 }

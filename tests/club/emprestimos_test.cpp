@@ -80,7 +80,7 @@ TEST(Emprestimos, PegarELimite) {
 
 // The player's answer, in both formats; where no rule speaks, he comes.
 TEST(Emprestimos, AceitacaoDoJogador) {
-    Mundo m = emprestimos();  // 10-club format
+    Mundo m = emprestimos();         // 10-club format
     const int p = oferecido(m, 12);  // second division
     m.times[12].divisao = 2;
     m.times[0].divisao = 4;

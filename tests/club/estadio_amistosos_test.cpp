@@ -86,13 +86,15 @@ TEST(Estadio, ObrasAteOFim) {
         c.capacidade[0] = 9000;
         const TOrcamento o = orcamento(m, t, {1000, 0, 0, 0});
         c.dinheiro = static_cast<int32_t>(o.custo) - (t == 5 ? 1 : 0);
-        EXPECT_EQ(iniciaobra(m, t, o), t == 5 ? ResultadoObra::SemDinheiro : ResultadoObra::Iniciada);
+        EXPECT_EQ(iniciaobra(m, t, o),
+                  t == 5 ? ResultadoObra::SemDinheiro : ResultadoObra::Iniciada);
     }
     EXPECT_EQ(m.times[0].dinheiro, 0);  // exactly the cost in cash
     EXPECT_EQ(m.financas[0].obrasestadio, 175000);
     ASSERT_EQ(m.obras.size(), 1u);
     EXPECT_EQ(obraemandamento(m, 0), 0);
-    EXPECT_EQ(iniciaobra(m, 0, orcamento(m, 0, {10, 0, 0, 0})), ResultadoObra::Invalida);  // one at a time
+    EXPECT_EQ(iniciaobra(m, 0, orcamento(m, 0, {10, 0, 0, 0})),
+              ResultadoObra::Invalida);  // one at a time
     // The same works for club 5 (computer-run), paid by hand.
     m.times[5].dinheiro = 1000000;
     ASSERT_EQ(iniciaobra(m, 5, orcamento(m, 5, {1000, 0, 0, 0})), ResultadoObra::Iniciada);

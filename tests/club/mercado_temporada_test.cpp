@@ -41,9 +41,13 @@ TEST(MercadoTemporada, MundoDeExemplo) {
         }
         for (int t = 0; t < reais; ++t) {
             // Each player counts in one squad only, and the kept counts agree with the table.
-            ASSERT_EQ(m.times[static_cast<size_t>(t)].numjogadores, contagem[static_cast<size_t>(t)]) << "data " << data;
-            ASSERT_GE(contagem[static_cast<size_t>(t)], kMinimoElenco) << "clube " << t << " data " << data;
-            ASSERT_LE(contagem[static_cast<size_t>(t)], kMaximoElenco) << "clube " << t << " data " << data;
+            ASSERT_EQ(m.times[static_cast<size_t>(t)].numjogadores,
+                      contagem[static_cast<size_t>(t)])
+                << "data " << data;
+            ASSERT_GE(contagem[static_cast<size_t>(t)], kMinimoElenco)
+                << "clube " << t << " data " << data;
+            ASSERT_LE(contagem[static_cast<size_t>(t)], kMaximoElenco)
+                << "clube " << t << " data " << data;
         }
     };
     confere(0);

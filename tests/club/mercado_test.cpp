@@ -86,7 +86,8 @@ TEST(Mercado, TransferenciaEscrituraCompleta) {
     recalculasalarios(m);
     const int32_t caixav = m.times[0].dinheiro, caixac = m.times[5].dinheiro;
     const int posicao = j.posicao;
-    const int antesv = m.times[0].numporposicao[posicao], antesc = m.times[5].numporposicao[posicao];
+    const int antesv = m.times[0].numporposicao[posicao],
+              antesc = m.times[5].numporposicao[posicao];
 
     ASSERT_TRUE(efetuatransferencia(m, p, 5, 1000000));
     EXPECT_EQ(j.time, 5);
@@ -102,7 +103,7 @@ TEST(Mercado, TransferenciaEscrituraCompleta) {
     EXPECT_EQ(j.precovenda, j.passe);
     EXPECT_EQ(j.moral, 3);
     EXPECT_EQ(j.gols[kEstadual], 0);
-    EXPECT_EQ(j.soproximojogo, 0);  // a computer buyer: he may play at once
+    EXPECT_EQ(j.soproximojogo, 0);                      // a computer buyer: he may play at once
     EXPECT_DOUBLE_EQ(j.contratoate, datahoje(m) + 70);  // 10 weeks in the 10-club format
     // 45 days left: 15 % fine.
     EXPECT_EQ(m.times[0].dinheiro, caixav + 850000);
@@ -152,7 +153,8 @@ TEST(Mercado, VendasRecusadas) {
     recontaelenco(m, 3);
     // Down to a side's worth of players, the club sells no more.
     std::vector<int> e = elenco(m, 2);
-    for (size_t k = 0; k + kMinimoElenco < e.size(); ++k) ASSERT_TRUE(efetuatransferencia(m, e[k], 4 + static_cast<int>(k % 5), 0));
+    for (size_t k = 0; k + kMinimoElenco < e.size(); ++k)
+        ASSERT_TRUE(efetuatransferencia(m, e[k], 4 + static_cast<int>(k % 5), 0));
     EXPECT_EQ(m.times[2].numjogadores, kMinimoElenco);
     EXPECT_FALSE(efetuatransferencia(m, elenco(m, 2)[0], 3, 1000));
     EXPECT_TRUE(m.transferencias.size() == e.size() - kMinimoElenco);
@@ -171,7 +173,8 @@ TEST(Mercado, VontadeDoJogador) {
     EXPECT_EQ(vontadejogador(m, p, comprador, true), -1);  // closed: level 21, not listed
     j.avenda = 1;
     EXPECT_EQ(vontadejogador(m, p, comprador, true), 3);
-    EXPECT_EQ(vontadejogador(m, elenco(m, comprador)[1], vendedor, true), 0);  // moving up: no effect
+    EXPECT_EQ(vontadejogador(m, elenco(m, comprador)[1], vendedor, true),
+              0);                      // moving up: no effect
     m.times[vendedor].pais = kBrasil;  // "Comprar" asks nothing outside the five big leagues
     EXPECT_EQ(vontadejogador(m, p, comprador, false), 0);
 
@@ -283,10 +286,13 @@ TEST(Mercado, PropostaAceitaPeloValorOferecido) {
 TEST(Mercado, PropostaVelhaNaoVendeQuemJaSaiu) {
     struct Caso {
         const char* nome;
-        int destino;  // -2: still in the squad; -1: gone from football; else the club that bought him
+        int destino;  // -2: still in the squad; -1: gone from football; else the club that bought
+                      // him
         bool vende;
     };
-    const Caso casos[] = {{"ainda no elenco", -2, true}, {"vendido a outro clube", 2, false}, {"saiu do futebol", -1, false}};
+    const Caso casos[] = {{"ainda no elenco", -2, true},
+                          {"vendido a outro clube", 2, false},
+                          {"saiu do futebol", -1, false}};
     for (const Caso& c : casos) {
         Mundo m = mercado();
         for (TTime& t : m.times) t.nivel = 12;
@@ -322,7 +328,8 @@ TEST(Mercado, PrecoEmMilhares) {
     EXPECT_EQ(v, 1200000);
     EXPECT_TRUE(lemilhares("2147483", v));
     EXPECT_EQ(v, 2147483000);
-    for (const char* t : {"", "0", "-5", "12a", "2147484", "99999999999", " 5", "1.5"}) EXPECT_FALSE(lemilhares(t, v)) << t;
+    for (const char* t : {"", "0", "-5", "12a", "2147484", "99999999999", " 5", "1.5"})
+        EXPECT_FALSE(lemilhares(t, v)) << t;
 }
 
 // The computer market moves players between computer clubs only, at their value, and never
@@ -357,7 +364,8 @@ TEST(Mercado, BuscaDeJogadores) {
     for (int f = 0; f + 2 < kFaixasValor; ++f) EXPECT_EQ(faixavalor(f).ate, faixavalor(f + 1).de);
     Mundo m = teste::mundopequeno(2, 5);
     m.estado.numclubesliga = 2;
-    const int32_t valores[] = {0, 1000, 100000, 100001, 500000, 500001, 1000000, 3000000, 3000001, 10000001};
+    const int32_t valores[] = {0,      1000,    100000,  100001,  500000,
+                               500001, 1000000, 3000000, 3000001, 10000001};
     for (size_t k = 0; k < std::size(valores); ++k) m.jogadores[k + 1].passe = valores[k];
     m.jogadores[10].time = -1;
     TFiltroBusca f;

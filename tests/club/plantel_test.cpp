@@ -57,8 +57,9 @@ void seleciona(Mundo& m, TPlantel& p, int posicao, int n) {
 }
 
 int conta(const TPlantel& p, int status) {
-    return static_cast<int>(std::count_if(p.linhas.begin(), p.linhas.end(),
-                                          [&](const TLinhaPlantel& l) { return l.status == status; }));
+    return static_cast<int>(
+        std::count_if(p.linhas.begin(), p.linhas.end(),
+                      [&](const TLinhaPlantel& l) { return l.status == status; }));
 }
 
 }  // namespace
@@ -325,7 +326,8 @@ TEST(Plantel, ListaDeEsquemas) {
         return listaesquemas(m, 0);
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(lista(2, 3, 5, 3), (V{"5-4-1", "5-3-2", "4-3-3", "4-4-2", "4-5-1", "3-4-3", "3-5-2"}));
+    EXPECT_EQ(lista(2, 3, 5, 3),
+              (V{"5-4-1", "5-3-2", "4-3-3", "4-4-2", "4-5-1", "3-4-3", "3-5-2"}));
     EXPECT_EQ(lista(1, 3, 4, 2), (V{"4-4-2"}));  // 3-5-2 needs two laterais or five meias
     EXPECT_EQ(lista(2, 3, 4, 2), (V{"5-4-1", "5-3-2", "4-4-2", "3-5-2"}));
     EXPECT_EQ(lista(1, 3, 3, 2), (V{}));

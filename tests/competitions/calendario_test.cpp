@@ -56,7 +56,8 @@ TEST(Confrontos, LinhasConhecidasELadoTrocado) {
 
 TEST(Confrontos, CadaParUmaVezECadaPosicaoUmaVezPorRodada) {
     using Consulta = TParConfronto (*)(int, int, int);
-    const std::pair<int, Consulta> tabelas[] = {{20, confronto20}, {10, confronto10}, {6, confronto6}, {4, confronto4}};
+    const std::pair<int, Consulta> tabelas[] = {
+        {20, confronto20}, {10, confronto10}, {6, confronto6}, {4, confronto4}};
     for (auto [n, f] : tabelas) {
         for (int lado : {1, 2}) {
             std::set<std::pair<int, int>> pares;
@@ -65,10 +66,12 @@ TEST(Confrontos, CadaParUmaVezECadaPosicaoUmaVezPorRodada) {
                 std::set<int> posicoes;
                 for (int j = 1; j <= n / 2; ++j) {
                     const TParConfronto p = f(r, lado, j);
-                    ASSERT_TRUE(p.mandante >= 1 && p.mandante <= n && p.visitante >= 1 && p.visitante <= n);
+                    ASSERT_TRUE(p.mandante >= 1 && p.mandante <= n && p.visitante >= 1 &&
+                                p.visitante <= n);
                     posicoes.insert(p.mandante);
                     posicoes.insert(p.visitante);
-                    pares.insert({std::min(p.mandante, p.visitante), std::max(p.mandante, p.visitante)});
+                    pares.insert(
+                        {std::min(p.mandante, p.visitante), std::max(p.mandante, p.visitante)});
                     ++emcasa[p.mandante];
                 }
                 EXPECT_EQ(static_cast<int>(posicoes.size()), n) << n << " rodada " << r;
@@ -93,7 +96,8 @@ TEST(Calendario, DatasDaPrimeiraTemporada) {
     EXPECT_EQ(textodata(m.calendario[147].data), "2008-12-10");
     for (int n = 1; n <= kNumDatas; ++n) {
         EXPECT_EQ(m.calendario[n - 1].numero, n);
-        EXPECT_EQ(diadasemana(m.calendario[n - 1].data), (n - 1) % 3 == 0 ? 4 : ((n - 1) % 3 == 1 ? 5 : 1));
+        EXPECT_EQ(diadasemana(m.calendario[n - 1].data),
+                  (n - 1) % 3 == 0 ? 4 : ((n - 1) % 3 == 1 ? 5 : 1));
     }
     // Season 2 starts on the first Wednesday of 2009.
     Mundo s2 = comcalendario(2, 1, 2);

@@ -32,8 +32,9 @@ Mundo mundocom(const std::vector<TPerna>& pernas) {
 std::vector<std::string> textos(const std::vector<TConfrontoChave>& v) {
     std::vector<std::string> r;
     for (const TConfrontoChave& c : v)
-        r.push_back(std::to_string(c.coluna) + "/" + std::to_string(c.ordem) + ":" + std::to_string(c.ida) + ":" +
-                    std::to_string(c.mandante) + "-" + std::to_string(c.visitante));
+        r.push_back(std::to_string(c.coluna) + "/" + std::to_string(c.ordem) + ":" +
+                    std::to_string(c.ida) + ":" + std::to_string(c.mandante) + "-" +
+                    std::to_string(c.visitante));
     return r;
 }
 
@@ -54,7 +55,11 @@ TEST(ConfrontosDaChave, LidosDaListaDePartidas) {
          {{1, 2, 4}, {2, 1, 4}, {3, 4, 4}, {4, 3, 4}, {1, 3, 5}, {3, 1, 5}},
          {"0/0:0:1-2", "0/1:2:3-4", "1/0:4:1-3"}},
         {"outra liga e outra competição ficam de fora",
-         {{9, 8, 4, kLigaB}, {8, 9, 4, kLigaB}, {7, 6, 4, kLigaA, kContinental2}, {1, 2, 4}, {2, 1, 4}},
+         {{9, 8, 4, kLigaB},
+          {8, 9, 4, kLigaB},
+          {7, 6, 4, kLigaA, kContinental2},
+          {1, 2, 4},
+          {2, 1, 4}},
          {"0/0:3:1-2"}},
         // The round's second tie begins with a match of another round: the round stops there.
         {"ordem quebrada",
@@ -69,7 +74,8 @@ TEST(ConfrontosDaChave, LidosDaListaDePartidas) {
     };
     for (const Caso& c : casos) {
         const Mundo m = mundocom(c.pernas);
-        EXPECT_EQ(textos(confrontosdachave(m, kContinental1, kLigaA, 4, 7, 8)), c.esperado) << c.nome;
+        EXPECT_EQ(textos(confrontosdachave(m, kContinental1, kLigaA, 4, 7, 8)), c.esperado)
+            << c.nome;
     }
 }
 

@@ -11,12 +11,14 @@
 
 TEST(CliContinentais, SegundaTemporadaComAsCopasInternacionais) {
     const auto pasta = tarvello::teste::pastatemporaria("cli_continentais");
-    auto [rcb, b] = tarvello::teste::rodacli("gerar-base --destino " + pasta.string(), tarvello::teste::Erros::Fora);
+    auto [rcb, b] = tarvello::teste::rodacli("gerar-base --destino " + pasta.string(),
+                                             tarvello::teste::Erros::Fora);
     ASSERT_EQ(rcb, 0) << b;
     // Brasil, Argentina, Inglaterra, Espanha and Itália played; everyone else drawn from the base.
-    auto [rc, s] = tarvello::teste::rodacli("simular --dados " + pasta.string() +
-                                                " --ligas 29,11,97,65,104 --semente 4 --temporadas 2 --json",
-                                            tarvello::teste::Erros::Fora);
+    auto [rc, s] =
+        tarvello::teste::rodacli("simular --dados " + pasta.string() +
+                                     " --ligas 29,11,97,65,104 --semente 4 --temporadas 2 --json",
+                                 tarvello::teste::Erros::Fora);
     ASSERT_EQ(rc, 0) << s.substr(0, 2000);
     const auto j = nlohmann::json::parse(s);
     ASSERT_EQ(j["temporada"], 2);
@@ -39,8 +41,10 @@ TEST(CliContinentais, SegundaTemporadaComAsCopasInternacionais) {
         EXPECT_GE(p["mandante"].get<int>(), 0);
         EXPECT_GE(p["visitante"].get<int>(), 0);
         EXPECT_NE(p["mandante"], p["visitante"]);
-        if (p["rodada"].get<int>() < 4) ++grupos[k];
-        else ++matamata[k];
+        if (p["rodada"].get<int>() < 4)
+            ++grupos[k];
+        else
+            ++matamata[k];
         if (p["rodada"].get<int>() == 7 && p["turno"].get<int>() == 1)
             final[k] = {p["mandante"].get<int>(), p["visitante"].get<int>()};
     }
@@ -58,14 +62,16 @@ TEST(CliContinentais, SegundaTemporadaComAsCopasInternacionais) {
         const std::string nome = c["nomecompeticao"].get<std::string>();
         campeoes[nome] += 1;
         const int comp = c["competicao"].get<int>(), time = c["time"].get<int>();
-        const long long premios = j["clubes"][std::to_string(time)]["financas"]["premios"].get<long long>();
+        const long long premios =
+            j["clubes"][std::to_string(time)]["financas"]["premios"].get<long long>();
         EXPECT_GE(premios, comp == 6 ? 3000000 : 5000000) << nome;
         if (comp != 5) {
             const auto f = final[{comp, c["regiao"].get<int>()}];
             EXPECT_TRUE(time == f.first || time == f.second) << nome;
         }
     }
-    for (const char* n : {"Taça Libertadores", "Liga Campeões", "Copa Sul-Americana", "Copa Uefa", "Mundial Interclubes"})
+    for (const char* n : {"Taça Libertadores", "Liga Campeões", "Copa Sul-Americana", "Copa Uefa",
+                          "Mundial Interclubes"})
         EXPECT_EQ(campeoes[n], 1) << n;
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);

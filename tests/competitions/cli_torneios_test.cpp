@@ -20,7 +20,8 @@ std::pair<int, std::string> roda(const std::string& args) {
 TEST(CliTorneios, QuatroTemporadasComOsTresTorneios) {
     const auto pasta = tarvello::teste::pastatemporaria("cli_torneios");
     ASSERT_EQ(roda("gerar-base --destino " + pasta.string()).first, 0);
-    auto [rc, s] = roda("simular --dados " + pasta.string() + " --ligas 11,29 --temporadas 4 --resultados --json --semente 4");
+    auto [rc, s] = roda("simular --dados " + pasta.string() +
+                        " --ligas 11,29 --temporadas 4 --resultados --json --semente 4");
     ASSERT_EQ(rc, 0);
     const auto j = nlohmann::json::parse(s);
     struct Torneio {
@@ -57,9 +58,11 @@ TEST(CliTorneios, QuatroTemporadasComOsTresTorneios) {
     std::map<int, std::string> campeoes;
     for (const auto& r : j["temporadas"])
         for (const auto& c : r["campeoes"])
-            if (c["competicao"].get<int>() >= 7) campeoes[c["competicao"].get<int>()] = c["nome"].get<std::string>();
+            if (c["competicao"].get<int>() >= 7)
+                campeoes[c["competicao"].get<int>()] = c["nome"].get<std::string>();
     ASSERT_EQ(campeoes.size(), 3u);
-    for (const auto& [c, nome] : campeoes) EXPECT_TRUE(t[c].selecoes.count(nome)) << c << " " << nome;
+    for (const auto& [c, nome] : campeoes)
+        EXPECT_TRUE(t[c].selecoes.count(nome)) << c << " " << nome;
     // The last season's match list (its "copas") holds the Copa América, all played.
     int copaamerica = 0;
     for (const auto& p : j["copas"])

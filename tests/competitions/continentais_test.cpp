@@ -19,8 +19,8 @@ using namespace tarvello;
 namespace {
 
 const int kSul[] = {29, 11, 195, 150, 42, 46, 60, 131, 151, 26, 198};
-const int kEuropa[] = {97, 65, 104, 3, 72, 85, 154, 162, 193, 78, 160, 62, 21, 159,
-                       192, 15, 52, 31, 88, 171, 179, 152, 180, 76, 142, 103, 54};
+const int kEuropa[] = {97,  65, 104, 3,  72, 85,  154, 162, 193, 78, 160, 62,  21, 159,
+                       192, 15, 52,  31, 88, 171, 179, 152, 180, 76, 142, 103, 54};
 const int kOutros[] = {107, 9, 43, 49, 57, 129, 1, 190, 51, 38, 68, 14, 143};
 
 // Clubs by country, none in a played league; a country's clubs get falling `nivel` below the
@@ -206,7 +206,9 @@ TEST(FaseDeGrupos, CountersTablesAndRoundOf16) {
     const std::vector<double> d = datasde(m, kContinental1);
     ASSERT_EQ(d.size(), 14u);
     // The lower index wins every group match: slot order decides nothing, club index does.
-    auto menor = [](const TPartida& p) { return p.mandante < p.visitante ? std::pair{1, 0} : std::pair{0, 1}; };
+    auto menor = [](const TPartida& p) {
+        return p.mandante < p.visitante ? std::pair{1, 0} : std::pair{0, 1};
+    };
     for (int k = 0; k < 3; ++k) jogadata(m, kContinental1, d[static_cast<size_t>(k)], menor);
     EXPECT_EQ(m.estado.turnolib, 2);
     EXPECT_EQ(m.estado.faselib, 1);
@@ -239,16 +241,18 @@ TEST(FaseDeGrupos, CountersTablesAndRoundOf16) {
         EXPECT_EQ(m.partidas[static_cast<size_t>(i + 14)].visitante, primeiro[7]);
     }
     // Third and fourth places are recorded as out in the group stage.
-    const auto fora = std::count_if(m.resultadosclubes.begin(), m.resultadosclubes.end(), [](const TResultadoClube& r) {
-        return r.competicao == kContinental1 && r.colocacao == 3;
-    });
+    const auto fora = std::count_if(
+        m.resultadosclubes.begin(), m.resultadosclubes.end(),
+        [](const TResultadoClube& r) { return r.competicao == kContinental1 && r.colocacao == 3; });
     EXPECT_EQ(fora, 32);
 }
 
 TEST(MataMata, TieRulesUnknownTiesAndAwards) {
     Mundo m = mundocomcopas(5);
     const std::vector<double> d = datasde(m, kContinental1);
-    auto menor = [](const TPartida& p) { return p.mandante < p.visitante ? std::pair{1, 0} : std::pair{0, 1}; };
+    auto menor = [](const TPartida& p) {
+        return p.mandante < p.visitante ? std::pair{1, 0} : std::pair{0, 1};
+    };
     for (int k = 0; k < 6; ++k) jogadata(m, kContinental1, d[static_cast<size_t>(k)], menor);
     const int i = procurajogo(m, 1, kContinental1, 4);
     std::vector<std::pair<int, int>> oitavas;
@@ -258,8 +262,10 @@ TEST(MataMata, TieRulesUnknownTiesAndAwards) {
     // Confederation 1's ties (leg 2 scores from its own home club, the leg-1 away club):
     // 1 aggregate after a win each, 2 wins, 3 away goals, 4 shoot-out, 5 and 6 nobody drawn,
     // 7 and 8 won twice by the leg-1 away club. Confederation 2: every tie to a shoot-out.
-    const std::pair<int, int> ida[8] = {{2, 0}, {1, 1}, {1, 2}, {0, 1}, {0, 0}, {0, 0}, {0, 1}, {0, 1}};
-    const std::pair<int, int> volta[8] = {{1, 0}, {0, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, {1, 0}, {1, 0}};
+    const std::pair<int, int> ida[8] = {{2, 0}, {1, 1}, {1, 2}, {0, 1},
+                                        {0, 0}, {0, 0}, {0, 1}, {0, 1}};
+    const std::pair<int, int> volta[8] = {{1, 0}, {0, 2}, {0, 1}, {0, 1},
+                                          {0, 0}, {0, 0}, {1, 0}, {1, 0}};
     for (int k : {4, 5})
         for (int perna = 0; perna < 2; ++perna)
             m.partidas[static_cast<size_t>(i + 2 * k + perna)].mandante =
@@ -279,8 +285,9 @@ TEST(MataMata, TieRulesUnknownTiesAndAwards) {
     EXPECT_EQ(quartas(1).mandante, oitavas[2].second);
     const TPartida& penaltis = m.partidas[static_cast<size_t>(i + 6)];
     ASSERT_NE(penaltis.penaltismandante, penaltis.penaltisvisitante);
-    EXPECT_EQ(quartas(1).visitante,
-              penaltis.penaltismandante > penaltis.penaltisvisitante ? oitavas[3].first : oitavas[3].second);
+    EXPECT_EQ(quartas(1).visitante, penaltis.penaltismandante > penaltis.penaltisvisitante
+                                        ? oitavas[3].first
+                                        : oitavas[3].second);
     // The unknown ties keep their place: the third quarter-final has nobody, the fourth is
     // still the winners of ties 7 and 8.
     EXPECT_EQ(quartas(2).mandante, -1);
@@ -290,7 +297,9 @@ TEST(MataMata, TieRulesUnknownTiesAndAwards) {
 
     // The rest of the cup: the leg-1 home club wins every tie.
     for (size_t k = 8; k < d.size(); ++k)
-        jogadata(m, kContinental1, d[k], [](const TPartida& p) { return p.turno == 1 ? std::pair{2, 0} : std::pair{0, 0}; });
+        jogadata(m, kContinental1, d[k], [](const TPartida& p) {
+            return p.turno == 1 ? std::pair{2, 0} : std::pair{0, 0};
+        });
     EXPECT_EQ(m.estado.faselib, 8);
     for (int conf = 1; conf <= 2; ++conf) {
         const int campeao = tarvello::campeao(m, kContinental1, conf, 2);
@@ -301,7 +310,9 @@ TEST(MataMata, TieRulesUnknownTiesAndAwards) {
         EXPECT_EQ(m.financas[static_cast<size_t>(campeao)].premios, kPremioContinental1Campeao);
         EXPECT_EQ(m.financas[static_cast<size_t>(vice)].premios, kPremioContinental1Vice);
         EXPECT_EQ(m.times[static_cast<size_t>(campeao)].pontosranking[3], 20);
-        EXPECT_EQ(m.tecnicos[static_cast<size_t>(m.times[static_cast<size_t>(campeao)].tecnico)].conquistas[kContinental1], 1);
+        EXPECT_EQ(m.tecnicos[static_cast<size_t>(m.times[static_cast<size_t>(campeao)].tecnico)]
+                      .conquistas[kContinental1],
+                  1);
         EXPECT_EQ(colocado(m, conf, 2, 2, -1, kContinental1), vice);
     }
 }
@@ -309,7 +320,8 @@ TEST(MataMata, TieRulesUnknownTiesAndAwards) {
 namespace {
 
 // Season-2 world with the club world cup's dates and both continental champions recorded.
-Mundo mundocommundial(std::map<int, int> clubes, int campeaosul, int campeaoeuropa, uint64_t semente) {
+Mundo mundocommundial(std::map<int, int> clubes, int campeaosul, int campeaoeuropa,
+                      uint64_t semente) {
     Mundo m = mundocontinental(clubes, semente);
     m.estado.sistemadisputa = 2;
     montacalendario(m);
@@ -328,7 +340,8 @@ public:
 
 TEST(Mundial, DrawFallbacksAndMexico) {
     // Only Japan in Asia, Egypt in Africa, Mexico and Costa Rica up north, Australia in Oceania.
-    const std::map<int, int> clubes = {{29, 2}, {97, 2}, {107, 1}, {57, 1}, {131, 2}, {51, 1}, {14, 1}};
+    const std::map<int, int> clubes = {{29, 2},  {97, 2}, {107, 1}, {57, 1},
+                                       {131, 2}, {51, 1}, {14, 1}};
     for (uint64_t s = 1; s <= 40; ++s) {
         // A Mexican club won the South American cup: the northern club is Costa Rica's.
         const Mundo base = mundocontinental(clubes);
@@ -377,7 +390,8 @@ TEST(Mundial, MissingClubSkipsTheCompetitionOnce) {
 }
 
 TEST(Mundial, ThreeDaysPlacesAndPrizesPaidOnce) {
-    const std::map<int, int> clubes = {{29, 2}, {97, 2}, {107, 1}, {57, 1}, {131, 2}, {51, 1}, {14, 1}};
+    const std::map<int, int> clubes = {{29, 2},  {97, 2}, {107, 1}, {57, 1},
+                                       {131, 2}, {51, 1}, {14, 1}};
     const Mundo base = mundocontinental(clubes);
     Mundo m = mundocommundial(clubes, clubede(base, 29, 0), clubede(base, 97, 0), 9);
     m.estado.fasemundial = 1;
@@ -407,21 +421,27 @@ TEST(Mundial, ThreeDaysPlacesAndPrizesPaidOnce) {
     EXPECT_EQ(m.times[static_cast<size_t>(campeao)].pontosranking[4], 30);
     // Ranking points follow the finishing order: third place earns 10, fourth nothing.
     const int terceiro = m.chavesmundial[5].vencedor;
-    const int quarto = terceiro == m.chavesmundial[5].clube1 ? m.chavesmundial[5].clube2 : m.chavesmundial[5].clube1;
+    const int quarto = terceiro == m.chavesmundial[5].clube1 ? m.chavesmundial[5].clube2
+                                                             : m.chavesmundial[5].clube1;
     EXPECT_EQ(m.times[static_cast<size_t>(vice)].pontosranking[4], 15);
     EXPECT_EQ(m.times[static_cast<size_t>(terceiro)].pontosranking[4], 10);
     EXPECT_EQ(m.times[static_cast<size_t>(quarto)].pontosranking[4], 0);
     for (int k = 2; k <= 3; ++k) {
         const TJogoChave& semi = m.chavesmundial[static_cast<size_t>(k)];
-        const int i = static_cast<int>(std::find_if(m.partidas.begin(), m.partidas.end(), [&](const TPartida& p) {
-                                           return p.competicao == kMundialClubes && p.chave == k + 1;
-                                       }) - m.partidas.begin());
+        const int i = static_cast<int>(std::find_if(m.partidas.begin(), m.partidas.end(),
+                                                    [&](const TPartida& p) {
+                                                        return p.competicao == kMundialClubes &&
+                                                               p.chave == k + 1;
+                                                    }) -
+                                       m.partidas.begin());
         const TPartida& p = m.partidas[static_cast<size_t>(i)];
         EXPECT_NE(p.penaltismandante, p.penaltisvisitante);
-        EXPECT_EQ(semi.vencedor, p.penaltismandante > p.penaltisvisitante ? semi.clube1 : semi.clube2);
+        EXPECT_EQ(semi.vencedor,
+                  p.penaltismandante > p.penaltisvisitante ? semi.clube1 : semi.clube2);
     }
     for (const TTime& t : m.times) EXPECT_EQ(t.nomundial, 0);
-    const auto lugares = std::count_if(m.resultadosclubes.begin(), m.resultadosclubes.end(),
-                                       [](const TResultadoClube& r) { return r.competicao == kMundialClubes; });
+    const auto lugares =
+        std::count_if(m.resultadosclubes.begin(), m.resultadosclubes.end(),
+                      [](const TResultadoClube& r) { return r.competicao == kMundialClubes; });
     EXPECT_EQ(lugares, 6);  // two quarter-final losers and places 1..4
 }

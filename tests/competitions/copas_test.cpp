@@ -89,7 +89,8 @@ void jogacopa(Mundo& m, InteracaoPenaltis& ui) {
             p.golsmandante = m.sorteia(3);
             p.golsvisitante = m.sorteia(3);
             p.jogado = 1;
-            if (m.estado.jogocopa == 2 && (levadas++ % 2 == 0)) penaltisconfronto(m, ui, static_cast<int>(i), nullptr, nullptr);
+            if (m.estado.jogocopa == 2 && (levadas++ % 2 == 0))
+                penaltisconfronto(m, ui, static_cast<int>(i), nullptr, nullptr);
         }
         encerradatacopa(m, ui);
         ASSERT_LT(m.estado.fasecopa, 7);
@@ -121,8 +122,10 @@ void confereresultado(const Mundo& m, int participantes) {
     int campeoes = 0, eliminados = 0;
     for (const TResultadoClube& r : m.resultadosclubes) {
         EXPECT_EQ(r.competicao, kCopaNacional);
-        if (r.colocacao == 1 && r.grupo == 6) ++campeoes;
-        else ++eliminados;
+        if (r.colocacao == 1 && r.grupo == 6)
+            ++campeoes;
+        else
+            ++eliminados;
     }
     EXPECT_EQ(campeoes, 1);
     EXPECT_EQ(eliminados, participantes - 1);

@@ -99,7 +99,8 @@ void fasedegrupos(Mundo& m) {
                     for (int i = 0; i < 6; ++i) {
                         const int j = (i + rodada) % 6;
                         if (i < j && (i + j + rodada) % 2 == 0)
-                            resultado(m, e.grupos[g][i], e.grupos[g][j], m.sorteia(4), m.sorteia(3));
+                            resultado(m, e.grupos[g][i], e.grupos[g][j], m.sorteia(4),
+                                      m.sorteia(3));
                     }
             }
             EXPECT_EQ(m.estado.turnoestadual, turno);
@@ -207,7 +208,8 @@ TEST(Estaduais, TemporadaCompletaAteOCampeao) {
             }
         }
     }
-    // Prize money once: 1 million + 500 thousand + 500 thousand for the top scorer's club, per state.
+    // Prize money once: 1 million + 500 thousand + 500 thousand for the top scorer's club, per
+    // state.
     long long premios = 0;
     for (const TFinancas& f : m.financas) premios += f.premios;
     EXPECT_EQ(premios, 2 * 2000000);

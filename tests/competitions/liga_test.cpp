@@ -196,9 +196,12 @@ TEST(Liga, AcessoEDescensoDezClubesQuatroDivisoes) {
             const auto em = [&](int x) {
                 return x >= 0 && x < 4 && std::count(antes[x].begin(), antes[x].end(), t) > 0;
             };
-            if (em(d)) ++ficaram;
-            else if (em(d - 1)) ++vindosdecima;
-            else if (em(d + 1)) ++vindosdebaixo;
+            if (em(d))
+                ++ficaram;
+            else if (em(d - 1))
+                ++vindosdecima;
+            else if (em(d + 1))
+                ++vindosdebaixo;
         }
         EXPECT_EQ(ficaram, d == 0 ? 8 : 6) << "division " << d + 1;
         EXPECT_EQ(vindosdecima, d == 0 ? 0 : 2);

@@ -56,7 +56,8 @@ struct JogoComTorneios {
         e.sistemadisputa = 4;
         e.numtecnicoshumanos = humanos;
         EXPECT_EQ(jogo.configura(e), "");
-        for (int k = 1; k <= humanos; ++k) EXPECT_EQ(jogo.escolhetime(k, k - 1, "Humano " + std::to_string(k)), "");
+        for (int k = 1; k <= humanos; ++k)
+            EXPECT_EQ(jogo.escolhetime(k, k - 1, "Humano " + std::to_string(k)), "");
         EXPECT_EQ(jogo.inicializa(), "");
         jogo.primeiratela();
     }
@@ -105,7 +106,8 @@ TEST(SorteioTorneio, CopiaGeraElencoComForcaDoNivel) {
         EXPECT_LE(p.forca, minimo + 5);
         EXPECT_EQ(p.pais, 29);
         EXPECT_EQ(p.energia, 100);
-        EXPECT_GT(p.contratoate, codificadata(2009, 1, 1));  // no contract ends during the tournament
+        EXPECT_GT(p.contratoate,
+                  codificadata(2009, 1, 1));  // no contract ends during the tournament
     }
     EXPECT_GT(c.capitao, 0);
 }
@@ -119,7 +121,8 @@ TEST(SorteioTorneio, EurocopaGruposDosPotes) {
     EXPECT_EQ(m.estado.fasetorneio, 1);
     auto pote = [&](int t) {
         const int pais = m.times[static_cast<size_t>(t)].pais;
-        const auto i = std::find(kPaisesEurocopa.begin(), kPaisesEurocopa.end(), pais) - kPaisesEurocopa.begin();
+        const auto i = std::find(kPaisesEurocopa.begin(), kPaisesEurocopa.end(), pais) -
+                       kPaisesEurocopa.begin();
         return static_cast<int>(i) / 8 + 1;
     };
     // Groups A and B: two teams of pot 1, two of pot 2; C and D: two of pot 1, one of 2, one of 3.
@@ -238,14 +241,16 @@ TEST(Torneio, EurocopaDaPrimeiraTemporadaAteOFimERemocao) {
             if (p.chave > 0) {
                 ++knockout;
                 // A single knock-out match always has a winner.
-                EXPECT_TRUE(p.golsmandante != p.golsvisitante || p.penaltismandante != p.penaltisvisitante);
+                EXPECT_TRUE(p.golsmandante != p.golsvisitante ||
+                            p.penaltismandante != p.penaltisvisitante);
             }
         }
     EXPECT_EQ(jogados, 24 + 8);
     EXPECT_EQ(knockout, 8);
     for (int k = 1; k <= 8; ++k) EXPECT_GE(m.chavestorneio[static_cast<size_t>(k - 1)].vencedor, 0);
     int dentro = 0;
-    for (int t = clubes; t < static_cast<int>(m.times.size()); ++t) dentro += m.times[static_cast<size_t>(t)].notorneio;
+    for (int t = clubes; t < static_cast<int>(m.times.size()); ++t)
+        dentro += m.times[static_cast<size_t>(t)].notorneio;
     EXPECT_EQ(dentro, 2);  // only the finalists: semi-final losers went out before the last date
 
     proximatemporada(m);
@@ -278,7 +283,8 @@ TEST(Torneio, ConviteEHumanoNaSelecaoAteOFim) {
     const int clube = m.estado.timedotecnico[0];
     const int tec = m.times[static_cast<size_t>(clube)].tecnico;
     const int selecao = convite.selecoes[0];
-    EXPECT_FALSE(aceitaconvite(m, 0, m.estado.potesforca[3][0] >= 0 ? m.estado.potesforca[3][0] : clube));
+    EXPECT_FALSE(
+        aceitaconvite(m, 0, m.estado.potesforca[3][0] >= 0 ? m.estado.potesforca[3][0] : clube));
     ASSERT_TRUE(aceitaconvite(m, 0, selecao));
     slotconvite = 0;
     EXPECT_EQ(m.estado.selecaohumana[slotconvite], selecao);
@@ -303,7 +309,9 @@ TEST(Torneio, ConviteEHumanoNaSelecaoAteOFim) {
             // names the national team in its preview.
             salvou = true;
             ASSERT_EQ(salvajogo(m, j.pasta / "meio.s08"), "");
-            EXPECT_EQ(m.estado.nometimesalvo.utf8().rfind(m.times[static_cast<size_t>(selecao)].nome.utf8(), 0), 0u);
+            EXPECT_EQ(m.estado.nometimesalvo.utf8().rfind(
+                          m.times[static_cast<size_t>(selecao)].nome.utf8(), 0),
+                      0u);
             const JogoCarregado c = carregajogo(j.pasta / "meio.s08", 3);
             ASSERT_EQ(c.erro, "") << c.motivo;
             EXPECT_EQ(c.mundo->times.size(), m.times.size());
@@ -410,7 +418,7 @@ TEST(Torneio, ConvitesDaCopaDoMundoEBoatos) {
     EXPECT_EQ(c.pote, 2);  // fourth is not enough for the first world cup...
     m.estado.edicoes[0] = 1;
     EXPECT_EQ(conviteselecao(m, 0).pote, 1);  // ...but is for the later ones
-    EXPECT_EQ(m.mensagens.size(), 1u);  // the rumours come once
+    EXPECT_EQ(m.mensagens.size(), 1u);        // the rumours come once
     EXPECT_EQ(c.selecoes.size(), 8u);
 
     m.estado.turnoliga = 2;
@@ -426,7 +434,9 @@ TEST(SorteioTorneio, SedeSemSelecaoEPoteCurto) {
     ASSERT_EQ(sorteiatorneiodatemporada(m), kCopaMundo);
     int europeus = 0;
     for (int t = 0; t < 32; ++t)
-        europeus += confederacao(m.times[static_cast<size_t>(m.estado.torneio.participantes[t])].pais, true) == 0;
+        europeus +=
+            confederacao(m.times[static_cast<size_t>(m.estado.torneio.participantes[t])].pais,
+                         true) == 0;
     EXPECT_EQ(europeus, 14);
 
     Mundo a = teste::mundoliga(4, 1);
@@ -508,7 +518,9 @@ TEST(Torneio, FinalComPenaltisETituloDoTecnicoHumano) {
         EXPECT_EQ(m.historicotecnicos[0].time, m.times[static_cast<size_t>(b)].pais);
         EXPECT_EQ(m.historicotecnicos[0].competicao, kEurocopa);
     } else {
-        EXPECT_EQ(h.tecnico[0].utf8(), m.selecoes[static_cast<size_t>(m.times[static_cast<size_t>(a)].estado)].tecnico.utf8());
+        EXPECT_EQ(
+            h.tecnico[0].utf8(),
+            m.selecoes[static_cast<size_t>(m.times[static_cast<size_t>(a)].estado)].tecnico.utf8());
         EXPECT_TRUE(m.historicotecnicos.empty());
     }
 }

@@ -15,7 +15,8 @@ using namespace tarvello::teste;
 
 namespace {
 
-constexpr int kArgentina = 11, kInglaterra = 97, kFranca = 72, kGeorgia = 76, kJapao = 107, kMexico = 131;
+constexpr int kArgentina = 11, kInglaterra = 97, kFranca = 72, kGeorgia = 76, kJapao = 107,
+              kMexico = 131;
 
 // One letter per row: . none, B cup 1, Y cup 2, G promoted, R relegated.
 std::string zonas(const TRegraZonas& r, int divisao) {
@@ -162,7 +163,8 @@ TEST(JogosDaTemporada, ListaDaTemporadaEJogosDoClube) {
     ASSERT_EQ(todos.size(), 19u);
     EXPECT_EQ(m.partidas[static_cast<size_t>(todos.front())].competicao, kAmistoso);
     for (size_t k = 1; k < todos.size(); ++k)
-        EXPECT_LE(m.partidas[static_cast<size_t>(todos[k - 1])].data, m.partidas[static_cast<size_t>(todos[k])].data);
+        EXPECT_LE(m.partidas[static_cast<size_t>(todos[k - 1])].data,
+                  m.partidas[static_cast<size_t>(todos[k])].data);
     EXPECT_EQ(jogosdoclube(m, t, kLiga).size(), 18u);
     EXPECT_EQ(jogosdoclube(m, t, kEstadual).size(), 0u);
     EXPECT_TRUE(jogosdoclube(m, -1).empty());

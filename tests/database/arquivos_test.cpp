@@ -18,8 +18,9 @@ namespace {
 struct PastaTemporaria {
     fs::path caminho;
     PastaTemporaria() {
-        caminho = tarvello::teste::pastatemporaria(std::string("tarvello_arquivos_") +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        caminho = tarvello::teste::pastatemporaria(
+            std::string("tarvello_arquivos_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(caminho);
         fs::create_directories(caminho / "teams" / "selecoes");
         fs::create_directories(caminho / "teams" / "escudos");
@@ -216,7 +217,8 @@ TEST(ArquivosTimes, ArquivosDanificadosNaoViramClubes) {
     EXPECT_TRUE(listaentradas(d.caminho / "naoexiste", ".b08", true).empty());
     // Every kind of entry, for a reader that reports what it cannot use.
     EXPECT_EQ(listaentradas(times, ".b08", false),
-              (std::vector<std::string>{"Outro Nome.B08", "curto.b08", "longo.b08", "pasta.b08", "vazio.b08"}));
+              (std::vector<std::string>{"Outro Nome.B08", "curto.b08", "longo.b08", "pasta.b08",
+                                        "vazio.b08"}));
 }
 
 TEST(ArquivosTimes, ValoresForaDaFaixaSaoReparados) {

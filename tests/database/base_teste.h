@@ -19,7 +19,8 @@ public:
 
     BaseTeste() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        raiz = pastatemporaria(std::string("tarvello_base_") + info->test_suite_name() + "_" + info->name());
+        raiz = pastatemporaria(std::string("tarvello_base_") + info->test_suite_name() + "_" +
+                               info->name());
         std::filesystem::remove_all(raiz);
         std::filesystem::create_directories(raiz / "teams" / "selecoes");
     }
@@ -63,7 +64,8 @@ public:
     // n clubs of a country, levels from `nivel` down (never below 1).
     void clubes(int pais, int n, int nivel = 20) {
         for (int i = 0; i < n; ++i)
-            clube(pais, std::max(1, nivel - i / 3), "P" + std::to_string(pais) + "-" + std::to_string(i));
+            clube(pais, std::max(1, nivel - i / 3),
+                  "P" + std::to_string(pais) + "-" + std::to_string(i));
     }
 
     void selecao(int pais) {
@@ -84,10 +86,11 @@ public:
 
     // Enough national teams for every edition of the three tournaments (returns how many).
     int selecoesdostorneios() {
-        const int paises[] = {3,   97,  65, 104, 72, 85, 154, 159, 78, 162, 179, 192, 152, 193, 54,  52,  160,
-                              142, 171, 31, 63,  180, 21, 100,                                          // Eurocopa
-                              46,  151, 26, 198, 11,  131, 195, 60, 29, 150, 51, 42, 68,                // Copa América
-                              38,  1,   57, 129, 190, 141, 32,  107, 9, 43,  49, 0,  18, 14};           // the rest
+        const int paises[] = {
+            3,  97,  65,  104, 72,  85,  154, 159, 78, 162, 179, 192, 152, 193,
+            54, 52,  160, 142, 171, 31,  63,  180, 21, 100,                      // Eurocopa
+            46, 151, 26,  198, 11,  131, 195, 60,  29, 150, 51,  42,  68,        // Copa América
+            38, 1,   57,  129, 190, 141, 32,  107, 9,  43,  49,  0,   18,  14};  // the rest
         for (int p : paises) selecao(p);
         return static_cast<int>(std::size(paises));
     }

@@ -57,7 +57,8 @@ TEST(Carga, SoOferecePaisComVinteEDoisTimesUtilizaveisEElesEnchemAPrimeiraDivisa
     // Files the game cannot use, each of its own kind: none may count for Argentina.
     {
         // Version 7 on disk (the writer always stores 8).
-        std::fstream f(b.arquivo(b.clube(kArgentina, 20, "Versão antiga")), std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(b.arquivo(b.clube(kArgentina, 20, "Versão antiga")),
+                       std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(6);
         f.put(7);
     }
@@ -112,7 +113,10 @@ TEST(Carga, QuarentaEUmTimesDaoTresDivisoesEQuarentaEDoisQuatro) {
     for (int d = 1; d <= 3; ++d)
         for (int c : divisao(uru, d)) {
             EXPECT_EQ(j.m.times[c].divisao, d);
-            EXPECT_EQ(uru.classificacao[d - 1][std::find(uru.times[d - 1], uru.times[d - 1] + 20, c) - uru.times[d - 1]], c);
+            EXPECT_EQ(
+                uru.classificacao[d - 1][std::find(uru.times[d - 1], uru.times[d - 1] + 20, c) -
+                                         uru.times[d - 1]],
+                c);
         }
     // The 20-club system: 41 clubs make one division, 42 two, 60 three.
     EXPECT_EQ(numerodivisoes(2, 41), 1);
@@ -161,7 +165,8 @@ TEST(Carga, JogadoresCaracteristicasFuncoesForcaValorESalario) {
         e.nome[7].define("Um nome de jogador muito comprido");
         e.habilidade1[8] = 13;  // lateral "Velocidade": offensive role
         e.posicao[8] = 1;
-        e.habilidade1[9] = 4;  // the first starter with "Armação" takes free kicks (none has 9 here)
+        e.habilidade1[9] =
+            4;  // the first starter with "Armação" takes free kicks (none has 9 here)
         for (int k = 0; k < 16; ++k)
             if (e.habilidade1[k] == 9) e.habilidade1[k] = 7;
     });

@@ -55,5 +55,6 @@ TEST(CliCarga, MundoEBaseEmJson) {
     // Same seed, same world; an unknown league is refused with a message.
     EXPECT_EQ(roda("mundo " + dados + " --ligas 11,29 --semente 3 --json").second, s);
     EXPECT_EQ(roda("mundo " + dados + " --ligas 195").first, 1);
-    EXPECT_EQ(roda("mundo " + dados + " --ligas 11,29,195 --personalizado --sistema 20 --json").first, 0);
+    EXPECT_EQ(
+        roda("mundo " + dados + " --ligas 11,29,195 --personalizado --sistema 20 --json").first, 0);
 }

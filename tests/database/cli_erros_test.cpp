@@ -51,7 +51,8 @@ TEST(CliErros, LinhasDeComandoErradasSaoRecusadasComCodigo2) {
         {"simular " + dados + " --ligas 11 --datas tres", "não é um número"},
         {"simular " + dados + " --ligas 11 --datas 3x", "não é um número"},
         {"simular " + dados + " --ligas 11 --datas -1", "fora da faixa"},
-        {"simular " + dados + " --ligas 11 --datas 2 --ate-fim-da-temporada", "não podem ser usadas juntas"},
+        {"simular " + dados + " --ligas 11 --datas 2 --ate-fim-da-temporada",
+         "não podem ser usadas juntas"},
         {"simular " + dados + " --ligas 11 --semente 99999999999999999999", "não é um número"},
         {"novo " + dados + " --ligas 11,300", "fora da faixa"},
         {"novo " + dados + " --ligas 11,,29", "não é um número"},
@@ -73,14 +74,17 @@ TEST(CliErros, LinhasDeComandoErradasSaoRecusadasComCodigo2) {
     for (const std::string ajuda : {"--help", "-h", "help"}) {
         auto [rc, s] = rodacli(ajuda, Erros::Fora);
         EXPECT_EQ(rc, 0) << ajuda;
-        for (const char* comando : {"base", "calendario", "gerar-base", "mundo", "novo", "simular", "versao"})
+        for (const char* comando :
+             {"base", "calendario", "gerar-base", "mundo", "novo", "simular", "versao"})
             EXPECT_NE(s.find(comando), std::string::npos) << ajuda << " " << comando;
     }
     auto [rc, s] = rodacli("simular --help", Erros::Fora);
     EXPECT_EQ(rc, 0);
-    for (const char* opcao : {"--dados DIR", "--datas N", "--ate-fim-da-temporada", "--opcoes ARQUIVO", "--json"})
+    for (const char* opcao :
+         {"--dados DIR", "--datas N", "--ate-fim-da-temporada", "--opcoes ARQUIVO", "--json"})
         EXPECT_NE(s.find(opcao), std::string::npos) << opcao;
-    EXPECT_EQ(rodacli("help gerar-base", Erros::Fora).second, rodacli("gerar-base -h", Erros::Fora).second);
+    EXPECT_EQ(rodacli("help gerar-base", Erros::Fora).second,
+              rodacli("gerar-base -h", Erros::Fora).second);
 }
 
 TEST(CliErros, DadosOpcoesEClubeHumanoConferidos) {
@@ -91,22 +95,28 @@ TEST(CliErros, DadosOpcoesEClubeHumanoConferidos) {
     // A data folder without club files, named in the message, for every command that reads one.
     const std::string vazia = (b.raiz / "vazia").string();
     std::filesystem::create_directories(b.raiz / "vazia" / "teams");
-    for (const std::string cmd : {"base", "mundo --ligas 11", "novo --ligas 11", "simular --ligas 11"}) {
+    for (const std::string cmd :
+         {"base", "mundo --ligas 11", "novo --ligas 11", "simular --ligas 11"}) {
         auto [rc, s] = erros(cmd + " --dados " + vazia);
         EXPECT_EQ(rc, 1) << cmd;
-        EXPECT_NE(s.find("Nenhum arquivo de time em " + vazia + "/teams"), std::string::npos) << cmd << "\n" << s;
+        EXPECT_NE(s.find("Nenhum arquivo de time em " + vazia + "/teams"), std::string::npos)
+            << cmd << "\n"
+            << s;
     }
     auto [rcx, sx] = erros("base --dados " + (b.raiz / "naoexiste").string());
     EXPECT_EQ(rcx, 1);
     EXPECT_NE(sx.find("Nenhum arquivo de time em"), std::string::npos);
 
     // An options file asked for by name must be readable.
-    auto [rco, so] = erros("novo " + dados + " --ligas 11 --opcoes " + (b.raiz / "naoexiste.ini").string());
+    auto [rco, so] =
+        erros("novo " + dados + " --ligas 11 --opcoes " + (b.raiz / "naoexiste.ini").string());
     EXPECT_EQ(rco, 1);
     EXPECT_NE(so.find("naoexiste.ini"), std::string::npos) << so;
     std::ofstream(b.raiz / "bom.ini") << "[opcoes]\nopvelocidade=0\n";
-    auto [rcb, sb] = rodacli("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --json --opcoes " +
-                                 (b.raiz / "bom.ini").string(), Erros::Fora);
+    auto [rcb, sb] =
+        rodacli("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --json --opcoes " +
+                    (b.raiz / "bom.ini").string(),
+                Erros::Fora);
     ASSERT_EQ(rcb, 0);
     EXPECT_EQ(nlohmann::json::parse(sb)["intervalohumano"], 4000);
     // A pipe or a device is refused at once (opening one to read would wait for ever); a file
@@ -118,12 +128,17 @@ TEST(CliErros, DadosOpcoesEClubeHumanoConferidos) {
         EXPECT_EQ(rcf, 1) << especial;
         EXPECT_NE(sf.find("não é um arquivo comum"), std::string::npos) << sf;
     }
-    std::ofstream(b.raiz / "meio.ini") << "\xEF\xBB\xBF[opcoes]\r\nopvelocidade = 0\r\nopsalvar=9\r\n";
-    auto [rcp, sp] = rodacli("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --json --opcoes " +
-                                 (b.raiz / "meio.ini").string(), Erros::Junto);
+    std::ofstream(b.raiz / "meio.ini")
+        << "\xEF\xBB\xBF[opcoes]\r\nopvelocidade = 0\r\nopsalvar=9\r\n";
+    auto [rcp, sp] =
+        rodacli("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --json --opcoes " +
+                    (b.raiz / "meio.ini").string(),
+                Erros::Junto);
     EXPECT_EQ(rcp, 0);
-    EXPECT_NE(sp.find("aviso: Arquivo de opções meio.ini: valores inválidos, trocados pelos padrões: opsalvar=9"),
-              std::string::npos) << sp;
+    EXPECT_NE(sp.find("aviso: Arquivo de opções meio.ini: valores inválidos, trocados pelos "
+                      "padrões: opsalvar=9"),
+              std::string::npos)
+        << sp;
 
     // A human club must play in a division: with 25 clubs and one division of 20, five do not.
     auto [rcm, sm] = rodacli("mundo " + dados + " --ligas 11 --sistema 20 --json", Erros::Fora);
@@ -135,10 +150,15 @@ TEST(CliErros, DadosOpcoesEClubeHumanoConferidos) {
         if (c["divisao"] == 1 && dentro < 0) dentro = c["indice"];
     }
     ASSERT_GE(fora, 0);
-    auto [rch, sh] = erros("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --humanos-clubes " + std::to_string(fora));
+    auto [rch, sh] =
+        erros("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --humanos-clubes " +
+              std::to_string(fora));
     EXPECT_EQ(rch, 1);
     EXPECT_NE(sh.find("não está em nenhuma divisão"), std::string::npos) << sh;
-    EXPECT_EQ(erros("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --humanos-clubes " + std::to_string(dentro)).first, 0);
+    EXPECT_EQ(erros("novo " + dados + " --ligas 11 --sistema 20 --sem-selecoes --humanos-clubes " +
+                    std::to_string(dentro))
+                  .first,
+              0);
 }
 
 TEST(CliErros, AvisosDeArquivosDanificadosEmTodosOsComandos) {
@@ -147,12 +167,16 @@ TEST(CliErros, AvisosDeArquivosDanificadosEmTodosOsComandos) {
     b.selecoesdostorneios();
     std::ofstream(b.raiz / "teams" / "quebrado.b08") << "xx";
     std::filesystem::create_directories(b.raiz / "teams" / "pasta.b08");
-    std::filesystem::rename(b.raiz / "teams" / "selecoes" / "29.s05", b.raiz / "teams" / "selecoes" / "30.s05");
+    std::filesystem::rename(b.raiz / "teams" / "selecoes" / "29.s05",
+                            b.raiz / "teams" / "selecoes" / "30.s05");
     const std::string dados = "--dados " + b.raiz.string();
-    for (const std::string cmd : {"base", "mundo --ligas 11", "novo --ligas 11", "simular --ligas 11 --datas 1"}) {
+    for (const std::string cmd :
+         {"base", "mundo --ligas 11", "novo --ligas 11", "simular --ligas 11 --datas 1"}) {
         auto [rc, s] = erros(cmd + " " + dados);
         EXPECT_EQ(rc, 0) << cmd << "\n" << s;
-        EXPECT_NE(s.find("aviso: Arquivo de time ignorado: teams/quebrado.b08"), std::string::npos) << cmd << "\n" << s;
+        EXPECT_NE(s.find("aviso: Arquivo de time ignorado: teams/quebrado.b08"), std::string::npos)
+            << cmd << "\n"
+            << s;
         EXPECT_NE(s.find("teams/pasta.b08"), std::string::npos) << cmd;
         EXPECT_NE(s.find("teams/selecoes/30.s05"), std::string::npos) << cmd;
         // Brasil's team is missing now, which the Copa América needs.
@@ -170,10 +194,11 @@ TEST(CliErros, SaidaQueNaoPodeSerEscritaEhUmErro) {
     BaseTeste b;
     b.clubes(11, 22);
     for (const std::string& cmd : {std::string("versao"), std::string("calendario --json"),
-                                  "base --dados " + b.raiz.string() + " --json"}) {
+                                   "base --dados " + b.raiz.string() + " --json"}) {
         auto [rc, s] = shell(std::string(TARVELLO_CLI) + " " + cmd + " 2>&1 >/dev/full");
         EXPECT_NE(rc, 0) << cmd;
-        EXPECT_NE(s.find("não foi possível escrever a saída"), std::string::npos) << cmd << "\n" << s;
+        EXPECT_NE(s.find("não foi possível escrever a saída"), std::string::npos) << cmd << "\n"
+                                                                                  << s;
     }
     // A pipe the reader has already closed.
     auto [rc, saida] = shell("sh -c '{ sleep 0.5; " + std::string(TARVELLO_CLI) +
@@ -195,14 +220,20 @@ TEST(CliErros, GerarBaseNaoMisturaDoisMundos) {
     EXPECT_EQ(tarvello::listaentradas(b.raiz / "mundo" / "teams", ".b08", true), antes);
 
     // --substituir removes exactly what the last run wrote.
-    ASSERT_EQ(rodacli("gerar-base --destino " + destino + " --semente 4 --substituir", Erros::Junto).first, 0);
+    ASSERT_EQ(rodacli("gerar-base --destino " + destino + " --semente 4 --substituir", Erros::Junto)
+                  .first,
+              0);
     const auto depois = tarvello::listaentradas(b.raiz / "mundo" / "teams", ".b08", true);
-    ASSERT_EQ(rodacli("gerar-base --destino " + (b.raiz / "limpo").string() + " --semente 4", Erros::Junto).first, 0);
+    ASSERT_EQ(rodacli("gerar-base --destino " + (b.raiz / "limpo").string() + " --semente 4",
+                      Erros::Junto)
+                  .first,
+              0);
     EXPECT_EQ(depois, tarvello::listaentradas(b.raiz / "limpo" / "teams", ".b08", true));
     EXPECT_NE(depois, antes);
 
     // A club file the tool did not write stays, and so the folder is still refused.
-    std::filesystem::copy_file(b.raiz / "mundo" / "teams" / depois[0], b.raiz / "mundo" / "teams" / "meu.b08");
+    std::filesystem::copy_file(b.raiz / "mundo" / "teams" / depois[0],
+                               b.raiz / "mundo" / "teams" / "meu.b08");
     auto [rc2, s2] = erros("gerar-base --destino " + destino + " --semente 5 --substituir");
     EXPECT_EQ(rc2, 1);
     EXPECT_NE(s2.find("não gravou"), std::string::npos) << s2;

@@ -158,7 +158,9 @@ TEST(Danos, PastaSemArquivosDeTimes) {
     EXPECT_NE(erro(b.raiz).find("não é uma pasta"), std::string::npos);
     // The folder itself is missing, or is a file.
     EXPECT_NE(erro(b.raiz / "naoexiste").find("não existe"), std::string::npos);
-    EXPECT_EQ(erro(b.raiz / "teams").rfind("Nenhum arquivo de time em " + (b.raiz / "teams" / "teams").string(), 0), 0u);
+    EXPECT_EQ(erro(b.raiz / "teams")
+                  .rfind("Nenhum arquivo de time em " + (b.raiz / "teams" / "teams").string(), 0),
+              0u);
     // One readable club is enough to go on.
     std::filesystem::remove(b.raiz / "teams");
     std::filesystem::create_directories(b.raiz / "teams");
@@ -171,7 +173,8 @@ TEST(Danos, SelecaoComNomeTrocadoOuRepetida) {
     b.selecao(29);
     b.selecao(11);
     const auto pasta = b.raiz / "teams" / "selecoes";
-    std::filesystem::rename(pasta / "11.s05", pasta / "12.s05");  // Argentina's team under number 12
+    std::filesystem::rename(pasta / "11.s05",
+                            pasta / "12.s05");  // Argentina's team under number 12
     std::filesystem::copy_file(pasta / "29.s05", pasta / "029.s05");
     std::vector<std::string> erros;
     const auto lidas = lerselecoes(b.raiz, &erros);
@@ -203,9 +206,15 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
         {{{188 + 950 + 3, 255}}, "corrigido", "idade 255 virou 99"},
         {{{188 + 975 + 3, 9}}, "corrigido", "posição 9 não existe: jogador retirado"},
         // Seven players without a position: too few left, and the club is left out with a word.
-        {{{188 + 975 + 2, 9}, {188 + 975 + 3, 9}, {188 + 975 + 4, 9}, {188 + 975 + 5, 9}, {188 + 975 + 6, 9},
-          {188 + 975 + 7, 9}, {188 + 975 + 8, 9}},
-         "corrigido", "deixado de fora"},
+        {{{188 + 975 + 2, 9},
+          {188 + 975 + 3, 9},
+          {188 + 975 + 4, 9},
+          {188 + 975 + 5, 9},
+          {188 + 975 + 6, 9},
+          {188 + 975 + 7, 9},
+          {188 + 975 + 8, 9}},
+         "corrigido",
+         "deixado de fora"},
         {{{188 + 950 + 3, 0}}, "ignorado", "jogador 4 sem idade"},
         // The free-slot mark "nome" + 0xF8 with one byte changed is not a player.
         {{{188 + 20 * 36 + 5, 0xB8}}, "ignorado", "vaga livre danificada (jogador 21)"},
@@ -242,13 +251,16 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
         EXPECT_NE(a.find(std::string("Arquivo de time ") + casos[i].aviso), std::string::npos) << a;
         EXPECT_NE(a.find(casos[i].texto), std::string::npos) << a;
     }
-    EXPECT_NE(avisode(p.avisos, "selecoes/29.s05").find("corrigido: teams/selecoes/29.s05: número de jogadores 27 virou 20"),
+    EXPECT_NE(avisode(p.avisos, "selecoes/29.s05")
+                  .find("corrigido: teams/selecoes/29.s05: número de jogadores 27 virou 20"),
               std::string::npos);
     EXPECT_NE(avisode(p.avisos, "selecoes/11.s05").find("escalação 5 virou 1"), std::string::npos);
-    EXPECT_NE(avisode(p.avisos, "selecoes/3.s05").find("ignorado: teams/selecoes/3.s05: jogador 5 sem idade"),
+    EXPECT_NE(avisode(p.avisos, "selecoes/3.s05")
+                  .find("ignorado: teams/selecoes/3.s05: jogador 5 sem idade"),
               std::string::npos);
     EXPECT_NE(avisode(p.avisos, "selecoes/72.s05").find("nível 40 virou 25"), std::string::npos);
-    // The 22 sound clubs and the ones only corrected are still there to play; nothing else was told.
+    // The 22 sound clubs and the ones only corrected are still there to play; nothing else was
+    // told.
     EXPECT_EQ(p.clubesusaveis[kArgentina], 22 + 8);
     EXPECT_EQ(p.avisos.size(), std::size(casos) + 4);
     EXPECT_EQ(p.selecoes.size(), 3u);

@@ -38,7 +38,8 @@ std::vector<uint8_t> bmp24() {
     b[26] = 1;
     b[28] = 24;
     // Bottom row first: blue, green, red. Top row: white, black, grey. Stored as B, G, R.
-    const uint8_t linhas[2][9] = {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {255, 255, 255, 0, 0, 0, 128, 128, 128}};
+    const uint8_t linhas[2][9] = {{255, 0, 0, 0, 255, 0, 0, 0, 255},
+                                  {255, 255, 255, 0, 0, 0, 128, 128, 128}};
     std::memcpy(&b[54], linhas[0], 9);
     std::memcpy(&b[66], linhas[1], 9);
     return b;
@@ -113,7 +114,8 @@ TEST(Escudos, ImagensHostisNaoDerrubamOPrograma) {
         }
     }
     const auto bmp = bmp24();
-    for (size_t n = 0; n < bmp.size(); ++n) EXPECT_FALSE(decodificaimagem(std::span<const uint8_t>(bmp.data(), n)));
+    for (size_t n = 0; n < bmp.size(); ++n)
+        EXPECT_FALSE(decodificaimagem(std::span<const uint8_t>(bmp.data(), n)));
 
     // Claimed sizes far beyond the data, and beyond any sane crest.
     auto grande = bmp;
@@ -137,7 +139,9 @@ TEST(Escudos, ImagensHostisNaoDerrubamOPrograma) {
         const int tipo = volta % 3;
         if (tipo == 0) std::memcpy(lixo.data(), "GIF89a", 6);
         if (tipo == 1) lixo[0] = 'B', lixo[1] = 'M';
-        if (tipo == 2) std::copy(gif.begin(), gif.begin() + std::min<size_t>(gif.size(), lixo.size() / 2), lixo.begin());
+        if (tipo == 2)
+            std::copy(gif.begin(), gif.begin() + std::min<size_t>(gif.size(), lixo.size() / 2),
+                      lixo.begin());
         auto r = decodificaimagem(lixo);
         if (r) {
             ASSERT_LE(r->largura, kLadoMaximoImagem);

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kExtremos[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+constexpr int32_t kExtremos[] = {0, -1, std::numeric_limits<int32_t>::min(),
+                                 std::numeric_limits<int32_t>::max()};
 
 // One place to write an extreme: a byte offset in a record, its kind, and a name for the report.
 struct Alvo {
@@ -54,24 +55,34 @@ struct Tabela {
 };
 
 template <class T>
-Tabela tabela(const std::string& nome, std::vector<T> Mundo::*membro, std::span<const TFaixaCampo> faixas,
-              bool todasaspalavras) {
-    Tabela t{nome, sizeof(T), [membro](Mundo& m) {
+Tabela tabela(const std::string& nome, std::vector<T> Mundo::*membro,
+              std::span<const TFaixaCampo> faixas, bool todasaspalavras) {
+    Tabela t{nome,
+             sizeof(T),
+             [membro](Mundo& m) {
                  auto& v = m.*membro;
                  return std::pair{reinterpret_cast<uint8_t*>(v.data()), v.size()};
-             }, {}};
+             },
+             {}};
     // Every aligned word of the record (names, indexes and reserved bytes too), or only the
     // fields with a range, where a table is long and its other fields are indexes checked alike.
     if (todasaspalavras)
-        for (size_t d = 0; d + 4 <= sizeof(T); d += 4) t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
+        for (size_t d = 0; d + 4 <= sizeof(T); d += 4)
+            t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
     for (const TFaixaCampo& f : faixas)
-        if (!todasaspalavras || f.tipo == TipoCampo::F64 || f.tipo == TipoCampo::F32 || f.tipo == TipoCampo::U8)
+        if (!todasaspalavras || f.tipo == TipoCampo::F64 || f.tipo == TipoCampo::F32 ||
+            f.tipo == TipoCampo::U8)
             t.alvos.push_back({std::string(f.nome), f.deslocamento, f.tipo});
     return t;
 }
 
 Tabela tabelaestado() {
-    Tabela t{"estado", sizeof(TEstadoJogo), [](Mundo& m) { return std::pair{reinterpret_cast<uint8_t*>(&m.estado), size_t{1}}; }, {}};
+    Tabela t{"estado",
+             sizeof(TEstadoJogo),
+             [](Mundo& m) {
+                 return std::pair{reinterpret_cast<uint8_t*>(&m.estado), size_t{1}};
+             },
+             {}};
     // The scalar part of the block, word by word, then the fields with a range further on.
     for (size_t d = 0; d < offsetof(TEstadoJogo, reservado388); d += 4)
         t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
@@ -80,9 +91,11 @@ Tabela tabelaestado() {
             t.alvos.push_back({std::string(f.nome), f.deslocamento, f.tipo});
     for (size_t d = offsetof(TEstadoJogo, gruposlib1); d < offsetof(TEstadoJogo, torneio); d += 64)
         t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
-    for (size_t d = offsetof(TEstadoJogo, numselecoestorneio); d < offsetof(TEstadoJogo, historicotorneios); d += 4)
+    for (size_t d = offsetof(TEstadoJogo, numselecoestorneio);
+         d < offsetof(TEstadoJogo, historicotorneios); d += 4)
         t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
-    for (size_t d = offsetof(TEstadoJogo, numjogadoresantes); d < offsetof(TEstadoJogo, reservado16668); d += 4)
+    for (size_t d = offsetof(TEstadoJogo, numjogadoresantes);
+         d < offsetof(TEstadoJogo, reservado16668); d += 4)
         t.alvos.push_back({"+" + std::to_string(d), d, TipoCampo::I32});
     return t;
 }
@@ -102,12 +115,14 @@ bool escreve(uint8_t* p, const Alvo& a, int v) {
             p[a.deslocamento] = static_cast<uint8_t>(kExtremos[v]);
             return true;
         case TipoCampo::F32: {
-            const float x = nan ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(kExtremos[v]);
+            const float x =
+                nan ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(kExtremos[v]);
             std::memcpy(p + a.deslocamento, &x, 4);
             return true;
         }
         case TipoCampo::F64: {
-            const double x = nan ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(kExtremos[v]);
+            const double x =
+                nan ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(kExtremos[v]);
             std::memcpy(p + a.deslocamento, &x, 8);
             return true;
         }
@@ -130,14 +145,17 @@ struct Base {
     Base() {
         fs::remove_all(pasta);
         const std::string dados = (pasta / "dados").string();
-        auto [rc, s] = teste::rodacli("gerar-base --destino " + dados + " --semente 7", teste::Erros::Junto);
+        auto [rc, s] =
+            teste::rodacli("gerar-base --destino " + dados + " --semente 7", teste::Erros::Junto);
         EXPECT_EQ(rc, 0) << s;
         // The custom championship keeps the file small; state championships add their tables.
         const fs::path f = pasta / "base.s08";
-        auto [rc2, s2] = teste::rodacli("simular --dados " + dados +
-                                            " --ligas 29 --personalizado --estaduais --humanos-clubes 0 --datas 25"
-                                            " --semente 7 --salvar " + f.string(),
-                                        teste::Erros::Junto);
+        auto [rc2, s2] = teste::rodacli(
+            "simular --dados " + dados +
+                " --ligas 29 --personalizado --estaduais --humanos-clubes 0 --datas 25"
+                " --semente 7 --salvar " +
+                f.string(),
+            teste::Erros::Junto);
         EXPECT_EQ(rc2, 0) << s2;
         JogoCarregado c = carregajogo(f, 7);
         EXPECT_TRUE(c.mundo) << c.motivo;
@@ -155,7 +173,8 @@ int jogadezdatas(Mundo& m) {
     InteracaoComputador ia;
     int jogadas = 0;
     for (int k = 0; k < 10; ++k) {
-        if (houvejogoshoje(m) && continuar(m, ia) == ProximaEtapa::FimTemporada) proximatemporada(m);
+        if (houvejogoshoje(m) && continuar(m, ia) == ProximaEtapa::FimTemporada)
+            proximatemporada(m);
         jogadatasemtela(m, ia);
         jogadas += houvejogoshoje(m);
     }
@@ -184,25 +203,27 @@ Numeros campanha(const Base& b, const std::vector<Tabela>& tabelas) {
             }
 
     const fs::path arquivo = b.pasta / "extremo.s08";
-    std::function<void(const std::vector<Tentativa>&)> joga = [&](const std::vector<Tentativa>& grupo) {
-        Mundo copia = *b.mundo;
-        for (const Tentativa& x : grupo)
-            for (const Tabela& t : tabelas)
-                if (t.nome == x.tabela) aplica(copia, t, x);
-        EXPECT_EQ(gravajogo(arquivo, copia), "");
-        JogoCarregado c = carregajogo(arquivo, 7);
-        if (!c.mundo) {
-            // Fields that pass one by one may not pass together (a count and its table).
-            EXPECT_EQ(c.erro, kJogoInvalido);
-            ASSERT_GT(grupo.size(), 1u) << grupo[0].tabela << " " << grupo[0].alvo.nome << ": " << c.motivo;
-            const auto meio = grupo.begin() + static_cast<std::ptrdiff_t>(grupo.size() / 2);
-            joga({grupo.begin(), meio});
-            joga({meio, grupo.end()});
-            return;
-        }
-        ++n.jogadas;
-        n.partidas += jogadezdatas(*c.mundo);
-    };
+    std::function<void(const std::vector<Tentativa>&)> joga =
+        [&](const std::vector<Tentativa>& grupo) {
+            Mundo copia = *b.mundo;
+            for (const Tentativa& x : grupo)
+                for (const Tabela& t : tabelas)
+                    if (t.nome == x.tabela) aplica(copia, t, x);
+            EXPECT_EQ(gravajogo(arquivo, copia), "");
+            JogoCarregado c = carregajogo(arquivo, 7);
+            if (!c.mundo) {
+                // Fields that pass one by one may not pass together (a count and its table).
+                EXPECT_EQ(c.erro, kJogoInvalido);
+                ASSERT_GT(grupo.size(), 1u)
+                    << grupo[0].tabela << " " << grupo[0].alvo.nome << ": " << c.motivo;
+                const auto meio = grupo.begin() + static_cast<std::ptrdiff_t>(grupo.size() / 2);
+                joga({grupo.begin(), meio});
+                joga({meio, grupo.end()});
+                return;
+            }
+            ++n.jogadas;
+            n.partidas += jogadezdatas(*c.mundo);
+        };
     for (const auto& [chave, grupo] : aceitas) joga(grupo);
     return n;
 }
@@ -217,17 +238,28 @@ TEST(Extremos, RecusaComAMensagemENomeiaRegistroECampo) {
         std::function<void(Mundo&)> estraga;
         const char* motivo;
     } casos[] = {
-        {"estado", [](Mundo& m) { m.estado.numrelatorios = 1'000'000'000; }, "estado: numrelatorios 1000000000"},
-        {"jogador", [](Mundo& m) { m.jogadores[5].idade = 1'000'000'000; }, "jogador 5: idade 1000000000"},
-        {"jogador", [](Mundo& m) { for (TJogador& j : m.jogadores) j.forca = 1'000'000'000; }, "jogador 0: forca"},
-        {"jogador", [](Mundo& m) { m.jogadores[3].contratoate = std::nan(""); }, "jogador 3: contratoate NaN"},
+        {"estado", [](Mundo& m) { m.estado.numrelatorios = 1'000'000'000; },
+         "estado: numrelatorios 1000000000"},
+        {"jogador", [](Mundo& m) { m.jogadores[5].idade = 1'000'000'000; },
+         "jogador 5: idade 1000000000"},
+        {"jogador",
+         [](Mundo& m) {
+             for (TJogador& j : m.jogadores) j.forca = 1'000'000'000;
+         },
+         "jogador 0: forca"},
+        {"jogador", [](Mundo& m) { m.jogadores[3].contratoate = std::nan(""); },
+         "jogador 3: contratoate NaN"},
         {"jogador", [](Mundo& m) { m.jogadores[3].contratoate = 1e308; }, "jogador 3: contratoate"},
         {"jogador", [](Mundo& m) { m.jogadores[7].salario = -5; }, "jogador 7: salario -5"},
-        {"jogador", [](Mundo& m) { m.jogadores[7].passe = std::numeric_limits<int32_t>::max(); }, "jogador 7: passe"},
-        {"clube", [](Mundo& m) { m.times[2].confiancatorcida = 1'000'000'000; }, "clube 2: confiancatorcida"},
-        {"clube", [](Mundo& m) { m.times[1].capacidade[2] = -1'000'000; }, "clube 1: capacidade[2] -1000000"},
+        {"jogador", [](Mundo& m) { m.jogadores[7].passe = std::numeric_limits<int32_t>::max(); },
+         "jogador 7: passe"},
+        {"clube", [](Mundo& m) { m.times[2].confiancatorcida = 1'000'000'000; },
+         "clube 2: confiancatorcida"},
+        {"clube", [](Mundo& m) { m.times[1].capacidade[2] = -1'000'000; },
+         "clube 1: capacidade[2] -1000000"},
         {"técnico", [](Mundo& m) { m.tecnicos[0].jogos[3] = -1; }, "técnico 0: jogos[3] -1"},
-        {"finanças", [](Mundo& m) { m.financas[0].salarios = std::numeric_limits<int32_t>::min(); }, "finanças 0: salarios"},
+        {"finanças", [](Mundo& m) { m.financas[0].salarios = std::numeric_limits<int32_t>::min(); },
+         "finanças 0: salarios"},
     };
     for (const auto& c : casos) {
         Mundo copia = *b.mundo;
@@ -242,7 +274,8 @@ TEST(Extremos, RecusaComAMensagemENomeiaRegistroECampo) {
     Mundo copia = *b.mundo;
     copia.estado.numrelatorios = 2'000'000;
     ASSERT_EQ(gravajogo(arquivo, copia), "");
-    auto [rc, s] = teste::rodacli("simular --carregar " + arquivo.string() + " --datas 1", teste::Erros::Junto);
+    auto [rc, s] = teste::rodacli("simular --carregar " + arquivo.string() + " --datas 1",
+                                  teste::Erros::Junto);
     EXPECT_EQ(rc, 1);
     EXPECT_NE(s.find(std::string(kJogoInvalido)), std::string::npos) << s;
     EXPECT_NE(s.find("estado: numrelatorios 2000000 fora de"), std::string::npos) << s;
@@ -253,8 +286,8 @@ TEST(Extremos, EstadoDoJogo) {
     Base b;
     ASSERT_TRUE(b.mundo);
     const Numeros n = campanha(b, {tabelaestado()});
-    std::printf("estado: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n", n.tentativas, n.recusadas,
-                n.jogadas, n.partidas);
+    std::printf("estado: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n", n.tentativas,
+                n.recusadas, n.jogadas, n.partidas);
     EXPECT_GT(n.recusadas, 0);
     EXPECT_GT(n.jogadas, 0);
 }
@@ -266,8 +299,8 @@ TEST(Extremos, JogadoresClubesETecnicos) {
                                    tabela("clube", &Mundo::times, faixastime(), true),
                                    tabela("técnico", &Mundo::tecnicos, faixastecnico(), true),
                                    tabela("finanças", &Mundo::financas, faixasfinancas(), true)});
-    std::printf("registros: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n", n.tentativas, n.recusadas,
-                n.jogadas, n.partidas);
+    std::printf("registros: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n",
+                n.tentativas, n.recusadas, n.jogadas, n.partidas);
     EXPECT_GT(n.recusadas, 0);
     EXPECT_GT(n.jogadas, 0);
 }
@@ -275,20 +308,20 @@ TEST(Extremos, JogadoresClubesETecnicos) {
 TEST(Extremos, OutrasTabelas) {
     Base b;
     ASSERT_TRUE(b.mundo);
-    const Numeros n = campanha(
-        b, {tabela("histórico", &Mundo::historicos, faixashistorico(), false),
-            tabela("liga", &Mundo::ligas, faixasliga(), true),
-            tabela("partida", &Mundo::partidas, faixaspartida(), true),
-            tabela("relatório", &Mundo::relatorios, faixasrelatorio(), false),
-            tabela("mensagem", &Mundo::mensagens, faixasmensagem(), true),
-            tabela("confronto", &Mundo::confrontos, faixasconfronto(), true),
-            tabela("transferência", &Mundo::transferencias, faixastransferencia(), true),
-            tabela("empréstimo", &Mundo::emprestimos, faixasemprestimo(), true),
-            tabela("obra", &Mundo::obras, faixasobra(), true),
-            tabela("amistoso", &Mundo::amistosos, faixasamistoso(), true),
-            tabela("evento", &Mundo::eventosrelatorios, faixaseventos(), true)});
-    std::printf("tabelas: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n", n.tentativas, n.recusadas,
-                n.jogadas, n.partidas);
+    const Numeros n =
+        campanha(b, {tabela("histórico", &Mundo::historicos, faixashistorico(), false),
+                     tabela("liga", &Mundo::ligas, faixasliga(), true),
+                     tabela("partida", &Mundo::partidas, faixaspartida(), true),
+                     tabela("relatório", &Mundo::relatorios, faixasrelatorio(), false),
+                     tabela("mensagem", &Mundo::mensagens, faixasmensagem(), true),
+                     tabela("confronto", &Mundo::confrontos, faixasconfronto(), true),
+                     tabela("transferência", &Mundo::transferencias, faixastransferencia(), true),
+                     tabela("empréstimo", &Mundo::emprestimos, faixasemprestimo(), true),
+                     tabela("obra", &Mundo::obras, faixasobra(), true),
+                     tabela("amistoso", &Mundo::amistosos, faixasamistoso(), true),
+                     tabela("evento", &Mundo::eventosrelatorios, faixaseventos(), true)});
+    std::printf("tabelas: %d tentativas, %d recusadas, %d mundos jogados (%d datas)\n",
+                n.tentativas, n.recusadas, n.jogadas, n.partidas);
     EXPECT_GT(n.recusadas, 0);
     EXPECT_GT(n.jogadas, 0);
 }

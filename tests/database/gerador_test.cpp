@@ -24,8 +24,9 @@ namespace {
 std::vector<std::pair<int, int>> cotasextras() {
     std::vector<std::pair<int, int>> v = {{29, 14}};
     for (int p : {11, 195, 150, 46, 42, 60, 26, 151, 198, 131}) v.push_back({p, 12});
-    for (int p : {104, 65, 3,  72, 97, 154, 162, 107, 192, 159, 21, 160, 171, 78,  9,   51,  38, 68, 14, 57, 129,
-                  1,   190, 43, 49, 143, 141, 62, 193, 85, 15,  52, 31,  88,  179, 76, 142, 180, 103, 152, 54})
+    for (int p : {104, 65, 3,  72, 97, 154, 162, 107, 192, 159, 21,  160, 171, 78,
+                  9,   51, 38, 68, 14, 57,  129, 1,   190, 43,  49,  143, 141, 62,
+                  193, 85, 15, 52, 31, 88,  179, 76,  142, 180, 103, 152, 54})
         v.push_back({p, 10});
     return v;
 }
@@ -35,7 +36,8 @@ std::set<int> selecoesnecessarias() {
     return {// Copa América layouts
             46, 151, 26, 198, 11, 131, 195, 60, 29, 150, 51, 42, 68,
             // Eurocopa pots
-            3, 97, 65, 104, 72, 85, 154, 159, 78, 162, 179, 192, 152, 193, 54, 52, 160, 142, 171, 31, 63, 180, 21, 100,
+            3, 97, 65, 104, 72, 85, 154, 159, 78, 162, 179, 192, 152, 193, 54, 52, 160, 142, 171,
+            31, 63, 180, 21, 100,
             // world-cup hosts
             1, 107};
 }
@@ -137,14 +139,17 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
     struct Faixa {
         int goleiro, faixa, minimo, maximo;
     };
-    const Faixa kFaixas[] = {{0, 0, 4, 9}, {0, 1, 78, 84}, {0, 2, 10, 14}, {1, 0, 3, 10}, {1, 1, 74, 83}, {1, 2, 11, 18}};
+    const Faixa kFaixas[] = {{0, 0, 4, 9},  {0, 1, 78, 84}, {0, 2, 10, 14},
+                             {1, 0, 3, 10}, {1, 1, 74, 83}, {1, 2, 11, 18}};
     for (const Faixa& f : kFaixas) {
         const auto& n = faixas[static_cast<size_t>(f.goleiro)];
         const int total = n[0] + n[1] + n[2];
         ASSERT_GT(total, 0);
         const int v = n[static_cast<size_t>(f.faixa)];
-        EXPECT_GE(v * 100, f.minimo * total) << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
-        EXPECT_LE(v * 100, f.maximo * total) << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
+        EXPECT_GE(v * 100, f.minimo * total)
+            << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
+        EXPECT_LE(v * 100, f.maximo * total)
+            << "goleiro " << f.goleiro << " faixa " << f.faixa << ": " << v << " de " << total;
     }
 
     EXPECT_GE(porpais[kBrasil], 80);
@@ -194,7 +199,8 @@ TEST_F(MundoGerado, SelecoesJogaveisParaTodosOsTorneios) {
         EXPECT_GE(s->nivel, 1);
         EXPECT_LE(s->nivel, 25);
         int titulares = 0;
-        for (int k = 0; k < kMaxJogadoresSelecao; ++k) titulares += !slotlivre(s->nome[k]) && s->escalacao[k] == 1;
+        for (int k = 0; k < kMaxJogadoresSelecao; ++k)
+            titulares += !slotlivre(s->nome[k]) && s->escalacao[k] == 1;
         EXPECT_EQ(titulares, 11);
         EXPECT_TRUE(procuraescudoselecao(*raiz_, s->escudo.bruto()).has_value());
         paises.insert(s->pais);
@@ -217,10 +223,12 @@ TEST(GeradorDeMundo, MesmaSementeMesmosBytes) {
     bool diferente = a.clubes.size() != c.clubes.size();
     for (size_t i = 0; i < a.clubes.size(); ++i) {
         ASSERT_EQ(codificaclube(a.clubes[i]), codificaclube(b.clubes[i]));
-        if (i < c.clubes.size() && codificaclube(a.clubes[i]) != codificaclube(c.clubes[i])) diferente = true;
+        if (i < c.clubes.size() && codificaclube(a.clubes[i]) != codificaclube(c.clubes[i]))
+            diferente = true;
     }
     ASSERT_EQ(a.selecoes.size(), b.selecoes.size());
-    for (size_t i = 0; i < a.selecoes.size(); ++i) ASSERT_EQ(codificaselecao(a.selecoes[i]), codificaselecao(b.selecoes[i]));
+    for (size_t i = 0; i < a.selecoes.size(); ++i)
+        ASSERT_EQ(codificaselecao(a.selecoes[i]), codificaselecao(b.selecoes[i]));
     ASSERT_EQ(a.escudos.size(), b.escudos.size());
     for (size_t i = 0; i < a.escudos.size(); ++i) ASSERT_EQ(a.escudos[i].bytes, b.escudos[i].bytes);
     EXPECT_TRUE(diferente);
@@ -229,7 +237,8 @@ TEST(GeradorDeMundo, MesmaSementeMesmosBytes) {
 TEST(GeradorDeMundo, LinhaDeComando) {
     const fs::path destino = tarvello::teste::pastatemporaria("tarvello_cli_gerar_base");
     fs::remove_all(destino);
-    const std::string cmd = std::string(TARVELLO_CLI) + " gerar-base --destino " + destino.string() + " --semente 5 > /dev/null";
+    const std::string cmd = std::string(TARVELLO_CLI) + " gerar-base --destino " +
+                            destino.string() + " --semente 5 > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(fs::exists(destino / "teams" / "escudos" / "nullescudo.gif"));
     EXPECT_TRUE(fs::exists(destino / "teams" / "selecoes" / "29.s05"));

@@ -240,12 +240,12 @@ TEST(Manual, DocumentoRtfCompletoNaPastaDoMundo) {
         bool presente;
     } casos[] = {
         {"Manual do Tarvello", true},
-        {"Energia e rod\\'edzio", true},                  // accents as code points
-        {"{\\b a compra \\'e9 definitiva}", false},       // bold text closes its own group...
-        {"{\\b A compra \\'e9 definitiva}", true},        // ...and keeps its words
-        {"\\trowd", true},                                 // tables are tables
-        {"\\pngblip", true},                               // pictures come along
-        {"<!--", false},                                   // markers never show
+        {"Energia e rod\\'edzio", true},             // accents as code points
+        {"{\\b a compra \\'e9 definitiva}", false},  // bold text closes its own group...
+        {"{\\b A compra \\'e9 definitiva}", true},   // ...and keeps its words
+        {"\\trowd", true},                           // tables are tables
+        {"\\pngblip", true},                         // pictures come along
+        {"<!--", false},                             // markers never show
         {"**", false},
         {"](", false},
     };

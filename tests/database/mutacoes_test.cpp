@@ -28,13 +28,23 @@ void muta(std::vector<uint8_t>& b, Aleatorio& a, const std::vector<size_t>& comp
     const int edicoes = 1 + a.sorteia(6);
     for (int i = 0; i < edicoes && !b.empty(); ++i) {
         switch (a.sorteia(6)) {
-            case 0: b[static_cast<size_t>(a.sorteia(static_cast<int>(b.size())))] = static_cast<uint8_t>(a.sorteia(256)); break;
-            case 1: b[static_cast<size_t>(a.sorteia(static_cast<int>(b.size())))] ^= static_cast<uint8_t>(1 << a.sorteia(8)); break;
+            case 0:
+                b[static_cast<size_t>(a.sorteia(static_cast<int>(b.size())))] =
+                    static_cast<uint8_t>(a.sorteia(256));
+                break;
+            case 1:
+                b[static_cast<size_t>(a.sorteia(static_cast<int>(b.size())))] ^=
+                    static_cast<uint8_t>(1 << a.sorteia(8));
+                break;
             case 2:  // a length byte just past the capacity, or far past it
-                b[comprimentos[static_cast<size_t>(a.sorteia(static_cast<int>(comprimentos.size())))]] =
+                b[comprimentos[static_cast<size_t>(
+                    a.sorteia(static_cast<int>(comprimentos.size())))]] =
                     static_cast<uint8_t>(a.sorteia(2) ? 36 + a.sorteia(4) : 255);
                 break;
-            case 3: b[comprimentos[static_cast<size_t>(a.sorteia(static_cast<int>(comprimentos.size())))]] = static_cast<uint8_t>(a.sorteia(36)); break;
+            case 3:
+                b[comprimentos[static_cast<size_t>(a.sorteia(
+                    static_cast<int>(comprimentos.size())))]] = static_cast<uint8_t>(a.sorteia(36));
+                break;
             case 4: b.resize(b.size() - 1 - static_cast<size_t>(a.sorteia(3))); break;
             default: b.push_back(static_cast<uint8_t>(a.sorteia(256))); break;
         }
@@ -52,13 +62,15 @@ TEST(Mutacoes, ArquivosDoMundoDeExemploMutadosNuncaQuebramAsPromessasDosLeitores
     for (bool clube : {true, false}) {
         const auto comprimentos = bytesdecomprimento(clube);
         for (int volta = 0; volta < 20000; ++volta) {
-            std::vector<uint8_t> b = clube ? codificaclube(mundo.clubes[static_cast<size_t>(volta) % 20])
-                                           : codificaselecao(mundo.selecoes[static_cast<size_t>(volta) % 10]);
+            std::vector<uint8_t> b =
+                clube ? codificaclube(mundo.clubes[static_cast<size_t>(volta) % 20])
+                      : codificaselecao(mundo.selecoes[static_cast<size_t>(volta) % 10]);
             muta(b, a, comprimentos);
             const std::string erro = teste::conferebytes(b);
             ASSERT_EQ(erro, "") << (clube ? "clube" : "seleção") << ", volta " << volta;
-            (clube ? decodificaclube(b).valor.has_value() : decodificaselecao(b).valor.has_value()) ? ++aceitos
-                                                                                                   : ++recusados;
+            (clube ? decodificaclube(b).valor.has_value() : decodificaselecao(b).valor.has_value())
+                ? ++aceitos
+                : ++recusados;
         }
     }
     // Both paths were really taken.

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 struct CasoOrdem {
     const char* nome;
-    std::optional<std::string> opcao;          // --dados
-    std::map<std::string, std::string> vars;   // environment
-    bool atualcomtimes;                        // the current folder holds teams/
+    std::optional<std::string> opcao;         // --dados
+    std::map<std::string, std::string> vars;  // environment
+    bool atualcomtimes;                       // the current folder holds teams/
     OrigemDados origem;
     std::string esperada;  // relative to the scratch folder; empty when an error is expected
 };
@@ -34,25 +34,60 @@ TEST(PastaDados, AsRegrasValemNaOrdem) {
     fs::create_directories(semtimes);
     const std::string r = raiz.string();
     const std::vector<CasoOrdem> casos = {
-        {"a opção vence tudo", std::string(r + "/opcao"),
-         {{"TARVELLO_DADOS", r + "/var"}, {"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}}, true,
-         OrigemDados::Opcao, "opcao"},
-        {"opção relativa, tomada da pasta atual", std::string("rel/../outra"), {{"HOME", r + "/casa"}}, true,
-         OrigemDados::Opcao, "comtimes/outra"},
-        {"a variável vence a pasta atual", std::nullopt,
-         {{"TARVELLO_DADOS", r + "/var"}, {"HOME", r + "/casa"}}, true, OrigemDados::Variavel, "var"},
-        {"variável vazia não conta", std::nullopt, {{"TARVELLO_DADOS", ""}, {"HOME", r + "/casa"}}, true,
-         OrigemDados::PastaAtual, "comtimes"},
-        {"pasta atual com teams/", std::nullopt, {{"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}}, true,
-         OrigemDados::PastaAtual, "comtimes"},
-        {"pasta atual sem teams/: XDG_DATA_HOME", std::nullopt,
-         {{"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}}, false, OrigemDados::Usuario, "xdg/tarvello"},
-        {"XDG_DATA_HOME relativo é ignorado", std::nullopt, {{"XDG_DATA_HOME", "xdg"}, {"HOME", r + "/casa"}},
-         false, OrigemDados::Usuario, "casa/.local/share/tarvello"},
-        {"sem XDG_DATA_HOME: ~/.local/share", std::nullopt, {{"HOME", r + "/casa"}}, false, OrigemDados::Usuario,
+        {"a opção vence tudo",
+         std::string(r + "/opcao"),
+         {{"TARVELLO_DADOS", r + "/var"}, {"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}},
+         true,
+         OrigemDados::Opcao,
+         "opcao"},
+        {"opção relativa, tomada da pasta atual",
+         std::string("rel/../outra"),
+         {{"HOME", r + "/casa"}},
+         true,
+         OrigemDados::Opcao,
+         "comtimes/outra"},
+        {"a variável vence a pasta atual",
+         std::nullopt,
+         {{"TARVELLO_DADOS", r + "/var"}, {"HOME", r + "/casa"}},
+         true,
+         OrigemDados::Variavel,
+         "var"},
+        {"variável vazia não conta",
+         std::nullopt,
+         {{"TARVELLO_DADOS", ""}, {"HOME", r + "/casa"}},
+         true,
+         OrigemDados::PastaAtual,
+         "comtimes"},
+        {"pasta atual com teams/",
+         std::nullopt,
+         {{"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}},
+         true,
+         OrigemDados::PastaAtual,
+         "comtimes"},
+        {"pasta atual sem teams/: XDG_DATA_HOME",
+         std::nullopt,
+         {{"XDG_DATA_HOME", r + "/xdg"}, {"HOME", r + "/casa"}},
+         false,
+         OrigemDados::Usuario,
+         "xdg/tarvello"},
+        {"XDG_DATA_HOME relativo é ignorado",
+         std::nullopt,
+         {{"XDG_DATA_HOME", "xdg"}, {"HOME", r + "/casa"}},
+         false,
+         OrigemDados::Usuario,
          "casa/.local/share/tarvello"},
-        {"XDG_DATA_HOME vazio: ~/.local/share", std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", r + "/casa"}}, false,
-         OrigemDados::Usuario, "casa/.local/share/tarvello"},
+        {"sem XDG_DATA_HOME: ~/.local/share",
+         std::nullopt,
+         {{"HOME", r + "/casa"}},
+         false,
+         OrigemDados::Usuario,
+         "casa/.local/share/tarvello"},
+        {"XDG_DATA_HOME vazio: ~/.local/share",
+         std::nullopt,
+         {{"XDG_DATA_HOME", ""}, {"HOME", r + "/casa"}},
+         false,
+         OrigemDados::Usuario,
+         "casa/.local/share/tarvello"},
         {"sem HOME nem XDG_DATA_HOME: erro", std::nullopt, {}, false, OrigemDados::Usuario, ""},
     };
     for (const CasoOrdem& c : casos) {
@@ -61,7 +96,8 @@ TEST(PastaDados, AsRegrasValemNaOrdem) {
             auto it = c.vars.find(n);
             return it == c.vars.end() ? nullptr : it->second.c_str();
         };
-        const TPastaDados d = escolhepastadados(c.opcao, ambiente, c.atualcomtimes ? comtimes : semtimes);
+        const TPastaDados d =
+            escolhepastadados(c.opcao, ambiente, c.atualcomtimes ? comtimes : semtimes);
         EXPECT_EQ(d.origem, c.origem);
         if (c.esperada.empty()) {
             EXPECT_NE(d.erro.find("HOME"), std::string::npos) << d.erro;
@@ -76,8 +112,8 @@ TEST(PastaDados, AsRegrasValemNaOrdem) {
 struct CasoPreparo {
     const char* nome;
     std::function<fs::path(const fs::path&)> monta;  // builds the case, returns the data folder
-    std::string erro;                                  // start of the expected message, or ""
-    bool precisanaoroot;                               // permission bits do not stop root
+    std::string erro;                                // start of the expected message, or ""
+    bool precisanaoroot;                             // permission bits do not stop root
 };
 
 TEST(PastaDados, PreparoCriaOuDizPorQueNao) {
@@ -85,23 +121,28 @@ TEST(PastaDados, PreparoCriaOuDizPorQueNao) {
     fs::remove_all(raiz);
     fs::create_directories(raiz);
     const std::vector<CasoPreparo> casos = {
-        {"pasta nova, com as intermediárias", [](const fs::path& r) { return r / "a" / "b" / "tarvello"; }, "", false},
-        {"pasta que já existe", [](const fs::path& r) {
+        {"pasta nova, com as intermediárias",
+         [](const fs::path& r) { return r / "a" / "b" / "tarvello"; }, "", false},
+        {"pasta que já existe",
+         [](const fs::path& r) {
              fs::create_directories(r / "existe" / "sav");
              return r / "existe";
          },
          "", false},
-        {"um arquivo no caminho", [](const fs::path& r) {
+        {"um arquivo no caminho",
+         [](const fs::path& r) {
              std::ofstream(r / "arquivo") << "x";
              return r / "arquivo" / "tarvello";
          },
          "Não foi possível criar a pasta de dados ", false},
-        {"o caminho é um arquivo", [](const fs::path& r) {
+        {"o caminho é um arquivo",
+         [](const fs::path& r) {
              std::ofstream(r / "arquivo2") << "x";
              return r / "arquivo2";
          },
          "Não foi possível criar a pasta de dados ", false},
-        {"pasta só de leitura", [](const fs::path& r) {
+        {"pasta só de leitura",
+         [](const fs::path& r) {
              fs::create_directories(r / "leitura" / "sav");
              fs::permissions(r / "leitura" / "sav", fs::perms::owner_read | fs::perms::owner_exec);
              fs::permissions(r / "leitura", fs::perms::owner_read | fs::perms::owner_exec);
@@ -154,8 +195,9 @@ TEST(PastaDados, FerramentaSemDadosUsaAsMesmasRegras) {
     fs::create_directories(raiz / "vazia");
     ASSERT_EQ(criamundo(raiz / "xdg" / "tarvello", kSementeMundoInicial), "");
     ASSERT_TRUE(temmundo(raiz / "xdg" / "tarvello"));
-    const std::string entra = "cd " + (raiz / "vazia").string() + " && env -u TARVELLO_DADOS HOME=" +
-                              (raiz / "casa").string() + " XDG_DATA_HOME=" + (raiz / "xdg").string() + " ";
+    const std::string entra = "cd " + (raiz / "vazia").string() +
+                              " && env -u TARVELLO_DADOS HOME=" + (raiz / "casa").string() +
+                              " XDG_DATA_HOME=" + (raiz / "xdg").string() + " ";
     struct Caso {
         const char* nome;
         std::string prefixo;
@@ -164,8 +206,8 @@ TEST(PastaDados, FerramentaSemDadosUsaAsMesmasRegras) {
     };
     const std::vector<Caso> casos = {
         {"pasta do usuário", entra, 0, "Ligas oferecidas"},
-        {"a variável vence a pasta do usuário", entra + "TARVELLO_DADOS=" + (raiz / "vazia").string() + " ", 1,
-         (raiz / "vazia").string()},
+        {"a variável vence a pasta do usuário",
+         entra + "TARVELLO_DADOS=" + (raiz / "vazia").string() + " ", 1, (raiz / "vazia").string()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -32,6 +32,7 @@ TEST(SonsGerados, QuatroWavBemFormados) {
         }
         EXPECT_GT(maior, 10000) << s.nome;
     }
-    EXPECT_EQ(nomes, (std::vector<std::string>{"gol1.wav", "penalty.wav", "contusao.wav", "fimjogo.wav"}));
+    EXPECT_EQ(nomes,
+              (std::vector<std::string>{"gol1.wav", "penalty.wav", "contusao.wav", "fimjogo.wav"}));
     EXPECT_EQ(gerasons()[0].bytes, sons[0].bytes);
 }

@@ -25,7 +25,9 @@ std::vector<uint8_t> bytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-int arquivosb08(const fs::path& raiz) { return static_cast<int>(listaentradas(pastatimes(raiz), ".b08", false).size()); }
+int arquivosb08(const fs::path& raiz) {
+    return static_cast<int>(listaentradas(pastatimes(raiz), ".b08", false).size());
+}
 
 int indicedoarquivo(const BaseEditor& b, const std::string& nome) {
     for (size_t i = 0; i < b.clubes.size(); ++i)
@@ -79,7 +81,9 @@ void escudo(const fs::path& raiz, const std::string& nome, bool selecao = false)
     auto gif = codificagif(2, 2, {0xFF0000, 0x00FF00}, {0, 1, 1, 0});
     ASSERT_TRUE(gif);
     fs::create_directories(selecao ? pastaselecoes(raiz) : pastaescudos(raiz));
-    ASSERT_EQ(gravaarquivo((selecao ? pastaselecoes(raiz) : pastaescudos(raiz)) / (nome + ".gif"), *gif), "");
+    ASSERT_EQ(
+        gravaarquivo((selecao ? pastaselecoes(raiz) : pastaescudos(raiz)) / (nome + ".gif"), *gif),
+        "");
 }
 
 }  // namespace
@@ -88,7 +92,8 @@ class Editor : public ::testing::Test, public teste::BaseTeste {};
 
 TEST_F(Editor, CarregaTudoEListaSoAVersao8) {
     clube(29, 10, "Alfa");
-    const std::string velho = clube(29, 10, "Beta", [](TArquivoClube& c) { c.cabecalho.versao = 7; });
+    const std::string velho =
+        clube(29, 10, "Beta", [](TArquivoClube& c) { c.cabecalho.versao = 7; });
     selecao(29);
     selecao(11);
     std::vector<int> progresso;
@@ -165,8 +170,10 @@ TEST_F(Editor, NovoClubeRecusadoNaoCriaArquivo) {
     d = dadosclube("");
     recusa(d, "Nome arquivo não informado");
     recusa(dadosclube("C00000"), "Arquivo já existe, escolha outro nome");
-    const std::string invalido = "Nome de arquivo inválido: use apenas letras, números, espaços, \"-\" e \"_\"";
-    for (const char* nome : {"..", "../fora", "a/b", "a\\b", "a.b08", "x.", "tab\there"}) recusa(dadosclube(nome), invalido);
+    const std::string invalido =
+        "Nome de arquivo inválido: use apenas letras, números, espaços, \"-\" e \"_\"";
+    for (const char* nome : {"..", "../fora", "a/b", "a\\b", "a.b08", "x.", "tab\there"})
+        recusa(dadosclube(nome), invalido);
     recusa(dadosclube("abcdefghijklmnopqrstuv"), "Nome de arquivo com mais de 21 caracteres");
     recusa(dadosclube(" espaco"), "Nome de arquivo inválido: não comece nem termine com espaço");
     d = dadosclube("Sem Estado");
@@ -194,7 +201,8 @@ TEST_F(Editor, DozeJogadoresComUmGoleiroTornamOClubeValido) {
     errado.habilidade1 = 6;
     EXPECT_EQ(adicionajogador(b, r, errado), "Característica inválida para a posição");
     ASSERT_EQ(adicionajogador(b, r, jogador("Goleiro", kGoleiro)), "");
-    for (int k = 0; k < 10; ++k) ASSERT_EQ(adicionajogador(b, r, jogador("Linha " + std::to_string(k), 1 + k % 4)), "");
+    for (int k = 0; k < 10; ++k)
+        ASSERT_EQ(adicionajogador(b, r, jogador("Linha " + std::to_string(k), 1 + k % 4)), "");
     EXPECT_EQ(lerclubebruto(arquivo("Doze.b08"))->cabecalho.valido, 0);
     int slot = -1;
     ASSERT_EQ(adicionajogador(b, r, jogador("Décimo segundo", 4, 65), &slot), "");
@@ -215,13 +223,16 @@ TEST_F(Editor, DozeJogadoresComUmGoleiroTornamOClubeValido) {
     // Memory and file agree.
     EXPECT_EQ(codificaclube(b.clubes[static_cast<size_t>(c)].dados), bytes(arquivo("Doze.b08")));
 
-    for (int k = 12; k < 25; ++k) ASSERT_EQ(adicionajogador(b, r, jogador("Mais " + std::to_string(k), 2)), "");
+    for (int k = 12; k < 25; ++k)
+        ASSERT_EQ(adicionajogador(b, r, jogador("Mais " + std::to_string(k), 2)), "");
     EXPECT_EQ(elencocheio(b, r), "Você já tem 25 jogadores no time");
-    EXPECT_EQ(adicionajogador(b, r, jogador("Vinte e seis", 2)), "Você já tem 25 jogadores no time");
+    EXPECT_EQ(adicionajogador(b, r, jogador("Vinte e seis", 2)),
+              "Você já tem 25 jogadores no time");
 }
 
 TEST_F(Editor, EditarClubeMudaSoOQueFoiPreenchido) {
-    const std::string nome = clube(29, 10, "Alfa", [](TArquivoClube& c) { c.cabecalho.estado = 3; });
+    const std::string nome =
+        clube(29, 10, "Alfa", [](TArquivoClube& c) { c.cabecalho.estado = 3; });
     BaseEditor b = carregatimes(raiz);
     const auto antes = lerclubebruto(arquivo(nome));
     TDadosClube d;
@@ -304,7 +315,8 @@ TEST_F(Editor, TransferenciaMoveOJogadorDeUmArquivoParaOOutro) {
     EXPECT_EQ(codificaclube(b.clubes[1].dados), bytes(arquivo(para)));
 
     // A full club cannot take anyone.
-    for (int k = 17; k < 25; ++k) ASSERT_EQ(adicionajogador(b, RefElenco{false, 1}, jogador("X" + std::to_string(k), 2)), "");
+    for (int k = 17; k < 25; ++k)
+        ASSERT_EQ(adicionajogador(b, RefElenco{false, 1}, jogador("X" + std::to_string(k), 2)), "");
     EXPECT_FALSE(podereceber(b, 0, 1));
     EXPECT_NE(transferejogador(b, 5, 0, 1), "");
 }
@@ -343,10 +355,12 @@ TEST_F(Editor, EscudoLongoOuIlegivelMantemOAntigo) {
     escudo(raiz, "bom");
     fs::create_directories(pastaescudos(raiz));
     { std::ofstream(pastaescudos(raiz) / "quebrado.gif") << "GIF89a lixo"; }
-    const std::string nome = clube(29, 10, "Alfa", [](TArquivoClube& c) { c.cabecalho.escudo.define("antigo"); });
+    const std::string nome =
+        clube(29, 10, "Alfa", [](TArquivoClube& c) { c.cabecalho.escudo.define("antigo"); });
     BaseEditor b = carregatimes(raiz);
     const auto disco = bytes(arquivo(nome));
-    EXPECT_EQ(escolheescudo(b, 0, std::string(26, 'e')), "Nome do escudo com mais de 25 caracteres");
+    EXPECT_EQ(escolheescudo(b, 0, std::string(26, 'e')),
+              "Nome do escudo com mais de 25 caracteres");
     EXPECT_EQ(escolheescudo(b, 0, "quebrado"), "Não foi possível carregar o escudo quebrado");
     EXPECT_EQ(escolheescudo(b, 0, "naoexiste"), "Não foi possível carregar o escudo naoexiste");
     EXPECT_EQ(bytes(arquivo(nome)), disco);
@@ -407,7 +421,8 @@ TEST_F(Editor, HabilidadesEIdadeNosLimites) {
     EXPECT_EQ(limitaidade(15), 16);
     EXPECT_EQ(limitaidade(300), 42);
     EXPECT_EQ(textocaracteristicas(6, 6), std::string(nomehabilidade(6)));
-    EXPECT_EQ(textocaracteristicas(6, 12), std::string(siglahabilidade(6)) + "/" + std::string(siglahabilidade(12)));
+    EXPECT_EQ(textocaracteristicas(6, 12),
+              std::string(siglahabilidade(6)) + "/" + std::string(siglahabilidade(12)));
 
     clube(29, 10, "Alfa", [](TArquivoClube& c) { c.elenco.idade[0] = 42; });
     BaseEditor b = carregatimes(raiz);
@@ -420,7 +435,7 @@ TEST_F(Editor, HabilidadesEIdadeNosLimites) {
 
 TEST_F(Editor, CopiaParaASelecao) {
     clube(29, 10, "Alfa", [](TArquivoClube& c) {
-        c.elenco.pais[3] = 11;   // Argentina: no national team in this folder
+        c.elenco.pais[3] = 11;  // Argentina: no national team in this folder
         c.elenco.pais[4] = kPersonalizado;
     });
     selecao(29);  // 20 players, slots 20..27 free
@@ -442,7 +457,8 @@ TEST_F(Editor, CopiaParaASelecao) {
     EXPECT_EQ(dragjogadorselecao(b, 0, 2), ResultadoCopia::JaConvocado);
     EXPECT_EQ(dragjogadorselecao(b, 0, 3), ResultadoCopia::SemSelecao);
     EXPECT_EQ(dragjogadorselecao(b, 0, 4), ResultadoCopia::SemSelecao);
-    for (int k = 5; k < 12; ++k) ASSERT_EQ(dragjogadorselecao(b, 0, k), ResultadoCopia::Copiado) << k;
+    for (int k = 5; k < 12; ++k)
+        ASSERT_EQ(dragjogadorselecao(b, 0, k), ResultadoCopia::Copiado) << k;
     EXPECT_EQ(dragjogadorselecao(b, 0, 12), ResultadoCopia::SelecaoCheia);
     EXPECT_EQ(lerselecaobruta(raiz / "teams" / "selecoes" / "29.s05")->numjogadores, 28);
     // The club is not changed.
@@ -481,7 +497,8 @@ TEST_F(Editor, SelecaoNovaEEditada) {
     const RefElenco r{true, 11};
     ASSERT_EQ(adicionajogador(b, r, jogador("Primeiro", kGoleiro, 65)), "");
     EXPECT_EQ(lerselecaobruta(raiz / "teams" / "selecoes" / "11.s05")->numjogadores, 1);
-    for (int k = 1; k < 28; ++k) ASSERT_EQ(adicionajogador(b, r, jogador("J" + std::to_string(k), k < 3 ? 0 : 3)), "");
+    for (int k = 1; k < 28; ++k)
+        ASSERT_EQ(adicionajogador(b, r, jogador("J" + std::to_string(k), k < 3 ? 0 : 3)), "");
     EXPECT_EQ(elencocheio(b, r), "Você já tem 28 jogadores no time");
     ASSERT_EQ(excluijogador(b, r, 5), "");
     EXPECT_EQ(lerselecaobruta(raiz / "teams" / "selecoes" / "11.s05")->numjogadores, 27);
@@ -514,10 +531,10 @@ TEST(EditorListas, OrdemPorPaisNivelENome) {
         c.dados.cabecalho.nome.define(nome);
         b.clubes.push_back(c);
     };
-    poe(65, 20, "Zeta");   // 0
-    poe(29, 10, "Beta");   // 1
-    poe(29, 18, "Gama");   // 2
-    poe(29, 10, "Alfa");   // 3
+    poe(65, 20, "Zeta");  // 0
+    poe(29, 10, "Beta");  // 1
+    poe(29, 18, "Gama");  // 2
+    poe(29, 10, "Alfa");  // 3
     std::vector<int> v{0, 1, 2, 3};
     sortbypaisnivel(b, v);
     EXPECT_EQ(v, (std::vector<int>{2, 3, 1, 0}));
@@ -544,7 +561,10 @@ TEST_F(Editor, ClubeDoEditorEntraNoNovoJogo) {
     d.nivel = 25;
     int c = -1;
     ASSERT_EQ(novoclube(b, d, &c), "");
-    for (int k = 0; k < 18; ++k) ASSERT_EQ(adicionajogador(b, RefElenco{false, c}, jogador("J" + std::to_string(k), k < 2 ? 0 : 1 + k % 4, 11)), "");
+    for (int k = 0; k < 18; ++k)
+        ASSERT_EQ(adicionajogador(b, RefElenco{false, c},
+                                  jogador("J" + std::to_string(k), k < 2 ? 0 : 1 + k % 4, 11)),
+                  "");
 
     Preparacao p;
     lerresumos(p, raiz);

@@ -16,9 +16,11 @@ TEST(CliRelatorio, RelatoriosDoJogoSalvoBatemComAsPartidasJogadas) {
     BaseTeste b;
     b.clubes(29, 22);
     const std::string salvo = (b.raiz / "r.s08").string();
-    const std::string args = "simular --dados " + b.raiz.string() +
-                             " --ligas 29 --sem-continentais --sem-selecoes --semente 4 --datas 3 --resultados"
-                             " --json --salvar " + salvo;
+    const std::string args =
+        "simular --dados " + b.raiz.string() +
+        " --ligas 29 --sem-continentais --sem-selecoes --semente 4 --datas 3 --resultados"
+        " --json --salvar " +
+        salvo;
     auto [rc, s] = rodacli(args, Erros::Fora);
     ASSERT_EQ(rc, 0) << rodacli(args, Erros::Junto).second;
     const auto j = nlohmann::json::parse(s);
@@ -29,8 +31,9 @@ TEST(CliRelatorio, RelatoriosDoJogoSalvoBatemComAsPartidasJogadas) {
             ++jogadas;
             ASSERT_FALSE(p["relatorio"].is_null());
             const int n = p["relatorio"]["indice"].get<int>() + 1;
-            auto [rcp, sp] = rodacli("relatorio --carregar " + salvo + " --partida " + std::to_string(n) + " --json",
-                                     Erros::Fora);
+            auto [rcp, sp] = rodacli(
+                "relatorio --carregar " + salvo + " --partida " + std::to_string(n) + " --json",
+                Erros::Fora);
             ASSERT_EQ(rcp, 0) << sp;
             const auto r = nlohmann::json::parse(sp);
             EXPECT_EQ(r["nomemandante"], p["nomemandante"]);
@@ -41,7 +44,8 @@ TEST(CliRelatorio, RelatoriosDoJogoSalvoBatemComAsPartidasJogadas) {
             // Every event of the report has its line, and each goal reads with the running score.
             EXPECT_EQ(r["linhaseventos"].size(), r["eventos"].get<size_t>());
             int gols = 0;
-            for (const auto& l : r["linhaseventos"]) gols += l.get<std::string>().find("x") == 1 ? 1 : 0;
+            for (const auto& l : r["linhaseventos"])
+                gols += l.get<std::string>().find("x") == 1 ? 1 : 0;
             EXPECT_EQ(gols, p["golsmandante"].get<int>() + p["golsvisitante"].get<int>());
         }
     ASSERT_GT(jogadas, 0);
@@ -53,7 +57,11 @@ TEST(CliRelatorio, RelatoriosDoJogoSalvoBatemComAsPartidasJogadas) {
     int linhas = 0;
     for (std::string l; std::getline(in, l);) ++linhas;
     EXPECT_EQ(linhas, jogadas);
-    EXPECT_EQ(rodacli("relatorio --carregar " + salvo + " --partida " + std::to_string(jogadas + 1), Erros::Fora).first, 1);
-    EXPECT_EQ(rodacli("relatorio --carregar " + (b.raiz / "nenhum.s08").string(), Erros::Fora).first, 1);
+    EXPECT_EQ(rodacli("relatorio --carregar " + salvo + " --partida " + std::to_string(jogadas + 1),
+                      Erros::Fora)
+                  .first,
+              1);
+    EXPECT_EQ(
+        rodacli("relatorio --carregar " + (b.raiz / "nenhum.s08").string(), Erros::Fora).first, 1);
     EXPECT_EQ(rodacli("relatorio", Erros::Fora).first, 2);
 }

@@ -24,11 +24,13 @@ TEST(CliSimular, TemporadaComCopaEEstaduais) {
         b.clube(29, std::max(1, 20 - i / 3), "SP" + std::to_string(i),
                 [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 25; });
     for (int i = 0; i < 8; ++i)
-        b.clube(29, 10, "RJ" + std::to_string(i), [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 18; });
+        b.clube(29, 10, "RJ" + std::to_string(i),
+                [](tarvello::TArquivoClube& c) { c.cabecalho.estado = 18; });
     b.clubes(11, 22);
-    const std::string args = "simular --dados " + b.raiz.string() +
-                             " --ligas 29,11 --estaduais --sem-continentais --sem-selecoes --semente 9"
-                             " --ate-fim-da-temporada --resultados --json";
+    const std::string args =
+        "simular --dados " + b.raiz.string() +
+        " --ligas 29,11 --estaduais --sem-continentais --sem-selecoes --semente 9"
+        " --ate-fim-da-temporada --resultados --json";
     auto [rc, s] = roda(args);
     ASSERT_EQ(rc, 0) << s;
     const auto j = nlohmann::json::parse(s);
@@ -83,8 +85,9 @@ TEST(CliSimular, VariasTemporadas) {
     BaseTeste b;
     b.clubes(29, 24);
     b.clubes(11, 22);
-    const std::string args = "simular --dados " + b.raiz.string() +
-                             " --ligas 29,11 --sem-continentais --sem-selecoes --semente 4 --temporadas 3 --json";
+    const std::string args =
+        "simular --dados " + b.raiz.string() +
+        " --ligas 29,11 --sem-continentais --sem-selecoes --semente 4 --temporadas 3 --json";
     auto [rc, s] = roda(args);
     ASSERT_EQ(rc, 0) << s;
     const auto j = nlohmann::json::parse(s);
@@ -131,11 +134,13 @@ TEST(CliSimular, VariasTemporadas) {
         // The last season's money adds up from its own start.
         const auto& f = c["financas"];
         if (f["emprestimo"].get<int>() == 0) {
-            EXPECT_EQ(c["dinheiro"]["fim"].get<long long>() - c["dinheiro"]["inicio"].get<long long>(),
-                      f["ingressos"].get<long long>() + f["vendas"].get<long long>() + f["premios"].get<long long>() +
-                          f["patrocinio"].get<long long>() - f["salarios"].get<long long>() -
-                          f["compras"].get<long long>() - f["obrasestadio"].get<long long>() -
-                          f["multas"].get<long long>() - f["diversos"].get<long long>())
+            EXPECT_EQ(
+                c["dinheiro"]["fim"].get<long long>() - c["dinheiro"]["inicio"].get<long long>(),
+                f["ingressos"].get<long long>() + f["vendas"].get<long long>() +
+                    f["premios"].get<long long>() + f["patrocinio"].get<long long>() -
+                    f["salarios"].get<long long>() - f["compras"].get<long long>() -
+                    f["obrasestadio"].get<long long>() - f["multas"].get<long long>() -
+                    f["diversos"].get<long long>())
                 << indice;
         }
     }
@@ -144,14 +149,16 @@ TEST(CliSimular, VariasTemporadas) {
     EXPECT_EQ(rc2, 0);
     EXPECT_EQ(s, s2);
     // A season count below one is refused.
-    EXPECT_NE(roda("simular --dados " + b.raiz.string() + " --ligas 29,11 --temporadas 0").first, 0);
+    EXPECT_NE(roda("simular --dados " + b.raiz.string() + " --ligas 29,11 --temporadas 0").first,
+              0);
 }
 
 TEST(CliSimular, DatasSemPartidasNaoContamENomesTrazemARegiao) {
     BaseTeste b;
     b.clubes(11, 22);
     b.selecoesdostorneios();  // the Eurocopa stays on: season 1 has its dates
-    const std::string args = "simular --dados " + b.raiz.string() + " --ligas 11 --sistema 20 --semente 2";
+    const std::string args =
+        "simular --dados " + b.raiz.string() + " --ligas 11 --sistema 20 --semente 2";
     auto [rc, s] = roda(args + " --resultados --json");
     ASSERT_EQ(rc, 0) << s;
     const auto j = nlohmann::json::parse(s);
@@ -165,7 +172,8 @@ TEST(CliSimular, DatasSemPartidasNaoContamENomesTrazemARegiao) {
         nomes.insert(d["nome"].get<std::string>());
         for (const auto& p : d["partidas"]) nomes.insert(p["nomecompeticao"].get<std::string>());
     }
-    EXPECT_EQ(nomes, (std::set<std::string>{"Campeonato Argentino", "Copa da Argentina", "Eurocopa"}));
+    EXPECT_EQ(nomes,
+              (std::set<std::string>{"Campeonato Argentino", "Copa da Argentina", "Eurocopa"}));
 
     // --datas counts dates with matches only.
     auto [rc2, s2] = roda(args + " --datas 5 --json");
@@ -179,9 +187,10 @@ TEST(CliSimular, DatasSemPartidasNaoContamENomesTrazemARegiao) {
 TEST(CliSimular, PublicoRendaERelatoriosDaTemporada) {
     BaseTeste b;
     b.clubes(29, 22);
-    const std::string args = "simular --dados " + b.raiz.string() +
-                             " --ligas 29 --sistema 10 --sem-continentais --sem-selecoes --semente 5"
-                             " --humanos-clubes 0,1 --amistosos 4 --obra 1000,0,0,0 --resultados --json";
+    const std::string args =
+        "simular --dados " + b.raiz.string() +
+        " --ligas 29 --sistema 10 --sem-continentais --sem-selecoes --semente 5"
+        " --humanos-clubes 0,1 --amistosos 4 --obra 1000,0,0,0 --resultados --json";
     auto [rc, s] = roda(args);
     ASSERT_EQ(rc, 0) << tarvello::teste::rodacli(args, tarvello::teste::Erros::Junto).second;
     const auto j = nlohmann::json::parse(s);

@@ -15,8 +15,16 @@ TEST(Goleada, NotasEmCasaEFora) {
     struct Caso {
         int gm, gv, notamandante, notavisitante;
     };
-    for (const Caso c : {Caso{0, 4, 1, 0}, {0, 5, 2, 0}, {1, 7, 3, 0}, {0, 9, 4, 0}, {0, 3, 0, 0},
-                         {4, 0, 0, 0}, {5, 0, 0, 1}, {6, 0, 0, 2}, {8, 1, 0, 3}, {9, 0, 0, 3}}) {
+    for (const Caso c : {Caso{0, 4, 1, 0},
+                         {0, 5, 2, 0},
+                         {1, 7, 3, 0},
+                         {0, 9, 4, 0},
+                         {0, 3, 0, 0},
+                         {4, 0, 0, 0},
+                         {5, 0, 0, 1},
+                         {6, 0, 0, 2},
+                         {8, 1, 0, 3},
+                         {9, 0, 0, 3}}) {
         Mundo m = teste::mundopequeno(2, 1);
         m.times[0].humano = m.times[1].humano = 1;
         avaliagoleada(m, 0, 1, c.gm, c.gv);

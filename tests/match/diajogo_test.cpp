@@ -146,8 +146,7 @@ TEST(DiaJogo, GruposMostradosEInstantaneos) {
     EXPECT_EQ(m.diajogo.jogos.size(), 5u);
     EXPECT_EQ(m.diajogo.slotshumanos.size(), 1u);
     for (const TJogos& g : m.diajogo.jogos) EXPECT_EQ(g.substituicoes[0], 3);
-    while (minuto(m, ia) != EstadoMinuto::Fim) {
-    }
+    while (minuto(m, ia) != EstadoMinuto::Fim) {}
     encerrapartidas(m, ia);
     EXPECT_FALSE(proximogrupo(m, ia));
     EXPECT_TRUE(partidasdogrupo(m, kLiga, 1).empty());
@@ -167,10 +166,10 @@ TEST(DiaJogo, AmistososComCincoSubstituicoes) {
     EXPECT_EQ(m.diajogo.jogos[0].substituicoes[0], 5);
     EXPECT_EQ(m.diajogo.jogos[0].substituicoes[1], 5);
     const int salarios = m.financas[0].salarios;
-    while (minuto(m, ia) != EstadoMinuto::Fim) {
-    }
+    while (minuto(m, ia) != EstadoMinuto::Fim) {}
     encerrapartidas(m, ia);
     EXPECT_TRUE(m.partidas.back().jogado);
-    EXPECT_GT(m.financas[0].salarios, salarios);  // a friendly on the first nine dates charges a week
-    EXPECT_EQ(m.times[0].jogos[kAmistoso], 0);   // and never touches the tables
+    EXPECT_GT(m.financas[0].salarios,
+              salarios);                        // a friendly on the first nine dates charges a week
+    EXPECT_EQ(m.times[0].jogos[kAmistoso], 0);  // and never touches the tables
 }

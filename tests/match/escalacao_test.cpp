@@ -160,4 +160,3 @@ TEST(RegistraEvento, ContusaoTiraForcaPorIdadeEMarcaAData) {
     EXPECT_EQ(jovem.forca, 58);  // 60 - 3 + 1
     EXPECT_TRUE(jovem.contusaoate == hoje + 9 || jovem.contusaoate >= hoje + 7 * 15 + 2);
 }
-

@@ -32,7 +32,8 @@ struct Partida {
 class InteracaoGravada : public InteracaoComputador {
 public:
     std::vector<std::vector<int>> ofertas;
-    std::vector<std::string> chamadas;  // in order: "contusao" (the sound), "substituto" (the window)
+    std::vector<std::string>
+        chamadas;       // in order: "contusao" (the sound), "substituto" (the window)
     int resposta = -1;  // -1: as the computer would
     void contusao(const Mundo&, int) override { chamadas.push_back("contusao"); }
     int substitutocontusao(Mundo& m, int jogo, int lado, int contundido,
@@ -122,7 +123,8 @@ TEST(Cartoes, ExpulsoSaiDeCampoNaHoraMesmoEmAmistoso) {
         int nalinha = 0;
         for (int s = 1; s <= 11; ++s) {
             const int id = p.r(0)[s];
-            if (id > 0 && p.m.jogadores[id].jogouhoje && p.m.jogadores[id].posicao == j.posicao) ++nalinha;
+            if (id > 0 && p.m.jogadores[id].jogouhoje && p.m.jogadores[id].posicao == j.posicao)
+                ++nalinha;
         }
         if (j.posicao >= 1) {
             EXPECT_EQ(p.r(0)[11 + j.posicao], nalinha);
@@ -229,7 +231,7 @@ TEST(Substituicoes, TecnicoHumanoTrocaDentroDasRegras) {
     p.m.diajogo.tempo = 2;
     p.m.diajogo.minuto = 30;
     EXPECT_FALSE(substituicaohumana(p.m, p.jogo, 1, 5, goleiroreserva));  // keeper outside goal
-    EXPECT_FALSE(substituicaohumana(p.m, p.jogo, 1, 5, r[3]));             // not on the bench
+    EXPECT_FALSE(substituicaohumana(p.m, p.jogo, 1, 5, r[3]));            // not on the bench
     EXPECT_FALSE(substituicaohumana(p.m, p.jogo, 1, 12, entra));
     ASSERT_TRUE(substituicaohumana(p.m, p.jogo, 1, 5, entra));
     EXPECT_EQ(r[5], entra);
@@ -243,4 +245,3 @@ TEST(Substituicoes, TecnicoHumanoTrocaDentroDasRegras) {
     EXPECT_FALSE(substituicaohumana(p.m, p.jogo, 1, 2, r[kPrimeiroBanco + 2]));  // none left
     EXPECT_EQ(p.eventos(kEvSubstituicao, 0), 3);
 }
-

@@ -37,7 +37,8 @@ TEST(Forca, FatorImprovisadoPorPosicaoECaracteristica) {
 TEST(Forca, ContribuicaoInteiraIgualAoArredondamentoDaDivisao) {
     for (int e = -5; e <= 130; ++e)
         for (int f = -5; f <= 255; ++f)
-            ASSERT_EQ(contribuicao(e, f), arredonda(static_cast<double>(e) * f / 100.0)) << e << " " << f;
+            ASSERT_EQ(contribuicao(e, f), arredonda(static_cast<double>(e) * f / 100.0))
+                << e << " " << f;
 }
 
 TEST(Forca, SetorSomaOsJogadoresEmCampoComEnergiaEImproviso) {
@@ -47,13 +48,17 @@ TEST(Forca, SetorSomaOsJogadoresEmCampoComEnergiaEImproviso) {
     // Attack: two atacantes, both natural.
     TJogador& a1 = m.jogadores[r[9]];
     TJogador& a2 = m.jogadores[r[10]];
-    a1.forca = 45; a1.energia = 50;  // 22.5 -> 22 (halves to even)
-    a2.forca = 47; a2.energia = 50;  // 23.5 -> 24
+    a1.forca = 45;
+    a1.energia = 50;  // 22.5 -> 22 (halves to even)
+    a2.forca = 47;
+    a2.energia = 50;  // 23.5 -> 24
     EXPECT_EQ(forcasetor(m, 0, kAtacante), 46);
 
     // A meio campo improvised as atacante gives 0.7 of his strength.
     TJogador& mc = m.jogadores[r[5]];
-    mc.forca = 80; mc.energia = 100; mc.habilidade1 = 4;
+    mc.forca = 80;
+    mc.energia = 100;
+    mc.habilidade1 = 4;
     ASSERT_TRUE(mudaposicao(m, 0, r[5], kAtacante, 1));
     EXPECT_EQ(forcasetor(m, 0, kAtacante), 46 + 56);
     EXPECT_EQ(r[kSlotAtaque], 3);
@@ -105,7 +110,7 @@ TEST(Forca, EnergiaMediaDosJogadoresEmCampo) {
     EXPECT_EQ(energiamedia(m, 0), 80);  // 885 / 11 = 80.45
     m.jogadores[r[2]].energia = 91;     // 896 / 11 = 81.45
     EXPECT_EQ(energiamedia(m, 0), 81);
-    defineemcampo(m, r[2], false);      // off the pitch: 805 / 10
+    defineemcampo(m, r[2], false);  // off the pitch: 805 / 10
     EXPECT_EQ(energiamedia(m, 0), 80);
 }
 
@@ -124,7 +129,7 @@ TEST(Forca, FocoPeloMeioPedeArmadores) {
         m.jogadores[r[s]].funcao = 1;
         m.jogadores[r[s]].habilidade1 = 4;
     }
-    EXPECT_TRUE(focoadequado(m, 0));  // sc 8 > ct 6 + 1
-    defineemcampo(m, r[5], false);    // only players who took part count
-    EXPECT_FALSE(focoadequado(m, 0)); // sc 6, ct 5
+    EXPECT_TRUE(focoadequado(m, 0));   // sc 8 > ct 6 + 1
+    defineemcampo(m, r[5], false);     // only players who took part count
+    EXPECT_FALSE(focoadequado(m, 0));  // sc 6, ct 5
 }

@@ -46,7 +46,8 @@ TEST(Invariantes, PartidasExibidasMinutoAMinuto) {
         for (;;) {
             const EstadoMinuto e = minuto(m, ia);
             ++minutos;
-            ASSERT_EQ(junta(verificadiajogo(m)), "") << "semente " << semente << " tique " << minutos;
+            ASSERT_EQ(junta(verificadiajogo(m)), "")
+                << "semente " << semente << " tique " << minutos;
             if (e == EstadoMinuto::Fim) break;
         }
         EXPECT_EQ(minutos, 102);
@@ -90,7 +91,8 @@ TEST(Invariantes, VerificacaoApontaEstadosCorrompidos) {
     m.jogadores[emjogo].contusaoate = ate;
     // A player taken off behind the kept on-pitch marks' back is pointed out.
     m.jogadores[emjogo].jogouhoje = 0;
-    EXPECT_NE(junta(verificadiajogo(m)).find("marca em campo errada do jogador " + std::to_string(emjogo)),
+    EXPECT_NE(junta(verificadiajogo(m))
+                  .find("marca em campo errada do jogador " + std::to_string(emjogo)),
               std::string::npos);
     m.jogadores[emjogo].jogouhoje = 1;
     // So is a player who changed clubs without the squad lists knowing.

@@ -139,8 +139,7 @@ inline int jogomanual(Mundo& m, int mandante, int visitante) {
 // Plays the screen minute by minute to the end.
 inline void jogaexibido(Mundo& m, Interacao& ia) {
     iniciapartidas(m);
-    while (minuto(m, ia) != EstadoMinuto::Fim) {
-    }
+    while (minuto(m, ia) != EstadoMinuto::Fim) {}
 }
 
 // What the end of a match day does to the players between two days of these tests: energy

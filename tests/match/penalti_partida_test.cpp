@@ -38,9 +38,9 @@ struct PerguntasPenalti : InteracaoComputador {
 };
 
 int eventosdepenalti(const Mundo& m, int jogo) {
-    return static_cast<int>(std::count_if(m.diajogo.eventos.begin(), m.diajogo.eventos.end(), [&](const TEventoPartida& e) {
-        return e.tipo == kEvGolPenalti && e.partida == jogo;
-    }));
+    return static_cast<int>(std::count_if(
+        m.diajogo.eventos.begin(), m.diajogo.eventos.end(),
+        [&](const TEventoPartida& e) { return e.tipo == kEvGolPenalti && e.partida == jogo; }));
 }
 
 }  // namespace
@@ -76,8 +76,7 @@ TEST(PenaltiNaPartida, ComClubeHumanoNoMaximoUmPorLadoEGolRegistrado) {
         iniciapartidas(m);
         std::vector<int> golsjogador(m.jogadores.size());
         for (size_t j = 0; j < m.jogadores.size(); ++j) golsjogador[j] = m.jogadores[j].gols[kLiga];
-        while (minuto(m, ia) != EstadoMinuto::Fim) {
-        }
+        while (minuto(m, ia) != EstadoMinuto::Fim) {}
         const TJogos& g = m.diajogo.jogos[0];
         // One question per side at most, and only for a side whose penalty was awarded.
         EXPECT_LE(ia.cobradas - antesc, g.penaltiusado[0]);
@@ -93,11 +92,11 @@ TEST(PenaltiNaPartida, ComClubeHumanoNoMaximoUmPorLadoEGolRegistrado) {
             ++golsaqui;
             // The scorer's goal is in his record and in the event log with his club.
             EXPECT_GE(m.jogadores[c.batedor].gols[kLiga], golsjogador[c.batedor] + 1);
-            const bool logado = std::any_of(m.diajogo.eventos.begin(), m.diajogo.eventos.end(),
-                                            [&](const TEventoPartida& e) {
-                                                return e.tipo == kEvGolPenalti && e.jogador == c.batedor &&
-                                                       e.time == m.jogadores[c.batedor].time && e.extra == -1;
-                                            });
+            const bool logado = std::any_of(
+                m.diajogo.eventos.begin(), m.diajogo.eventos.end(), [&](const TEventoPartida& e) {
+                    return e.tipo == kEvGolPenalti && e.jogador == c.batedor &&
+                           e.time == m.jogadores[c.batedor].time && e.extra == -1;
+                });
             EXPECT_TRUE(logado);
         }
         EXPECT_EQ(eventosdepenalti(m, 1), golsaqui);
@@ -164,7 +163,8 @@ namespace {
 // side's is taken as used, so that only the home side can be awarded one).
 void ateopenalti(Mundo& m, InteracaoPenaltis& ui) {
     m.diajogo.jogos[0].penaltiusado[1] = 1;
-    for (int i = 0; i < 200000 && !m.diajogo.jogos[0].penaltiusado[0]; ++i) sorteiapenalti(m, ui, 1);
+    for (int i = 0; i < 200000 && !m.diajogo.jogos[0].penaltiusado[0]; ++i)
+        sorteiapenalti(m, ui, 1);
     ASSERT_TRUE(m.diajogo.jogos[0].penaltiusado[0]);
 }
 }  // namespace

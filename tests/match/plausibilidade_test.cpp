@@ -32,23 +32,33 @@ Totais temporadas(bool exibido, int sementes) {
                 pares.push_back({a, b});
             }
             preparadia(m, pares);
-            if (exibido) jogaexibido(m, ia);
-            else simulainstantaneo(m, ia);
+            if (exibido)
+                jogaexibido(m, ia);
+            else
+                simulainstantaneo(m, ia);
             for (const auto& g : m.diajogo.jogos) {
                 ++t.partidas;
                 t.gols += g.gols[0] + g.gols[1];
-                if (g.gols[0] > g.gols[1]) ++t.mandante;
-                else if (g.gols[0] == g.gols[1]) ++t.empates;
-                else ++t.visitante;
+                if (g.gols[0] > g.gols[1])
+                    ++t.mandante;
+                else if (g.gols[0] == g.gols[1])
+                    ++t.empates;
+                else
+                    ++t.visitante;
                 t.faltas += g.faltas[0] + g.faltas[1];
                 for (int lado = 1; lado <= 2; ++lado) {
-                    if (g.time(lado) >= 5) t.golsfortes += g.gols[lado - 1];
-                    else t.golsfracos += g.gols[lado - 1];
+                    if (g.time(lado) >= 5)
+                        t.golsfortes += g.gols[lado - 1];
+                    else
+                        t.golsfracos += g.gols[lado - 1];
                 }
             }
             for (const auto& e : m.diajogo.eventos) {
                 if (e.tipo == kEvAmarelo) ++t.amarelos;
-                if (e.tipo == kEvSegundoAmarelo) { ++t.amarelos; ++t.vermelhos; }
+                if (e.tipo == kEvSegundoAmarelo) {
+                    ++t.amarelos;
+                    ++t.vermelhos;
+                }
                 if (e.tipo == kEvVermelhoDireto) ++t.vermelhos;
                 if (e.tipo == kEvContusao) ++t.contusoes;
                 if (e.tipo == kEvGolFalta) ++t.falta;
@@ -62,12 +72,13 @@ Totais temporadas(bool exibido, int sementes) {
 
 void imprime(const char* nome, const Totais& t) {
     const double n = t.partidas;
-    std::printf("%s: %d partidas, gols/partida %.2f, mandante %.1f%% empate %.1f%% visitante %.1f%%, "
-                "amarelos %.2f vermelhos %.3f contusões %.3f faltas %.1f gols de falta %.3f contra %.3f "
-                "(gols dos fortes %d, dos fracos %d)\n",
-                nome, t.partidas, t.gols / n, 100 * t.mandante / n, 100 * t.empates / n,
-                100 * t.visitante / n, t.amarelos / n, t.vermelhos / n, t.contusoes / n, t.faltas / n,
-                t.falta / n, t.contra / n, t.golsfortes, t.golsfracos);
+    std::printf(
+        "%s: %d partidas, gols/partida %.2f, mandante %.1f%% empate %.1f%% visitante %.1f%%, "
+        "amarelos %.2f vermelhos %.3f contusões %.3f faltas %.1f gols de falta %.3f contra %.3f "
+        "(gols dos fortes %d, dos fracos %d)\n",
+        nome, t.partidas, t.gols / n, 100 * t.mandante / n, 100 * t.empates / n,
+        100 * t.visitante / n, t.amarelos / n, t.vermelhos / n, t.contusoes / n, t.faltas / n,
+        t.falta / n, t.contra / n, t.golsfortes, t.golsfracos);
 }
 
 void confere(const Totais& t) {

@@ -34,7 +34,8 @@ TEST(Estatisticas, FimDeJogo) {
     g.roubadasbola[0] = 10;
     g.roubadasbola[1] = 20;
     finalizaestatisticas(m, jogo);
-    // Missed passes from the raw possession and the shots before a shotless side gets its one or two.
+    // Missed passes from the raw possession and the shots before a shotless side gets its one or
+    // two.
     EXPECT_EQ(g.passeserrados[0], 11);
     EXPECT_EQ(g.passeserrados[1], 61 - 12);
     EXPECT_GE(g.finalizacoes[0], 1);
@@ -132,7 +133,9 @@ TEST(Relatorios, ArquivoEBusca) {
         int gols = 0;
         for (const TEventoPartida& e : eventosdorelatorio(m, r)) {
             EXPECT_EQ(e.partida, r);
-            if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolPenalti || e.tipo == kEvGolFalta) ++gols;
+            if (e.tipo == kEvGol || e.tipo == kEvGolContra || e.tipo == kEvGolPenalti ||
+                e.tipo == kEvGolFalta)
+                ++gols;
         }
         EXPECT_EQ(gols, x.golsmandante + x.golsvisitante);
     }
@@ -183,7 +186,8 @@ TEST(Relatorios, AmistosoGuardaCincoSaidas) {
     ASSERT_EQ(saidas.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(saidas[static_cast<size_t>(i)].jogador, sai[static_cast<size_t>(i)]);
-        EXPECT_EQ(saidas[static_cast<size_t>(i)].nota, m.jogadores[static_cast<size_t>(sai[static_cast<size_t>(i)])].nota);
+        EXPECT_EQ(saidas[static_cast<size_t>(i)].nota,
+                  m.jogadores[static_cast<size_t>(sai[static_cast<size_t>(i)])].nota);
     }
     EXPECT_EQ(relatoriosdojogador(m, sai[4]), std::vector<int>{0});
     // In a league match the list keeps three, the last overwritten as before.

@@ -74,7 +74,8 @@ TEST(Artilheiro, SempreEncontraAlguemEmCampo) {
     // is a visited line. The draw must still end with one of them.
     Mundo m = mundo(2, 5, Elenco{.laterais = 12});
     const auto l = daposicao(m, 0, kLateral);
-    escala(m, 0, {l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], daposicao(m, 0, 0)[0]});
+    escala(m, 0,
+           {l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], daposicao(m, 0, 0)[0]});
     for (int s = 0; s < 10; ++s) mudaposicao(m, 0, l[s], kAtacante, 1);
     escala442(m, 1);
     const int jogo = jogomanual(m, 0, 1);
@@ -127,7 +128,7 @@ TEST(Desgaste, PerdaPorIdadeMinutoEPosicao) {
     EXPECT_EQ(gk.energia, 80);
     desgaste(m, 0, 10);
     EXPECT_EQ(z1.energia, 78);
-    EXPECT_EQ(at.energia, 83);   // -1 and +2
+    EXPECT_EQ(at.energia, 83);  // -1 and +2
     m.times[0].concentraataques = 1;
     m.times[0].marcacao = 1;
     desgaste(m, 0, 40);
@@ -164,7 +165,8 @@ TEST(Partida, ArbitrosSoAteOSlotDozeETabelaSegura) {
     }
     EXPECT_EQ(arbitro(0), nullptr);
     EXPECT_EQ(arbitro(43), nullptr);
-    EXPECT_GE(arbitro(m.diajogo.jogos[0].arbitro)->tecnica, arbitro(m.diajogo.jogos[5].arbitro)->tecnica);
+    EXPECT_GE(arbitro(m.diajogo.jogos[0].arbitro)->tecnica,
+              arbitro(m.diajogo.jogos[5].arbitro)->tecnica);
 }
 
 TEST(Partida, IntervaloAbreAsPartidasDosHumanos) {
@@ -218,7 +220,8 @@ TEST(Partida, MesmaSementeMesmaRodada) {
         preparadia(m, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}});
         simulainstantaneo(m, ia);
         std::vector<int> r;
-        for (const auto& g : m.diajogo.jogos) r.insert(r.end(), {g.gols[0], g.gols[1], g.faltas[0]});
+        for (const auto& g : m.diajogo.jogos)
+            r.insert(r.end(), {g.gols[0], g.gols[1], g.faltas[0]});
         r.push_back(static_cast<int>(m.diajogo.eventos.size()));
         return r;
     };

@@ -19,7 +19,7 @@ TEST(Sons, SoEventosDeClubesHumanosComOSomLigado) {
     ev.push_back({kEvGolContra, 0, 14, -1, 8, 1});  // an own goal that counts for the human club
     ev.push_back({kEvGolPenalti, 0, 4, -1, 9, 1});
     ev.push_back({kEvGolFalta, 0, 5, -1, 10, 1});
-    ev.push_back({kEvContusao, 1, 13, 0, 11, 1});   // the computer club's injury: silence
+    ev.push_back({kEvContusao, 1, 13, 0, 11, 1});  // the computer club's injury: silence
     // The injury and the penalty goal sound from their own windows, as they happen.
     EXPECT_EQ(sonsdoseventos(m, 0), (std::vector<Som>{Som::Gol, Som::Gol, Som::Gol}));
     // Only what is new since the last look.

@@ -162,10 +162,9 @@ TEST(Taticas, BancoComGoleiroReservaPrimeiroEEnergiaMinima) {
     EXPECT_TRUE(r[kPrimeiroBanco] == g[0] || r[kPrimeiroBanco] == g[1]);
     EXPECT_GE(m.jogadores[cansado].energia, 30);
     EXPECT_LE(m.jogadores[cansado].energia, 39);
-    EXPECT_EQ(m.jogadores[humano].energia, 15);   // a human club is never touched
+    EXPECT_EQ(m.jogadores[humano].energia, 15);  // a human club is never touched
     EXPECT_EQ(m.times[1].linhaescalacao, -1);
     int banco = 0;
     for (int s = kPrimeiroBanco; s <= kUltimoBanco; ++s) banco += r[s] > 0;
     EXPECT_EQ(banco, 7);
 }
-

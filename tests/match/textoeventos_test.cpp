@@ -35,8 +35,8 @@ TEST(TextoEventos, LinhasDaPartidaComPlacarCorrenteEMetades) {
     Mundo m = partida();
     evento(m, kEvGol, 0, 1, -1, 12);
     evento(m, kEvAmarelo, 1, 3, 0, 30);
-    evento(m, kEvGol, 2, 4, -1, 40, 2);  // another match: not listed
-    evento(m, kEvGolContra, 1, 2, -1, 45);  // Beto (club 0) scores for club 1
+    evento(m, kEvGol, 2, 4, -1, 40, 2);      // another match: not listed
+    evento(m, kEvGolContra, 1, 2, -1, 45);   // Beto (club 0) scores for club 1
     evento(m, kEvGolPenalti, 0, 1, -1, 50);  // 5th minute of the second half
     evento(m, kEvSubstituicao, 1, 3, 4, 75);
     evento(m, kEvGolFalta, 1, 4, -1, 90);
@@ -85,7 +85,8 @@ TEST(TextoEventos, NegritoSoParaOMandanteComAOpcao) {
         int time;  // the club the event belongs to: 0 home, 1 away
         bool negrito;
     };
-    for (const Caso& c : {Caso{true, 0, true}, Caso{true, 1, false}, Caso{false, 0, false}, Caso{false, 1, false}}) {
+    for (const Caso& c : {Caso{true, 0, true}, Caso{true, 1, false}, Caso{false, 0, false},
+                          Caso{false, 1, false}}) {
         for (int tipo : {kEvGol, kEvAmarelo, kEvSubstituicao, kEvContusao}) {
             Mundo m = partida();
             m.estado.negrito = c.opcao ? 1 : 0;

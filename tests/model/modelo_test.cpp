@@ -19,7 +19,7 @@ TEST(Texto, ConverteAcentosNosDoisSentidos) {
     TString<25> s{};
     s.define("São Paulo – Grêmio €");
     EXPECT_EQ(s.tamanho(), 20);
-    EXPECT_EQ(static_cast<unsigned char>(s.dados[1]), 0xE3);  // ã
+    EXPECT_EQ(static_cast<unsigned char>(s.dados[1]), 0xE3);   // ã
     EXPECT_EQ(static_cast<unsigned char>(s.dados[19]), 0x80);  // €
     EXPECT_EQ(s.utf8(), "São Paulo – Grêmio €");
     // Characters Windows-1252 cannot hold, and broken UTF-8, degrade to '?'.
@@ -88,7 +88,8 @@ TEST(Aleatorio, MesmaSementeMesmaSequenciaEFaixa) {
     EXPECT_EQ(arredonda(2.6), 3);
     // The quick rounding agrees with the library's on halves, near-halves and large amounts.
     for (int i = 0; i < 200000; ++i) {
-        const double base = static_cast<double>(static_cast<int64_t>(a.proximo() % 4000000001ULL) - 2000000000);
+        const double base =
+            static_cast<double>(static_cast<int64_t>(a.proximo() % 4000000001ULL) - 2000000000);
         for (double x : {base / 2.0, base / 100.0, base / 3.0, std::nextafter(base / 2.0, 1e12),
                          std::nextafter(base / 2.0, -1e12)})
             ASSERT_EQ(arredonda(x), static_cast<int>(std::nearbyint(x))) << x;

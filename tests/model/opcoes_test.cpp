@@ -18,8 +18,9 @@ namespace {
 class Opcoes : public ::testing::Test {
 protected:
     void SetUp() override {
-        pasta_ = tarvello::teste::pastatemporaria(std::string("tarvello_opcoes_") +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        pasta_ = tarvello::teste::pastatemporaria(
+            std::string("tarvello_opcoes_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
         arquivo_ = pasta_ / "tarvello.ini";
@@ -61,8 +62,9 @@ TEST_F(Opcoes, SemArquivoValemOsPadroes) {
 }
 
 TEST_F(Opcoes, ValoresForaDaFaixaOuInvalidos) {
-    escreve("[opcoes]\nopvelocidade=9\nopnhvelocidade=6\nopintervalo=2\nopnegrito=2\n"
-            "op_verpenalty=1\nopsalvar=7\nopemails=2\nopsom=abc\nopcontrato=0\n");
+    escreve(
+        "[opcoes]\nopvelocidade=9\nopnhvelocidade=6\nopintervalo=2\nopnegrito=2\n"
+        "op_verpenalty=1\nopsalvar=7\nopemails=2\nopsom=abc\nopcontrato=0\n");
     TEstadoJogo e = carrega();
     EXPECT_EQ(e.intervalohumano, 600);
     EXPECT_EQ(e.intervalocomputador, 10);
@@ -89,7 +91,8 @@ TEST_F(Opcoes, ValoresForaDaFaixaOuInvalidos) {
 }
 
 TEST_F(Opcoes, CoresCaemJuntas) {
-    escreve("[opcoes]\ncor0=$00499494\ncor1=clSilver\ncor2=8503488\ncor3=10736081\ncor4=12377822\n");
+    escreve(
+        "[opcoes]\ncor0=$00499494\ncor1=clSilver\ncor2=8503488\ncor3=10736081\ncor4=12377822\n");
     TEstadoJogo e = carrega();
     EXPECT_EQ(e.cores[0], 4822164);
     EXPECT_EQ(e.cores[1], 0xC0C0C0);
@@ -168,12 +171,22 @@ TEST_F(Opcoes, ArquivoComoOsEditoresEscrevem) {
         const char* caso;
         std::string texto;
     } casos[] = {
-        {"simples", "[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$00112233\n"},
-        {"marca de ordem UTF-8", "\xEF\xBB\xBF[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$00112233\n"},
-        {"CR LF", "[opcoes]\r\nopvelocidade=1\r\nopnhvelocidade=6\r\nopsalvar=2\r\nopsom=0\r\ncor2=$00112233\r\n"},
-        {"só CR", "[opcoes]\ropvelocidade=1\ropnhvelocidade=6\ropsalvar=2\ropsom=0\rcor2=$00112233\r"},
-        {"espaços em volta do =", "[opcoes]\nopvelocidade = 1\n opnhvelocidade\t=\t6 \nopsalvar =2\nopsom= 0\ncor2 = $00112233\n"},
-        {"tudo junto", "\xEF\xBB\xBF [opcoes] \r\n\r\nopvelocidade = 1\r\nopnhvelocidade = 6\ropsalvar = 2\nopsom = 0\r\ncor2 = $00112233"},
+        {"simples",
+         "[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$00112233\n"},
+        {"marca de ordem UTF-8",
+         "\xEF\xBB\xBF[opcoes]\nopvelocidade=1\nopnhvelocidade=6\nopsalvar=2\nopsom=0\ncor2=$"
+         "00112233\n"},
+        {"CR LF",
+         "[opcoes]\r\nopvelocidade=1\r\nopnhvelocidade=6\r\nopsalvar=2\r\nopsom=0\r\ncor2=$"
+         "00112233\r\n"},
+        {"só CR",
+         "[opcoes]\ropvelocidade=1\ropnhvelocidade=6\ropsalvar=2\ropsom=0\rcor2=$00112233\r"},
+        {"espaços em volta do =",
+         "[opcoes]\nopvelocidade = 1\n opnhvelocidade\t=\t6 \nopsalvar =2\nopsom= 0\ncor2 = "
+         "$00112233\n"},
+        {"tudo junto",
+         "\xEF\xBB\xBF [opcoes] \r\n\r\nopvelocidade = 1\r\nopnhvelocidade = 6\ropsalvar = "
+         "2\nopsom = 0\r\ncor2 = $00112233"},
     };
     for (const auto& c : casos) {
         escreve(c.texto);
@@ -199,15 +212,30 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
     } casos[] = {
         {"sem arquivo", [] {}, {}, 800},
         {"só padrões válidos", [&] { escreve("[opcoes]\nopvelocidade=0\n; nota\n\n"); }, {}, 4000},
-        {"sem seção", [&] { escreve("opvelocidade=0\n[outra]\nx=1\n"); }, {"tarvello.ini", "seção [opcoes]", "padrão"}, 800},
-        {"linhas sem =", [&] { escreve("[opcoes]\nopvelocidade=0\nlixo aqui\nopsom=0\nmais\n"); },
-         {"tarvello.ini", "linhas sem '=' ignoradas: 3, 5"}, 4000},
-        {"valores fora da faixa", [&] { escreve("[opcoes]\nopvelocidade=9\nopsalvar=7\nopemails=x\ncor1=verde\n"); },
-         {"tarvello.ini", "opvelocidade=9", "opsalvar=7", "opemails=x", "cor1=verde"}, 600},
-        {"uma pasta", [&] { fs::create_directory(arquivo_); }, {"tarvello.ini", "não é um arquivo comum", "padrão"}, 800},
-        {"um pipe", [&] { ASSERT_EQ(mkfifo(arquivo_.c_str(), 0600), 0); }, {"não é um arquivo comum"}, 800},
-        {"mais de 1 MB", [&] { escreve("[opcoes]\nopvelocidade=0\n" + std::string(1 << 20, ';')); },
-         {"tarvello.ini", "mais de 1 MB", "padrão"}, 800},
+        {"sem seção",
+         [&] { escreve("opvelocidade=0\n[outra]\nx=1\n"); },
+         {"tarvello.ini", "seção [opcoes]", "padrão"},
+         800},
+        {"linhas sem =",
+         [&] { escreve("[opcoes]\nopvelocidade=0\nlixo aqui\nopsom=0\nmais\n"); },
+         {"tarvello.ini", "linhas sem '=' ignoradas: 3, 5"},
+         4000},
+        {"valores fora da faixa",
+         [&] { escreve("[opcoes]\nopvelocidade=9\nopsalvar=7\nopemails=x\ncor1=verde\n"); },
+         {"tarvello.ini", "opvelocidade=9", "opsalvar=7", "opemails=x", "cor1=verde"},
+         600},
+        {"uma pasta",
+         [&] { fs::create_directory(arquivo_); },
+         {"tarvello.ini", "não é um arquivo comum", "padrão"},
+         800},
+        {"um pipe",
+         [&] { ASSERT_EQ(mkfifo(arquivo_.c_str(), 0600), 0); },
+         {"não é um arquivo comum"},
+         800},
+        {"mais de 1 MB",
+         [&] { escreve("[opcoes]\nopvelocidade=0\n" + std::string(1 << 20, ';')); },
+         {"tarvello.ini", "mais de 1 MB", "padrão"},
+         800},
     };
     for (const auto& c : casos) {
         fs::remove_all(arquivo_);
@@ -217,7 +245,8 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
         if (c.avisos.empty()) {
             EXPECT_EQ(aviso, "") << c.caso;
         }
-        for (const char* pedaco : c.avisos) EXPECT_NE(aviso.find(pedaco), std::string::npos) << c.caso << ": " << aviso;
+        for (const char* pedaco : c.avisos)
+            EXPECT_NE(aviso.find(pedaco), std::string::npos) << c.caso << ": " << aviso;
         EXPECT_EQ(e.intervalohumano, c.intervalohumano) << c.caso;
     }
     fs::remove_all(arquivo_);

@@ -29,7 +29,8 @@ TEST(CliNovo, MundoDoNovoJogoEmJson) {
     b.selecoesdostorneios();  // no warning on standard error, merged into the JSON read here
     const std::string dados = "--dados " + b.raiz.string();
 
-    auto [rc, s] = roda("novo " + dados + " --ligas 29,11 --estaduais --humanos-clubes 30 --semente 4 --json");
+    auto [rc, s] =
+        roda("novo " + dados + " --ligas 29,11 --estaduais --humanos-clubes 30 --semente 4 --json");
     ASSERT_EQ(rc, 0) << s;
     const auto j = nlohmann::json::parse(s);
     EXPECT_EQ(j["marcavalida"], 81);
@@ -52,7 +53,8 @@ TEST(CliNovo, MundoDoNovoJogoEmJson) {
     EXPECT_EQ(j["estaduais"][1]["numgrupos"], 2);
 
     // The same seed builds the same world.
-    auto [rc2, s2] = roda("novo " + dados + " --ligas 29,11 --estaduais --humanos-clubes 30 --semente 4 --json");
+    auto [rc2, s2] =
+        roda("novo " + dados + " --ligas 29,11 --estaduais --humanos-clubes 30 --semente 4 --json");
     EXPECT_EQ(rc2, 0);
     EXPECT_EQ(s, s2);
 

@@ -25,7 +25,8 @@ void brasileiros(Mundo& m, int estado, int n, int nivel = 10) {
 }
 
 int ocupados(const TEstadual& e, int g) {
-    return static_cast<int>(std::count_if(std::begin(e.grupos[g]), std::end(e.grupos[g]), [](int c) { return c >= 0; }));
+    return static_cast<int>(std::count_if(std::begin(e.grupos[g]), std::end(e.grupos[g]),
+                                          [](int c) { return c >= 0; }));
 }
 
 }  // namespace

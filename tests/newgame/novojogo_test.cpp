@@ -18,7 +18,8 @@ using teste::BaseTeste;
 // n clubs of a country (levels from 20 down, in creation order), in a Brazilian state or none.
 void clubes(BaseTeste& b, int pais, int n, int estado = kSemEstado) {
     for (int i = 0; i < n; ++i)
-        b.clube(pais, std::max(1, 20 - i / 3), "C" + std::to_string(pais) + "-" + std::to_string(estado) + "-" + std::to_string(i),
+        b.clube(pais, std::max(1, 20 - i / 3),
+                "C" + std::to_string(pais) + "-" + std::to_string(estado) + "-" + std::to_string(i),
                 [&](TArquivoClube& c) { c.cabecalho.estado = static_cast<uint8_t>(estado); });
 }
 
@@ -41,7 +42,9 @@ EscolhasJogo real(std::vector<int> paises, bool estaduais = false, int humanos =
 // Runs the whole new game as the screens do, coach k taking clubs[k-1] from the league holding it.
 void joga(NovoJogo& j, const std::vector<int>& clubes) {
     for (size_t k = 0; k < clubes.size(); ++k)
-        ASSERT_EQ(j.escolhetime(static_cast<int>(k) + 1, clubes[k], "Técnico " + std::to_string(k + 1)), "");
+        ASSERT_EQ(
+            j.escolhetime(static_cast<int>(k) + 1, clubes[k], "Técnico " + std::to_string(k + 1)),
+            "");
     const std::string erro = j.inicializa();
     ASSERT_TRUE(erro.empty()) << erro;
 }

@@ -50,7 +50,8 @@ struct JogoSalvo {
         auto [rc, s] = rodacli("gerar-base --destino " + dados, Erros::Junto);
         EXPECT_EQ(rc, 0) << s;
         // A club of the first division, numbered as the set-up numbers them.
-        auto [rc1, j] = rodacli("mundo --dados " + dados + " --ligas 29 --estaduais --json", Erros::Fora);
+        auto [rc1, j] =
+            rodacli("mundo --dados " + dados + " --ligas 29 --estaduais --json", Erros::Fora);
         EXPECT_EQ(rc1, 0);
         const auto mundo = nlohmann::json::parse(j);
         for (const auto& c : mundo["clubes"])
@@ -59,7 +60,8 @@ struct JogoSalvo {
                 break;
             }
         arquivo = pasta / "meio.s08";
-        auto [rc2, s2] = rodacli("simular --dados " + dados + " --ligas 29 --estaduais --datas 25 --humanos-clubes " +
+        auto [rc2, s2] = rodacli("simular --dados " + dados +
+                                     " --ligas 29 --estaduais --datas 25 --humanos-clubes " +
                                      std::to_string(humano) + " --salvar " + arquivo.string(),
                                  Erros::Junto);
         EXPECT_EQ(rc2, 0) << s2;
@@ -73,10 +75,10 @@ struct Item {
     size_t fixo;      // size of a fixed block (its leading count included)
 };
 constexpr Item kItens[30] = {
-    {0, 0},    {0, 4},   {0, 16752}, {320, 0}, {340, 0},    {656, 0},    {1688, 0},   {460, 0},
-    {0, 84},   {56, 0},  {24, 0},    {0, 772}, {0, 292},    {0, 4108},   {600, 0},    {648, 0},
-    {8, 0},    {48, 0},  {24, 0},    {660, 0}, {72, 0},     {24, 0},     {24, 0},     {28, 0},
-    {28, 0},   {20, 0},  {20, 0},    {12, 0},  {40, 0},     {24, 0},
+    {0, 0},  {0, 4},  {0, 16752}, {320, 0}, {340, 0}, {656, 0},  {1688, 0}, {460, 0},
+    {0, 84}, {56, 0}, {24, 0},    {0, 772}, {0, 292}, {0, 4108}, {600, 0},  {648, 0},
+    {8, 0},  {48, 0}, {24, 0},    {660, 0}, {72, 0},  {24, 0},   {24, 0},   {28, 0},
+    {28, 0}, {20, 0}, {20, 0},    {12, 0},  {40, 0},  {24, 0},
 };
 
 // Start of each item 1..29 in a saved game, and its end at [30].
@@ -143,7 +145,9 @@ TEST(JogoSalvo, IdaEVoltaDeUmMundoNoMeioDaTemporada) {
     Mundo& m = *c.mundo;
     EXPECT_FALSE(m.mensagens.empty());
     EXPECT_FALSE(m.historicocolocados.empty() && m.confrontos.empty());
-    EXPECT_GT(std::count_if(m.partidas.begin(), m.partidas.end(), [](const TPartida& p) { return p.jogado; }), 0);
+    EXPECT_GT(std::count_if(m.partidas.begin(), m.partidas.end(),
+                            [](const TPartida& p) { return p.jogado; }),
+              0);
     EXPECT_EQ(m.estado.nomearquivo.utf8(), "meio.s08");
     EXPECT_GE(m.estado.timeatual, 0);
     EXPECT_FALSE(m.estado.nometimesalvo.vazio());
@@ -193,13 +197,16 @@ TEST(JogoSalvo, ArquivosHostisSaoRecusados) {
     for (int i = 1; i <= 29; ++i) {
         const std::string item = "item " + std::to_string(i);
         const size_t inicio = pos[static_cast<size_t>(i)], fim = pos[static_cast<size_t>(i) + 1];
-        recusa(std::vector<uint8_t>(bom.begin(), bom.begin() + static_cast<std::ptrdiff_t>(inicio)), item + " ausente");
-        recusa(std::vector<uint8_t>(bom.begin(), bom.begin() + static_cast<std::ptrdiff_t>((inicio + fim) / 2 + 1)),
+        recusa(std::vector<uint8_t>(bom.begin(), bom.begin() + static_cast<std::ptrdiff_t>(inicio)),
+               item + " ausente");
+        recusa(std::vector<uint8_t>(
+                   bom.begin(), bom.begin() + static_cast<std::ptrdiff_t>((inicio + fim) / 2 + 1)),
                item + " cortado");
         if (kItens[i].registro == 0) continue;
         // A count larger than the bytes left (just one record too many, and far too many), and a
         // negative one.
-        const int32_t justo = static_cast<int32_t>((bom.size() - inicio - 4) / kItens[i].registro) + 1;
+        const int32_t justo =
+            static_cast<int32_t>((bom.size() - inicio - 4) / kItens[i].registro) + 1;
         for (int32_t n : {justo, std::numeric_limits<int32_t>::max(), -1}) {
             auto b = bom;
             escreve(b, inicio, n);
@@ -209,18 +216,18 @@ TEST(JogoSalvo, ArquivosHostisSaoRecusados) {
 
     // An index out of range in the first record of each table (the player table: record 1, as
     // entry 0 is the placeholder). Offset of a field holding an index, per item.
-    const std::pair<int, size_t> indices[] = {{3, 320 + 32}, {4, 220}, {5, 68},  {6, 0},   {7, 28},  {10, 0},
-                                              {11, 4},       {12, 4},  {13, 4},  {14, 0},  {15, 0},  {16, 0},
-                                              {17, 0},       {18, 0},  {19, 0},  {20, 0},  {21, 4},  {22, 8},
-                                              {23, 8},       {24, 8},  {25, 0},  {26, 0},  {27, 0},  {28, 0},
-                                              {29, 0}};
+    const std::pair<int, size_t> indices[] = {
+        {3, 320 + 32}, {4, 220}, {5, 68}, {6, 0},  {7, 28}, {10, 0}, {11, 4}, {12, 4}, {13, 4},
+        {14, 0},       {15, 0},  {16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 4}, {22, 8},
+        {23, 8},       {24, 8},  {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}};
     for (auto [i, campo] : indices) {
         auto b = bom;
         escreve(b, pos[static_cast<size_t>(i)] + 4 + campo, 1'000'000);
         recusa(b, "índice do item " + std::to_string(i));
     }
     // The state block's own rules.
-    for (auto [campo, valor] : {std::pair<size_t, int32_t>{328, 3}, {180, 0}, {332, 149}, {12, 1'000'000}}) {
+    for (auto [campo, valor] :
+         {std::pair<size_t, int32_t>{328, 3}, {180, 0}, {332, 149}, {12, 1'000'000}}) {
         auto b = bom;
         escreve(b, 4 + campo, valor);
         recusa(b, "estado " + std::to_string(campo));
@@ -253,7 +260,9 @@ TEST(JogoSalvo, SalvamentoInterrompidoPreservaOAnterior) {
     std::vector<size_t> cortes = {0, 1, 4, 100, novo.size() / 2, novo.size() - 1};
     for (size_t k : posicoes(novo)) cortes.push_back(k);
     for (size_t k : cortes) {
-        gravabytes(temp, std::vector<uint8_t>(novo.begin(), novo.begin() + static_cast<std::ptrdiff_t>(std::min(k, novo.size()))));
+        gravabytes(temp, std::vector<uint8_t>(
+                             novo.begin(),
+                             novo.begin() + static_cast<std::ptrdiff_t>(std::min(k, novo.size()))));
         EXPECT_TRUE(carregajogo(j.arquivo, 1).mundo) << "corte em " << k;
         // The same prefix under the real name would be refused, not half-loaded.
         if (k < novo.size()) {
@@ -291,15 +300,35 @@ TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
         const char* motivo;                 // "" when the save must succeed
     } casos[] = {
         {"pasta ausente", [&] { return j.pasta / "nada" / "x.s08"; }, "a pasta não existe"},
-        {"caminho por um arquivo", [&] { gravabytes(j.pasta / "arq", {1}); return j.pasta / "arq" / "x.s08"; },
+        {"caminho por um arquivo",
+         [&] {
+             gravabytes(j.pasta / "arq", {1});
+             return j.pasta / "arq" / "x.s08";
+         },
          "não é uma pasta"},
-        {"destino é uma pasta", [&] { fs::create_directories(sav / "p.s08"); return sav / "p.s08"; },
+        {"destino é uma pasta",
+         [&] {
+             fs::create_directories(sav / "p.s08");
+             return sav / "p.s08";
+         },
          "não é um arquivo comum"},
-        {"destino é um link", [&] { fs::create_symlink(vitima, sav / "l.s08"); return sav / "l.s08"; },
+        {"destino é um link",
+         [&] {
+             fs::create_symlink(vitima, sav / "l.s08");
+             return sav / "l.s08";
+         },
          "não é um arquivo comum"},
-        {"link no lugar do temporário", [&] { fs::create_symlink(vitima, sav / "t.s08.tmp"); return sav / "t.s08"; },
+        {"link no lugar do temporário",
+         [&] {
+             fs::create_symlink(vitima, sav / "t.s08.tmp");
+             return sav / "t.s08";
+         },
          ""},
-        {"temporário de um salvamento morto", [&] { gravabytes(sav / "m.s08.tmp", {1, 2, 3}); return sav / "m.s08"; },
+        {"temporário de um salvamento morto",
+         [&] {
+             gravabytes(sav / "m.s08.tmp", {1, 2, 3});
+             return sav / "m.s08";
+         },
          ""},
     };
     for (const auto& caso : casos) {
@@ -313,7 +342,8 @@ TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
             // Nothing is left beside the saves, and no link was followed.
             EXPECT_TRUE(listaentradas(sav, ".tmp", false).empty()) << caso.caso;
         } else {
-            EXPECT_EQ(erro.rfind(std::string(kErroSalvar) + "\n", 0), 0u) << caso.caso << ": " << erro;
+            EXPECT_EQ(erro.rfind(std::string(kErroSalvar) + "\n", 0), 0u)
+                << caso.caso << ": " << erro;
             EXPECT_NE(erro.find(caso.motivo), std::string::npos) << caso.caso << ": " << erro;
         }
         std::ifstream f(vitima);
@@ -405,15 +435,18 @@ TEST(JogoSalvo, SimularCarregaESalva) {
     JogoSalvo j;
     const std::string dados = (j.pasta / "dados").string();
     const fs::path a = j.pasta / "a.s08", b = j.pasta / "b.s08";
-    auto [rc, s] = rodacli("simular --dados " + dados + " --ligas 29 --estaduais --temporadas 2 --datas 50 --salvar " +
-                               a.string(),
-                           Erros::Junto);
+    auto [rc, s] =
+        rodacli("simular --dados " + dados +
+                    " --ligas 29 --estaduais --temporadas 2 --datas 50 --salvar " + a.string(),
+                Erros::Junto);
     ASSERT_EQ(rc, 0) << s;
-    auto [rc0, s0] = rodacli("simular --carregar " + a.string() + " --datas 0 --salvar " + b.string(), Erros::Junto);
+    auto [rc0, s0] = rodacli(
+        "simular --carregar " + a.string() + " --datas 0 --salvar " + b.string(), Erros::Junto);
     ASSERT_EQ(rc0, 0) << s0;
     EXPECT_EQ(lebytes(a), lebytes(b));
 
-    auto [rc1, s1] = rodacli("simular --carregar " + a.string() + " --temporadas 2 --json", Erros::Fora);
+    auto [rc1, s1] =
+        rodacli("simular --carregar " + a.string() + " --temporadas 2 --json", Erros::Fora);
     ASSERT_EQ(rc1, 0);
     const auto r = nlohmann::json::parse(s1);
     EXPECT_EQ(r["temporada"].get<int>(), 3);

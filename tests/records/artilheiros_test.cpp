@@ -31,9 +31,9 @@ TEST(Artilheiros, MostGoalsThenFewerMatchesWinsAndIsPaidPerCompetition) {
     m.jogadores[a].gols[kLiga] = 10;
     m.jogadores[a].partidas[kLiga] = 12;
     m.jogadores[b].gols[kLiga] = 10;
-    m.jogadores[b].partidas[kLiga] = 9;   // same goals, fewer matches: he wins
-    m.jogadores[d].gols[kLiga] = 30;      // another country
-    m.jogadores[c].gols[kLiga] = 5;       // another division
+    m.jogadores[b].partidas[kLiga] = 9;  // same goals, fewer matches: he wins
+    m.jogadores[d].gols[kLiga] = 30;     // another country
+    m.jogadores[c].gols[kLiga] = 5;      // another division
     EXPECT_EQ(apuraartilheiro(m, kLiga, 1, 29), b);
     EXPECT_EQ(m.times[1].dinheiro, kPremioArtilheiroLiga);
     EXPECT_EQ(m.jogadores[b].estrela, 1);
@@ -77,7 +77,8 @@ TEST(Artilheiros, ScreenListsFollowTheCurrentClubAndTheCareer) {
     for (const auto& o : opcoes) textos.push_back(o.texto);
     // Season 1: no continental choices yet.
     EXPECT_EQ(textos, (std::vector<std::string>{"Nacional - 1ª divisão", "Nacional - 2ª divisão",
-                                                "Nacional - 3ª divisão", "Copa", "Estadual", "Melhores de Sempre"}));
+                                                "Nacional - 3ª divisão", "Copa", "Estadual",
+                                                "Melhores de Sempre"}));
     m.estado.sistemadisputa = 4;
     m.estado.temporada = 2;
     opcoes = opcoesartilheiros(m, 29);
@@ -85,7 +86,8 @@ TEST(Artilheiros, ScreenListsFollowTheCurrentClubAndTheCareer) {
     EXPECT_EQ(opcoes[6].texto, "Libertadores");
 
     // A player who moved counts for his new club; one without a club is never listed.
-    const int a = primeirojogador(m, 0), b = primeirojogador(m, 3), semclube = primeirojogador(m, 1);
+    const int a = primeirojogador(m, 0), b = primeirojogador(m, 3),
+              semclube = primeirojogador(m, 1);
     m.jogadores[a].gols[kLiga] = 3;
     m.jogadores[b].gols[kLiga] = 7;
     m.jogadores[b].time = 1;
@@ -133,7 +135,7 @@ TEST(Artilheiros, HistoryKeepsNamingThePlayerAfterHisSlotIsRenewed) {
 
 TEST(Artilheiros, TournamentScorerIsNamedFromTheEditionAfterTheCopiesAreGone) {
     Mundo m = mundoartilheiros();
-    m.estado.temporada = 3;  // a world cup season
+    m.estado.temporada = 3;   // a world cup season
     m.estado.edicoes[0] = 1;  // the edition has just been counted
     const int a = primeirojogador(m, 3);
     m.jogadores[a].gols[kCopaMundo] = 6;

@@ -96,7 +96,8 @@ TEST(Historico, ClubTitlesCountLowerDivisionsApart) {
     const auto t = titulosdeclube(m, 0);
     EXPECT_EQ(t, (std::array<int, 9>{1, 1, 0, 0, 1, 0, 1, 0, 1}));
     m.times[0].titulosestaduais = 2;
-    EXPECT_EQ(textotitulosclube(m, 0), "Nacional:1; 2ª divisão:1; 4ª divisão:1; Copa:1; Mundial:1; Estadual:2; ");
+    EXPECT_EQ(textotitulosclube(m, 0),
+              "Nacional:1; 2ª divisão:1; 4ª divisão:1; Copa:1; Mundial:1; Estadual:2; ");
     EXPECT_EQ(textotitulosclube(m, 1), "Nacional:1; ");
 }
 

@@ -96,7 +96,8 @@ TEST(RankingTecnicos, TitlesTextWritesEachHeadingOnce) {
     m.tecnicos[0].conquistas[kEstadual] = 1;
     const std::string t = textotitulostecnico(m, 0);
     EXPECT_EQ(t,
-              "Copa do Mundo:1\nLibertadores:1\nCopa UEFA:1\nNacional 1ª divisão:3 (Argentino:1 Brasileiro:2 )\n"
+              "Copa do Mundo:1\nLibertadores:1\nCopa UEFA:1\nNacional 1ª divisão:3 (Argentino:1 "
+              "Brasileiro:2 )\n"
               "Nacional 3ª divisão:1\nEstadual:1");
     EXPECT_EQ(textotitulostecnico(m, 1), "");
 
@@ -104,7 +105,8 @@ TEST(RankingTecnicos, TitlesTextWritesEachHeadingOnce) {
     const auto g = galeriatrofeus(m, 0);
     std::vector<std::string> nomes;
     for (const auto& x : g) nomes.push_back(x.nome);
-    EXPECT_EQ(nomes, (std::vector<std::string>{"Nacional", "Libertadores", "Copa do Mundo", "Copa da UEFA", "Estadual"}));
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Nacional", "Libertadores", "Copa do Mundo",
+                                               "Copa da UEFA", "Estadual"}));
     EXPECT_EQ(g[0].titulos.size(), 3u);
     EXPECT_TRUE(g[2].titulos[0].selecao);
     EXPECT_EQ(g[2].titulos[0].time, kBrasil);

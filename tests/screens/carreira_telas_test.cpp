@@ -35,8 +35,10 @@ public:
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 nomes.push_back(d->objectName());
                 // An offer is taken.
-                if (auto* b = d->findChild<QPushButton*>("assumir")) b->click();
-                else d->accept();
+                if (auto* b = d->findChild<QPushButton*>("assumir"))
+                    b->click();
+                else
+                    d->accept();
             }
         });
         t_.start(5);
@@ -78,16 +80,19 @@ TEST(TelasCarreira, CartasDeDemissao) {
     ASSERT_EQ(m->mudancastecnicos.size(), 1u);
     TelaDemissao d(*m, m->mudancastecnicos[0]);
     EXPECT_EQ(d.windowTitle(), "Demitido!");
-    EXPECT_EQ(d.findChild<QLabel*>("espere")->text(), "Espere agora que outro time resolva contrata-lo.");
+    EXPECT_EQ(d.findChild<QLabel*>("espere")->text(),
+              "Espere agora que outro time resolva contrata-lo.");
     EXPECT_EQ(d.findChild<QLabel*>("linha")->text(),
-              "Técnico 0, Clube 0 resolveu lhe demitir,pois você estava levando nosso clube para um pântano de "
+              "Técnico 0, Clube 0 resolveu lhe demitir,pois você estava levando nosso clube para "
+              "um pântano de "
               "dívidas sem fim.");
     TMudancaTecnico c = m->mudancastecnicos[0];
     c.humano = false;
     TelaDemissao t(*m, c);
     EXPECT_EQ(t.windowTitle(), "Técnico Demitido!");
     EXPECT_EQ(t.findChild<QLabel*>("titulo")->text(), "Técnico demitido");
-    EXPECT_TRUE(t.findChild<QLabel*>("sucessor")->text().startsWith("Para seu lugar foi contratado "));
+    EXPECT_TRUE(
+        t.findChild<QLabel*>("sucessor")->text().startsWith("Para seu lugar foi contratado "));
 
     TelaContratacoes h(*m);
     auto* g = h.findChild<QTableWidget*>("grade");

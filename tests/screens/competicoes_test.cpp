@@ -25,7 +25,9 @@ T* filho(QWidget* w, const char* nome) {
     return r;
 }
 
-QString nome(const Mundo& m, int t) { return QString::fromStdString(m.times[static_cast<size_t>(t)].nome.utf8()); }
+QString nome(const Mundo& m, int t) {
+    return QString::fromStdString(m.times[static_cast<size_t>(t)].nome.utf8());
+}
 
 QString titulotabela(QTableWidget* t) {
     auto* l = t->parentWidget()->findChild<QLabel*>("titulotabela");
@@ -93,7 +95,8 @@ TEST(TelaClassificacao, LigaDeVinteComTresDivisoes) {
     EXPECT_EQ(t.divisoes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(troca->text(), "Ver 2ª divisão");
     EXPECT_EQ(titulotabela(t.tabelas()[1]), "3ª divisão");
-    EXPECT_EQ(t.tabelas()[1]->item(0, 1)->data(Qt::UserRole).toInt(), m.ligas[0].classificacao[2][0]);
+    EXPECT_EQ(t.tabelas()[1]->item(0, 1)->data(Qt::UserRole).toInt(),
+              m.ligas[0].classificacao[2][0]);
     troca->click();
     EXPECT_EQ(t.divisoes(), (std::vector<int>{1, 2}));
 
@@ -103,8 +106,10 @@ TEST(TelaClassificacao, LigaDeVinteComTresDivisoes) {
     EXPECT_EQ(pais->itemText(0), "Brasil");
     pais->setCurrentIndex(1);
     ASSERT_EQ(t.tabelas().size(), 2u);
-    EXPECT_EQ(t.tabelas()[0]->item(0, 1)->data(Qt::UserRole).toInt(), m.ligas[1].classificacao[0][0]);
-    EXPECT_EQ(filho<QLabel>(&t, "titulo")->text(), QString::fromStdString(nomecompeticao(m, kLiga, 1)));
+    EXPECT_EQ(t.tabelas()[0]->item(0, 1)->data(Qt::UserRole).toInt(),
+              m.ligas[1].classificacao[0][0]);
+    EXPECT_EQ(filho<QLabel>(&t, "titulo")->text(),
+              QString::fromStdString(nomecompeticao(m, kLiga, 1)));
 }
 
 TEST(TelaClassificacao, LigasDeDezEUmaDivisao) {

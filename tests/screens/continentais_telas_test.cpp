@@ -21,9 +21,10 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     auto [rcb, b] = teste::rodacli("gerar-base --destino " + pasta.string(), teste::Erros::Fora);
     ASSERT_EQ(rcb, 0) << b;
     const std::string arquivo = (pasta / "duas.sav").string();
-    auto [rc, s] = teste::rodacli("simular --dados " + pasta.string() +
-                                      " --ligas 29,11,97,65,104 --semente 6 --temporadas 2 --salvar " + arquivo,
-                                  teste::Erros::Fora);
+    auto [rc, s] = teste::rodacli(
+        "simular --dados " + pasta.string() +
+            " --ligas 29,11,97,65,104 --semente 6 --temporadas 2 --salvar " + arquivo,
+        teste::Erros::Fora);
     ASSERT_EQ(rc, 0) << s.substr(0, 2000);
     JogoCarregado c = carregajogo(arquivo, 1);
     ASSERT_TRUE(c.mundo) << c.erro;
@@ -34,8 +35,9 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     tela.show();
     EXPECT_EQ(tela.objectName(), "TForm69");
     EXPECT_EQ(tela.windowTitle(), "Libertadores - 2ª Fase");
-    EXPECT_EQ(tela.copas(), QStringList({"Libertadores - 2ª Fase", "Liga dos Campeões - 2ª Fase",
-                                         "Copa Sul-Americana - 2ª Fase", "Copa da UEFA - 2ª Fase"}));
+    EXPECT_EQ(tela.copas(),
+              QStringList({"Libertadores - 2ª Fase", "Liga dos Campeões - 2ª Fase",
+                           "Copa Sul-Americana - 2ª Fase", "Copa da UEFA - 2ª Fase"}));
     for (int k = 0; k < 4; ++k) {
         tela.findChild<QComboBox*>("copa")->setCurrentIndex(k);
         // Every tie known and played over two legs; the champion is a finalist.
@@ -46,7 +48,8 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
         }
         const QString campeao = tela.campeao();
         EXPECT_FALSE(campeao.isEmpty()) << k;
-        EXPECT_TRUE(campeao == tela.nome(15, 1) || campeao == tela.nome(15, 2)) << campeao.toStdString();
+        EXPECT_TRUE(campeao == tela.nome(15, 1) || campeao == tela.nome(15, 2))
+            << campeao.toStdString();
     }
     EXPECT_EQ(tela.windowTitle(), "Copa da UEFA - 2ª Fase");
 
@@ -65,11 +68,14 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     EXPECT_FALSE(grade->isHidden());
     QStringList linhas;
     for (int r = 0; r < grade->rowCount(); ++r) linhas << grade->item(r, 1)->text();
-    for (const char* titulo : {"Mundial Interclubes", "Taça Libertadores", "Liga Campeões", "Copa Sul-Americana", "Copa Uefa"})
+    for (const char* titulo : {"Mundial Interclubes", "Taça Libertadores", "Liga Campeões",
+                               "Copa Sul-Americana", "Copa Uefa"})
         EXPECT_TRUE(linhas.contains(QString::fromUtf8(titulo))) << titulo;
     const int i = static_cast<int>(linhas.indexOf("Taça Libertadores"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(linhas[i + 1], QString::fromStdString(m.times[static_cast<size_t>(libertadores)].nome.utf8()) + " ($5 milhões)");
+    EXPECT_EQ(linhas[i + 1],
+              QString::fromStdString(m.times[static_cast<size_t>(libertadores)].nome.utf8()) +
+                  " ($5 milhões)");
     EXPECT_TRUE(linhas[i + 2].endsWith(" ($3 milhões)")) << linhas[i + 2].toStdString();
     EXPECT_TRUE(linhas[i + 3].endsWith(" gols)")) << linhas[i + 3].toStdString();
     EXPECT_EQ(grade->item(i + 1, 0)->text(), "Campeão");
@@ -87,7 +93,9 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
     ASSERT_NE(paises, nullptr);
     ASSERT_EQ(paises->count(), static_cast<int>(m.ligas.size()));
     for (int k = 0; k < paises->count(); ++k) {
-        EXPECT_EQ(paises->itemText(k), QString::fromUtf8(std::string(nomepais(m.ligas[static_cast<size_t>(k)].pais)).c_str()));
+        EXPECT_EQ(
+            paises->itemText(k),
+            QString::fromUtf8(std::string(nomepais(m.ligas[static_cast<size_t>(k)].pais)).c_str()));
         EXPECT_FALSE(paises->itemIcon(k).isNull()) << k;
     }
     std::error_code ec;

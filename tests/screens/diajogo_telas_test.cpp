@@ -65,8 +65,10 @@ public:
         connect(&t_, &QTimer::timeout, this, [this] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 vistos << w->objectName();
-                if (auto* b = w->findChild<QPushButton*>("substituir")) b->click();
-                else if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+                if (auto* b = w->findChild<QPushButton*>("substituir"))
+                    b->click();
+                else if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
             }
         });
         t_.start(5);
@@ -108,7 +110,8 @@ TEST(TelasDiaJogo, UmTecnicoJogaUmaRodadaEVoltaATelaPrincipal) {
     const QString nome = QString::fromStdString(m->times[static_cast<size_t>(humano)].nome.utf8());
     bool achou = false;
     for (int l = 0; l < resultados->rowCount(); ++l)
-        achou = achou || resultados->item(l, 0)->text() == nome || resultados->item(l, 2)->text() == nome;
+        achou = achou || resultados->item(l, 0)->text() == nome ||
+                resultados->item(l, 2)->text() == nome;
     EXPECT_TRUE(achou);
     for (const TPartida& p : m->partidas)
         if (p.competicao == kLiga && p.rodada == 1 && p.turno == 1) {
@@ -299,7 +302,8 @@ TEST(TelasDiaJogo, PerguntaDaMultaAoAbrirATela) {
         const int dinheiro = m.times[0].dinheiro;
         QStringList vistas;
         GanchoPerguntaBotoes antes = ganchoperguntabotoes();
-        ganchoperguntabotoes() = [&](QWidget*, const QString& t, const QString& sim, const QString& nao) {
+        ganchoperguntabotoes() = [&](QWidget*, const QString& t, const QString& sim,
+                                     const QString& nao) {
             vistas << t;
             EXPECT_EQ(sim, "Sim");
             EXPECT_EQ(nao, "Não");
@@ -349,7 +353,8 @@ TEST(TelasDiaJogo, TurnoDoTecnicoAoAbrirATelaPrincipal) {
     EXPECT_EQ(m->times[static_cast<size_t>(humano)].pontos[kLiga], -5);
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].startsWith("Falecimento do jogador"));
-    EXPECT_TRUE(avisos[0].contains("O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato."));
+    EXPECT_TRUE(avisos[0].contains(
+        "O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato."));
     EXPECT_EQ(c.principal()->findChild<QLabel*>("noticias")->text(), "Sem novas notícias");
     EXPECT_TRUE(m->mensagens[static_cast<size_t>(antiga)].lido);
 }
@@ -421,7 +426,10 @@ TEST(TelasDiaJogo, ResultadosPorGrupo) {
     const Caso casos[] = {
         {"fase de grupos", kContinental1, 2, {"Libertadores - Grupo 1", "Libertadores - Grupo 2"}},
         {"mata-mata", kContinental1, 7, {"Libertadores"}},
-        {"copa 2, grupos", kContinental2, 6, {"Sul-Americana - Grupo 1", "Sul-Americana - Grupo 2"}},
+        {"copa 2, grupos",
+         kContinental2,
+         6,
+         {"Sul-Americana - Grupo 1", "Sul-Americana - Grupo 2"}},
     };
     for (const Caso& c : casos) {
         Mundo m = mundoliga(4, 1);
@@ -453,7 +461,8 @@ TEST(TelasDiaJogo, ResultadosPorGrupo) {
             grupo->setCurrentIndex(i);
             total += linhas->rowCount();
             for (int l = 0; l < linhas->rowCount() && grupo->count() > 1; ++l) {
-                const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(t.relatoriodalinha(l))];
+                const TRelatorioPartida& r =
+                    m.relatorios[static_cast<size_t>(t.relatoriodalinha(l))];
                 EXPECT_EQ(m.times[static_cast<size_t>(r.mandante)].grupolib, i + 1) << c.nome;
             }
         }

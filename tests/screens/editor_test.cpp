@@ -69,7 +69,8 @@ void escolhe(QWidget* d, const char* campo, int dado) {
 }
 
 int clubesdobrasil(const fs::path& raiz) {
-    auto [rc, saida] = teste::rodacli("base --dados " + raiz.string() + " --json", teste::Erros::Fora);
+    auto [rc, saida] =
+        teste::rodacli("base --dados " + raiz.string() + " --json", teste::Erros::Fora);
     EXPECT_EQ(rc, 0) << saida;
     const auto j = nlohmann::json::parse(saida);
     for (const auto& x : j["personalizado"])
@@ -131,7 +132,8 @@ TEST(TelaEditor, ClubeNovoDoMenuAoJogo) {
     ASSERT_TRUE(fs::exists(arquivo));
     const int clube = tela->clubeatual();
     EXPECT_EQ(linhadoclube(tela->gradeclubes(), clube), 0);
-    EXPECT_EQ(tela->gradeclubes()->item(0, 1)->foreground().color(), QColor(255, 0, 0));  // no players yet
+    EXPECT_EQ(tela->gradeclubes()->item(0, 1)->foreground().color(),
+              QColor(255, 0, 0));  // no players yet
 
     // 18 players: two goalkeepers, then outfield players of every position.
     for (int k = 0; k < 18; ++k) {
@@ -149,8 +151,8 @@ TEST(TelaEditor, ClubeNovoDoMenuAoJogo) {
     ASSERT_TRUE(lido);
     EXPECT_EQ(slotsusados(lido->elenco), 18);
     EXPECT_EQ(lido->cabecalho.valido, 1);
-    EXPECT_EQ(lido->elenco.habilidade1[0], 2);   // F3 on a goalkeeper: "Reflexo"
-    EXPECT_EQ(lido->elenco.habilidade1[2], 6);   // F3 on the others: the third outfield ability
+    EXPECT_EQ(lido->elenco.habilidade1[0], 2);  // F3 on a goalkeeper: "Reflexo"
+    EXPECT_EQ(lido->elenco.habilidade1[2], 6);  // F3 on the others: the third outfield ability
     EXPECT_EQ(lido->elenco.pais[5], kBrasil);
     EXPECT_EQ(tela->gradeelenco()->rowCount(), 18);
     EXPECT_EQ(tela->gradeclubes()->item(0, 1)->foreground().color(), QColor(Qt::black));
@@ -324,7 +326,8 @@ TEST(TelaEditor, SelecaoNovaComTitulares) {
 
     for (int k = 0; k < 12; ++k) {
         quandoabrir([&, k](QWidget* d) {
-            EXPECT_EQ(d->findChild<QComboBox*>("pais"), nullptr);  // a national team's players are its own
+            EXPECT_EQ(d->findChild<QComboBox*>("pais"),
+                      nullptr);  // a national team's players are its own
             digita(d, "nome", QString("Atleta %1").arg(k));
             d->findChild<QComboBox*>("posicao")->setCurrentIndex(k == 0 ? 0 : 3);
             QTest::keyClick(d, Qt::Key_Return);

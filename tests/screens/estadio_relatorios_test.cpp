@@ -54,7 +54,8 @@ TEST(TelaEstadio, PrecosEExpansao) {
     TelaEstadio t(*m, 0);
     EXPECT_EQ(t.objectName(), "TForm8");
     EXPECT_TRUE(t.findChild<QLabel*>("titulo")->text().endsWith(" lugares"));
-    EXPECT_EQ(t.findChild<QLabel*>("referencia1")->text(), QString("Ger.: $%1").arg(m->precospadrao[1][0]));
+    EXPECT_EQ(t.findChild<QLabel*>("referencia1")->text(),
+              QString("Ger.: $%1").arg(m->precospadrao[1][0]));
     const int preco = c.precoingresso[1];
     t.findChild<QPushButton*>("sobe2")->click();
     EXPECT_EQ(c.precoingresso[1], preco + 1);
@@ -73,8 +74,9 @@ TEST(TelaEstadio, PrecosEExpansao) {
     EXPECT_TRUE(iniciar->isHidden());
     e.findChild<QLineEdit*>("acrescimo1")->setText("1000");
     e.findChild<QPushButton*>("orcamento")->click();
-    EXPECT_TRUE(mensagem->text().startsWith("Custo total da obra, incluindo o custo do projeto inicial: $175 000\n"
-                                            "Data prevista para o fim da obra:"))
+    EXPECT_TRUE(mensagem->text().startsWith(
+        "Custo total da obra, incluindo o custo do projeto inicial: $175 000\n"
+        "Data prevista para o fim da obra:"))
         << mensagem->text().toStdString();
     EXPECT_FALSE(iniciar->isHidden());
     c.dinheiro = 174999;
@@ -87,7 +89,9 @@ TEST(TelaEstadio, PrecosEExpansao) {
     EXPECT_EQ(m->financas[0].obrasestadio, 175000);
 
     TelaEstadio depois(*m, 0);
-    EXPECT_TRUE(depois.findChild<QLabel*>("andamento")->text().startsWith("Expansão em andamento, previsão de término:"));
+    EXPECT_TRUE(depois.findChild<QLabel*>("andamento")
+                    ->text()
+                    .startsWith("Expansão em andamento, previsão de término:"));
     EXPECT_TRUE(depois.findChild<QPushButton*>("expandir")->isHidden());
 }
 
@@ -111,7 +115,8 @@ TEST(TelaAmistosos, MarcaComCota) {
     EXPECT_TRUE(marcar->isEnabled());
     m->times[0].dinheiro = 0;
     marcar->click();
-    EXPECT_TRUE(resultado->text().startsWith("dinheiro insuficiente para a cota de ")) << resultado->text().toStdString();
+    EXPECT_TRUE(resultado->text().startsWith("dinheiro insuficiente para a cota de "))
+        << resultado->text().toStdString();
     m->times[0].dinheiro = 10000000;
     {
         Respostas nao(false);
@@ -131,7 +136,8 @@ TEST(TelaAmistosos, MarcaComCota) {
 
     TelaAmistosos pre(*m, 0, true);
     EXPECT_EQ(pre.windowTitle(), "Marcar amistosos pré-temporada");
-    EXPECT_TRUE(pre.findChild<QLabel*>("inicio")->text().startsWith("Camp. nacional se inicia em "));
+    EXPECT_TRUE(
+        pre.findChild<QLabel*>("inicio")->text().startsWith("Camp. nacional se inicia em "));
 }
 
 // A played day: the results screen lists the day's reports and shows the selected one; the
@@ -159,11 +165,13 @@ TEST(TelaRelatorio, ResultadosEVisualizador) {
     const QString detalhes = r.findChild<QTextBrowser*>("detalhes")->toPlainText();
     EXPECT_TRUE(detalhes.contains("Posse de bola"));
     EXPECT_TRUE(detalhes.contains("Finalizações"));
-    EXPECT_TRUE(detalhes.contains(QString::fromStdString(m->jogadores[static_cast<size_t>(x.onzemandante[0])].nome.utf8())));
+    EXPECT_TRUE(detalhes.contains(
+        QString::fromStdString(m->jogadores[static_cast<size_t>(x.onzemandante[0])].nome.utf8())));
 
     TelaRelatorio v(*m, rel);
     EXPECT_EQ(v.objectName(), "TForm17");
-    EXPECT_TRUE(v.findChild<QLabel*>("placar")->text().contains(QString("%1 x %2").arg(x.golsmandante).arg(x.golsvisitante)));
+    EXPECT_TRUE(v.findChild<QLabel*>("placar")->text().contains(
+        QString("%1 x %2").arg(x.golsmandante).arg(x.golsvisitante)));
     EXPECT_EQ(v.findChild<QListWidget*>("eventos")->count(),
               std::min<int>(25, static_cast<int>(eventosdorelatorio(*m, rel).size())));
 
@@ -178,7 +186,8 @@ TEST(TelaRelatorio, ResultadosEVisualizador) {
     });
     estadio->trigger();
     bool aberta = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) aberta = aberta || w->objectName() == "TForm8";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        aberta = aberta || w->objectName() == "TForm8";
     EXPECT_TRUE(aberta);
 }
 

@@ -84,7 +84,8 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
         pegar->click();
         EXPECT_TRUE(pegar->isEnabled());
         pegar->click();
-        vistos << texto(w, "dinheiro") << texto(w, "valoremprestado") << texto(w, "jurossemanais") << caixa->text();
+        vistos << texto(w, "dinheiro") << texto(w, "valoremprestado") << texto(w, "jurossemanais")
+               << caixa->text();
         EXPECT_FALSE(pegar->isEnabled());
         EXPECT_TRUE(pagar->isEnabled());
         pagar->click();
@@ -93,8 +94,9 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
         esc(w);
     });
     emprestimo->trigger();
-    EXPECT_EQ(vistos, (QStringList{"2 milhões 200 mil", "2 milhões 500 mil", "75 mil", "$ 2 milhões 200 mil",
-                                   "1 milhão 700 mil", "2 milhões ", "$ 1 milhão 700 mil"}));
+    EXPECT_EQ(vistos, (QStringList{"2 milhões 200 mil", "2 milhões 500 mil", "75 mil",
+                                   "$ 2 milhões 200 mil", "1 milhão 700 mil", "2 milhões ",
+                                   "$ 1 milhão 700 mil"}));
     EXPECT_EQ(m->financas[0].emprestimo, 2000000);
     EXPECT_EQ(m->times[0].dinheiro, 1700000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // Esc closed it
@@ -119,8 +121,9 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
     quandoabrir([&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "financas");
         EXPECT_EQ(w->windowTitle(), "Finanças");
-        for (const char* k : {"ingressos", "premios", "emprestimo", "subtotalentradas", "salarios", "juros",
-                              "subtotalsaidas", "saldo", "jurossemanais", "salariosemanal", "dinheiro", "multas"})
+        for (const char* k :
+             {"ingressos", "premios", "emprestimo", "subtotalentradas", "salarios", "juros",
+              "subtotalsaidas", "saldo", "jurossemanais", "salariosemanal", "dinheiro", "multas"})
             financas[k] = texto(w, k);
         esc(w);
     });
@@ -179,7 +182,8 @@ TEST(TelasFinancas, PropostaDeContrato) {
     // 20 500 at a third-placed club: refused, the demand is 20 000 + 2 000.
     oferecer->click();
     EXPECT_FALSE(c.findChild<QWidget*>("recusa")->isHidden());
-    EXPECT_EQ(c.findChild<QLabel*>("exigencia")->text(), "Jogador recusou, exige um mínimo de $ 22 000");
+    EXPECT_EQ(c.findChild<QLabel*>("exigencia")->text(),
+              "Jogador recusou, exige um mínimo de $ 22 000");
     c.findChild<QPushButton*>("aceita")->click();
     EXPECT_EQ(c.resultado(), TelaContrato::Renovado);
     EXPECT_EQ(m->jogadores[j].salario, 22000);

@@ -16,7 +16,8 @@ TEST(GradeIndices, LinhaEIndice) {
         int entrada, esperado;
     };
     // Row -> index.
-    for (const Caso c : {Caso{0, 7}, Caso{1, 0}, Caso{2, -1}, Caso{3, -1}, Caso{-1, -1}, Caso{4, -1}})
+    for (const Caso c :
+         {Caso{0, 7}, Caso{1, 0}, Caso{2, -1}, Caso{3, -1}, Caso{-1, -1}, Caso{4, -1}})
         EXPECT_EQ(indicedalinha(&g, c.entrada, 1), c.esperado) << c.entrada;
     EXPECT_EQ(indicedalinha(&g, 0, 0), -1);  // a column without cells
     // Index -> row; -1 (no index) never names a row, not even the rows without one.

@@ -36,13 +36,16 @@ namespace {
 const Mundo& mundojogado() {
     static std::unique_ptr<Mundo> m = [] {
         const auto pasta = teste::pastatemporaria("telas_historico");
-        auto [rcb, b] = teste::rodacli("gerar-base --destino " + pasta.string(), teste::Erros::Fora);
+        auto [rcb, b] =
+            teste::rodacli("gerar-base --destino " + pasta.string(), teste::Erros::Fora);
         EXPECT_EQ(rcb, 0) << b;
         const std::string salvo = (pasta / "tres.s08").string();
-        auto [rc, s] = teste::rodacli("simular --dados " + pasta.string() +
-                                          " --ligas 29,11 --estaduais --humanos-clubes 27 --temporadas 3 --semente 9 "
-                                          "--salvar " + salvo,
-                                      teste::Erros::Fora);
+        auto [rc, s] = teste::rodacli(
+            "simular --dados " + pasta.string() +
+                " --ligas 29,11 --estaduais --humanos-clubes 27 --temporadas 3 --semente 9 "
+                "--salvar " +
+                salvo,
+            teste::Erros::Fora);
         EXPECT_EQ(rc, 0) << s.substr(0, 300);
         JogoCarregado j = carregajogo(salvo, 1);
         EXPECT_TRUE(j.mundo) << j.erro;
@@ -75,8 +78,10 @@ public:
         connect(&t_, &QTimer::timeout, this, [this] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 vistos << w->objectName();
-                if (auto* b = w->findChild<QPushButton*>("substituir")) b->click();
-                else if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+                if (auto* b = w->findChild<QPushButton*>("substituir"))
+                    b->click();
+                else if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
             }
         });
         t_.start(5);
@@ -95,9 +100,10 @@ TEST(TelasHistorico, StateChampionsShowWhenTheFinalsEnd) {
     auto [rcb, b] = teste::rodacli("gerar-base --destino " + pasta.string(), teste::Erros::Fora);
     ASSERT_EQ(rcb, 0) << b;
     const std::string salvo = (pasta / "final.s08").string();
-    auto [rc, s] = teste::rodacli("simular --dados " + pasta.string() +
-                                      " --ligas 29 --estaduais --humanos-clubes 27 --datas 12 --semente 3 --salvar " + salvo,
-                                  teste::Erros::Fora);
+    auto [rc, s] = teste::rodacli(
+        "simular --dados " + pasta.string() +
+            " --ligas 29 --estaduais --humanos-clubes 27 --datas 12 --semente 3 --salvar " + salvo,
+        teste::Erros::Fora);
     ASSERT_EQ(rc, 0) << s.substr(0, 300);
     JogoCarregado j = carregajogo(salvo, 1);
     ASSERT_TRUE(j.mundo) << j.erro;
@@ -205,7 +211,8 @@ TEST(TelasHistorico, GalleryStateChampionsAndTournaments) {
     // The coach with the most titles.
     int melhor = 0;
     for (size_t t = 0; t < m.tecnicos.size(); ++t)
-        if (m.tecnicos[t].conquistas[1] > m.tecnicos[static_cast<size_t>(melhor)].conquistas[1]) melhor = static_cast<int>(t);
+        if (m.tecnicos[t].conquistas[1] > m.tecnicos[static_cast<size_t>(melhor)].conquistas[1])
+            melhor = static_cast<int>(t);
     ASSERT_GT(m.tecnicos[static_cast<size_t>(melhor)].conquistas[1], 0);
     TelaGaleria g(m, melhor);
     EXPECT_EQ(g.objectName(), "TForm19");
@@ -218,7 +225,8 @@ TEST(TelasHistorico, GalleryStateChampionsAndTournaments) {
     m.estado.faseestadual = 8;
     m.estado.temporada -= 1;  // the last finished season's row
     TelaCampeoesEstaduais e(m, false);
-    EXPECT_EQ(e.windowTitle(), "Campeões Estaduais " + QString::number(anotemporada(m.estado.temporada)));
+    EXPECT_EQ(e.windowTitle(),
+              "Campeões Estaduais " + QString::number(anotemporada(m.estado.temporada)));
     auto* ge = e.findChild<QTableWidget*>("grade");
     ASSERT_GE(ge->rowCount(), 5);
     EXPECT_TRUE(ge->item(0, 3)->text().endsWith(" gols"));

@@ -112,7 +112,8 @@ void colunascabem(QTableWidget* t, const char* onde) {
         if (t->isColumnHidden(c) || !t->horizontalHeaderItem(c)) continue;
         const QString titulo = t->horizontalHeaderItem(c)->text();
         if (titulo.isEmpty()) continue;
-        EXPECT_GE(h->sectionSize(c), t->fontMetrics().horizontalAdvance(titulo)) << onde << " " << titulo.toStdString();
+        EXPECT_GE(h->sectionSize(c), t->fontMetrics().horizontalAdvance(titulo))
+            << onde << " " << titulo.toStdString();
     }
 }
 
@@ -213,7 +214,8 @@ TEST(JogadorNovo, JogarDesabilitadoDizPorque) {
     EXPECT_EQ(motivo->text(), "Falta escalar o goleiro");
     auto* esquemas = t.findChild<QListWidget*>("esquemas");
     ASSERT_GT(esquemas->count(), 0);
-    QTest::mouseClick(esquemas->viewport(), Qt::LeftButton, {}, esquemas->visualItemRect(esquemas->item(0)).center());
+    QTest::mouseClick(esquemas->viewport(), Qt::LeftButton, {},
+                      esquemas->visualItemRect(esquemas->item(0)).center());
     EXPECT_TRUE(t.findChild<QPushButton*>("jogar")->isEnabled());
     EXPECT_TRUE(motivo->text().isEmpty());
 }
@@ -278,7 +280,8 @@ TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
         if (jogos->columnSpan(l, 0) > 1) continue;
         ++jogo;
         bool novo = false;
-        for (size_t e = ia.eventos; e < m->diajogo.eventos.size(); ++e) novo = novo || m->diajogo.eventos[e].partida == jogo;
+        for (size_t e = ia.eventos; e < m->diajogo.eventos.size(); ++e)
+            novo = novo || m->diajogo.eventos[e].partida == jogo;
         EXPECT_EQ(!jogos->item(l, 5)->text().isEmpty(), novo) << jogo;
         EXPECT_EQ(!jogos->item(l, 5)->icon().isNull(), novo) << jogo;  // the event's picture
     }
@@ -300,7 +303,8 @@ TEST(JogadorNovo, DiaDeLigaMostraDuasDivisoesDeCadaVez) {
     auto visiveis = [&] {
         QStringList v;
         for (int l = 0; l < jogos->rowCount(); ++l)
-            if (jogos->columnSpan(l, 0) > 1 && !jogos->isRowHidden(l)) v << jogos->item(l, 0)->text();
+            if (jogos->columnSpan(l, 0) > 1 && !jogos->isRowHidden(l))
+                v << jogos->item(l, 0)->text();
         return v;
     };
     EXPECT_EQ(visiveis(), (QStringList{"1ª divisão", "2ª divisão"}));
@@ -332,7 +336,8 @@ TEST(JogadorNovo, NadaCortadoNoTamanhoProjetado) {
     bool destacado = false;
     for (QTableWidget* t : tabela.tabelas())
         for (int r = 0; r < t->rowCount(); ++r)
-            if (t->item(r, 1)->data(Qt::UserRole).toInt() == m->estado.timeatual) destacado = t->item(r, 1)->font().bold();
+            if (t->item(r, 1)->data(Qt::UserRole).toInt() == m->estado.timeatual)
+                destacado = t->item(r, 1)->font().bold();
     EXPECT_TRUE(destacado);
 
     // The squad grid: every column in view, and names of 18 letters in full.
@@ -346,7 +351,8 @@ TEST(JogadorNovo, NadaCortadoNoTamanhoProjetado) {
     EXPECT_GE(plantel->columnWidth(principal.coluna("nome")),
               plantel->fontMetrics().horizontalAdvance("Lunaldo Vasgalves"));
     auto* capitao = principal.findChild<QComboBox*>("capitao");
-    EXPECT_GE(capitao->width(), capitao->fontMetrics().horizontalAdvance("Lunaldo Vasgalves - G") + 30);
+    EXPECT_GE(capitao->width(),
+              capitao->fontMetrics().horizontalAdvance("Lunaldo Vasgalves - G") + 30);
 
     TelaTabelaJogos jogos(*m);
     jogos.show();

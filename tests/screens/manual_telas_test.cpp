@@ -49,10 +49,12 @@ TEST(TelaManual, SumarioFigurasLinksEBusca) {
 
     // The contents list every chapter a new player needs, and a click goes to it.
     QStringList capitulos;
-    for (int i = 0; i < sumario->topLevelItemCount(); ++i) capitulos << sumario->topLevelItem(i)->text(0);
-    for (const char* c : {"Primeiros passos", "A escalação", "Energia e rodízio", "O dia de jogo",
-                          "O dinheiro do clube", "O mercado de jogadores", "As competições",
-                          "A carreira do técnico", "Salvar o jogo e opções", "O editor de equipes"}) {
+    for (int i = 0; i < sumario->topLevelItemCount(); ++i)
+        capitulos << sumario->topLevelItem(i)->text(0);
+    for (const char* c :
+         {"Primeiros passos", "A escalação", "Energia e rodízio", "O dia de jogo",
+          "O dinheiro do clube", "O mercado de jogadores", "As competições",
+          "A carreira do técnico", "Salvar o jogo e opções", "O editor de equipes"}) {
         const int i = capitulos.indexOf(c);
         ASSERT_GE(i, 0) << c;
         emit sumario->itemClicked(sumario->topLevelItem(i), 0);
@@ -67,8 +69,8 @@ TEST(TelaManual, SumarioFigurasLinksEBusca) {
             if (!fmt.isImageFormat()) continue;
             ++figuras;
             const QString nome = fmt.toImageFormat().name();
-            const QVariant r = texto->loadResource(QTextDocument::ImageResource,
-                                                   texto->document()->baseUrl().resolved(QUrl(nome)));
+            const QVariant r = texto->loadResource(
+                QTextDocument::ImageResource, texto->document()->baseUrl().resolved(QUrl(nome)));
             EXPECT_FALSE(r.toByteArray().isEmpty()) << nome.toStdString();
         }
     EXPECT_GE(figuras, 6);
@@ -81,7 +83,9 @@ TEST(TelaManual, SumarioFigurasLinksEBusca) {
     const struct {
         const char* palavra;
         bool achada;
-    } buscas[] = {{"Salvar escalação", true}, {"empréstimo bancário", true}, {"rodízio", true},
+    } buscas[] = {{"Salvar escalação", true},
+                  {"empréstimo bancário", true},
+                  {"rodízio", true},
                   {"xilofone quântico", false}};
     for (const auto& b : buscas) {
         EXPECT_EQ(t.busca(b.palavra), b.achada) << b.palavra;

@@ -56,7 +56,8 @@ struct Ganchos {
             perguntas << t;
             return sim;
         };
-        ganchoperguntabotoes() = [this, sim](QWidget*, const QString& t, const QString& a, const QString& b) {
+        ganchoperguntabotoes() = [this, sim](QWidget*, const QString& t, const QString& a,
+                                             const QString& b) {
             perguntas << t + " [" + a + "/" + b + "]";
             return sim;
         };
@@ -117,7 +118,8 @@ TEST(TelasMercado, CompraPelaTelaPrincipal) {
         });
         times->trigger();
         EXPECT_TRUE(viu);
-        const QString nome = QString::fromStdString(m->jogadores[static_cast<size_t>(p)].nome.utf8());
+        const QString nome =
+            QString::fromStdString(m->jogadores[static_cast<size_t>(p)].nome.utf8());
         ASSERT_FALSE(g.perguntas.isEmpty());
         EXPECT_EQ(g.perguntas.front(), "Comprar " + nome + " por $200 000? [Sim/Não]");
         EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time == 0, c0.comprado);
@@ -214,14 +216,16 @@ TEST(TelasMercado, LeilaoComLance) {
     TelaLeilao l(*m, x);
     l.defineritmo(0.01);
     l.show();
-    QTRY_VERIFY(l.findChild<QLabel*>("licitante")->text().contains("Dinheiro em caixa: $2 milhões"));
+    QTRY_VERIFY(
+        l.findChild<QLabel*>("licitante")->text().contains("Dinheiro em caixa: $2 milhões"));
     l.close();
     EXPECT_TRUE(l.isVisible());
     auto* lance = l.findChild<QLineEdit*>("lance");
     lance->setText("1200");
     EXPECT_EQ(l.findChild<QLabel*>("eco")->text(), "1 milhão 200 mil");
     l.findChild<QPushButton*>("ofertar")->click();
-    EXPECT_EQ(l.findChild<QLabel*>("resultado")->text(), "Vendido ao Clube 0 por $1 milhão 200 mil");
+    EXPECT_EQ(l.findChild<QLabel*>("resultado")->text(),
+              "Vendido ao Clube 0 por $1 milhão 200 mil");
     QTRY_VERIFY_WITH_TIMEOUT(l.isHidden(), 5000);
     EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
     EXPECT_EQ(m->times[0].dinheiro, 800000);
@@ -242,7 +246,8 @@ TEST(TelasMercado, Emprestimo) {
     ASSERT_TRUE(botao->isEnabled());
     bool marcado = false;
     for (int r = 0; r < grade->rowCount(); ++r)
-        if (grade->item(r, 12)->text().toInt() == p) marcado = grade->item(r, 11)->toolTip() == "Disponível para empréstimo";
+        if (grade->item(r, 12)->text().toInt() == p)
+            marcado = grade->item(r, 11)->toolTip() == "Disponível para empréstimo";
     EXPECT_TRUE(marcado);
     botao->click();
     EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
@@ -270,7 +275,8 @@ TEST(TelasMercado, AumentoPedidoPeloJogador) {
     QStringList botoes;
     bool aceita = false;
     GanchoPerguntaBotoes anterior = ganchoperguntabotoes();
-    ganchoperguntabotoes() = [&](QWidget*, const QString& t, const QString& sim, const QString& nao) {
+    ganchoperguntabotoes() = [&](QWidget*, const QString& t, const QString& sim,
+                                 const QString& nao) {
         botoes << t << sim << nao;
         return aceita;
     };
@@ -283,7 +289,8 @@ TEST(TelasMercado, AumentoPedidoPeloJogador) {
     EXPECT_EQ(j.time, 4);
     ASSERT_EQ(botoes.size(), 3);
     EXPECT_EQ(botoes[0], "Para jogar no seu clube " + QString::fromStdString(j.nome.utf8()) +
-                             " quer um aumento de salário de 3 vezes, passando seu salário para $30 000. Deseja aceitar?");
+                             " quer um aumento de salário de 3 vezes, passando seu salário para "
+                             "$30 000. Deseja aceitar?");
     EXPECT_EQ(botoes[1], "Aceitar");
     EXPECT_EQ(botoes[2], "Recusar");
     aceita = true;

@@ -414,6 +414,7 @@ TEST_F(FluxoNovoJogo, ClubeDeixadoDeForaNaCargaEhAvisado) {
     QTRY_VERIFY_WITH_TIMEOUT(fluxo_->principal() != nullptr, 20000);
     ASSERT_EQ(mensagens_.textos.size(), 1);
     EXPECT_TRUE(mensagens_.textos[0].contains("C11-6")) << mensagens_.textos[0].toStdString();
-    EXPECT_TRUE(mensagens_.textos[0].contains("teams/c00030.b08")) << mensagens_.textos[0].toStdString();
+    EXPECT_TRUE(mensagens_.textos[0].contains("teams/c00030.b08"))
+        << mensagens_.textos[0].toStdString();
     EXPECT_EQ(fluxo_->principal()->mundo().estado.numclubesliga, 21);
 }

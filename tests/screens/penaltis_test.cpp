@@ -70,14 +70,17 @@ TEST(JanelasPenalti, CobrancaHumanaEscolheBateENarraAteFechar) {
         feita = cobrancahumana(m, batedor, -1);
         return feita;
     };
-    TelaCobrancaPenalti janela(m, 0, std::vector<int>(candidatos.begin(), candidatos.begin() + 11), cobra, kRapido);
+    TelaCobrancaPenalti janela(m, 0, std::vector<int>(candidatos.begin(), candidatos.begin() + 11),
+                               cobra, kRapido);
     EXPECT_EQ(janela.objectName(), "TForm34");
     auto* grade = janela.findChild<QTableWidget*>("jogadores");
     auto* bater = janela.findChild<QPushButton*>("bater");
     ASSERT_TRUE(grade && bater);
     QStringList cabecalhos;
-    for (int c = 0; c < grade->columnCount(); ++c) cabecalhos << grade->horizontalHeaderItem(c)->text();
-    for (const char* c : {"P", "Jogador", "F", "Energia", "Característ."}) EXPECT_TRUE(cabecalhos.contains(c)) << c;
+    for (int c = 0; c < grade->columnCount(); ++c)
+        cabecalhos << grade->horizontalHeaderItem(c)->text();
+    for (const char* c : {"P", "Jogador", "F", "Energia", "Característ."})
+        EXPECT_TRUE(cabecalhos.contains(c)) << c;
     EXPECT_EQ(grade->rowCount(), 11);
     EXPECT_EQ(grade->item(3, 4)->text(), "100%");
     EXPECT_EQ(bater->text(), "Bater");
@@ -91,7 +94,8 @@ TEST(JanelasPenalti, CobrancaHumanaEscolheBateENarraAteFechar) {
     EXPECT_EQ(escolhido, candidatos[3]);
     EXPECT_TRUE(bater->isHidden());
     // First line at once: the kicker's name and how he prepares.
-    EXPECT_TRUE(janela.narracao().startsWith(QString::fromUtf8(m.jogadores[candidatos[3]].nome.utf8()) + " "));
+    EXPECT_TRUE(janela.narracao().startsWith(
+        QString::fromUtf8(m.jogadores[candidatos[3]].nome.utf8()) + " "));
     EXPECT_TRUE(espera([&] { return !janela.isVisible(); }));
     EXPECT_EQ(janela.narracao(), QString::fromUtf8(feita.falas.back()));
     EXPECT_EQ(janela.result(), QDialog::Accepted);
@@ -105,7 +109,8 @@ TEST(JanelasPenalti, GolDaCobrancaHumanaSoaNaJanela) {
     std::filesystem::create_directories(pasta / "sons");
     for (const TSomGerado& g : gerasons())
         std::ofstream(pasta / "sons" / g.nome, std::ios::binary)
-            .write(reinterpret_cast<const char*>(g.bytes.data()), static_cast<std::streamsize>(g.bytes.size()));
+            .write(reinterpret_cast<const char*>(g.bytes.data()),
+                   static_cast<std::streamsize>(g.bytes.size()));
     tocador().registrasons(pasta);
     ASSERT_TRUE(tocador().registrado("gol"));
     bool viugol = false, viuerro = false;
@@ -119,12 +124,15 @@ TEST(JanelasPenalti, GolDaCobrancaHumanaSoaNaJanela) {
             feita = cobrancahumana(m, batedor, -1);
             return feita;
         };
-        TelaCobrancaPenalti janela(m, 0, std::vector<int>(candidatos.begin(), candidatos.begin() + 11), cobra, kRapido);
+        TelaCobrancaPenalti janela(
+            m, 0, std::vector<int>(candidatos.begin(), candidatos.begin() + 11), cobra, kRapido);
         const int antes = tocador().tocados("gol");
         int nofim = -1, antesdofim = -1;  // goal sounds counted at the last line and just before it
         QObject::connect(&janela, &TelaCobrancaPenalti::fala, [&](const QString& t) {
-            if (t == QString::fromUtf8(feita.falas.back())) nofim = tocador().tocados("gol") - antes;
-            else antesdofim = tocador().tocados("gol") - antes;
+            if (t == QString::fromUtf8(feita.falas.back()))
+                nofim = tocador().tocados("gol") - antes;
+            else
+                antesdofim = tocador().tocados("gol") - antes;
         });
         janela.show();
         janela.findChild<QTableWidget*>("jogadores")->selectRow(2);
@@ -164,7 +172,8 @@ TEST(JanelasPenalti, SelecaoDosBatedoresLiberaProximo) {
     const std::vector<int> disponiveis = elencode(m, 1);
     TelaSelecaoBatedores janela(m, 1, disponiveis);
     EXPECT_EQ(janela.objectName(), "TForm37");
-    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("Desempate por Penaltis - Seleção dos batedores"));
+    EXPECT_EQ(janela.windowTitle(),
+              QString::fromUtf8("Desempate por Penaltis - Seleção dos batedores"));
     auto* grade = janela.findChild<QTableWidget*>("disponiveis");
     auto* mover = janela.findChild<QPushButton*>("mover");
     auto* automatico = janela.findChild<QPushButton*>("automatico");
@@ -304,8 +313,12 @@ Mundo copajogada(int ultimafase) {
                 if (p.rodada != m.estado.fasecopa) break;
                 const int tie = (i - primeiro) / 2;
                 const bool primeira = m.estado.fasecopa == 2;
-                p.golsmandante = primeira && tie == 0 ? (perna == 1 ? 2 : 1) : primeira && tie == 1 ? 1 : m.sorteia(4);
-                p.golsvisitante = primeira && tie == 0 ? (perna == 1 ? 1 : 0) : primeira && tie == 1 ? 1 : m.sorteia(4);
+                p.golsmandante = primeira && tie == 0   ? (perna == 1 ? 2 : 1)
+                                 : primeira && tie == 1 ? 1
+                                                        : m.sorteia(4);
+                p.golsvisitante = primeira && tie == 0   ? (perna == 1 ? 1 : 0)
+                                  : primeira && tie == 1 ? 1
+                                                         : m.sorteia(4);
                 p.jogado = 1;
                 if (perna == 2) penaltisconfronto(m, ui, i + 1, nullptr, nullptr);
             }
@@ -356,7 +369,8 @@ TEST(TabelaCopa, ChavesResultadosPenaltisECampeao) {
             for (QLabel* l : caixa->findChildren<QLabel*>())
                 if (!l->text().isEmpty() && l->objectName().isEmpty()) {
                     ++vistos;
-                    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()))
+                    EXPECT_GE(l->contentsRect().width(),
+                              l->fontMetrics().horizontalAdvance(l->text()))
                         << caixa->objectName().toStdString();
                 }
     EXPECT_GT(vistos, 16);

@@ -107,8 +107,8 @@ TEST(TelaPrincipalPlantel, EscalaPelaListaEJoga) {
     t.clica(ferido, "status");
     EXPECT_EQ(t.celula(ferido, "nxstatus"), "3");
     // A click shows the player on the panel.
-    EXPECT_EQ(t.rotulo("jsituacao"), "Contundido até " + QString::fromStdString(
-                                                             textodatacurta(datahoje(*m) + 14)));
+    EXPECT_EQ(t.rotulo("jsituacao"),
+              "Contundido até " + QString::fromStdString(textodatacurta(datahoje(*m) + 14)));
 
     // The captain list names the chosen player at once.
     auto* capitao = t.tela.findChild<QComboBox*>("capitao");
@@ -166,14 +166,15 @@ TEST(TelaPrincipalPlantel, MenuDoJogadorEJanelas) {
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : menu->actions())
-                if (a->isVisible()) entradas << a->text();  // the loan entries only for a loaned player
+                if (a->isVisible())
+                    entradas << a->text();  // the loan entries only for a loaned player
             menu->close();
         }
     });
     const QRect r = t.grade->visualItemRect(t.grade->item(2, t.tela.coluna("nome")));
     emit t.grade->customContextMenuRequested(r.center());
-    EXPECT_EQ(entradas, (QStringList{"Propor contrato", "Vender jogador", "Mudar posição", "Escolher número",
-                                     "Aposentar jogador", "Histórico Jogos"}));
+    EXPECT_EQ(entradas, (QStringList{"Propor contrato", "Vender jogador", "Mudar posição",
+                                     "Escolher número", "Aposentar jogador", "Histórico Jogos"}));
 
     // The standings open over the main screen.
     for (QAction* a : t.tela.menuBar()->actions())

@@ -54,8 +54,10 @@ std::unique_ptr<Mundo> mundosalvavel() {
 void quandoabrir(const char* nome, std::function<void(QWidget*)> acao, int tentativas = 50) {
     QTimer::singleShot(20, [nome, acao, tentativas] {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == nome) acao(w);
-        else if (tentativas > 0) quandoabrir(nome, acao, tentativas - 1);
+        if (w && w->objectName() == nome)
+            acao(w);
+        else if (tentativas > 0)
+            quandoabrir(nome, acao, tentativas - 1);
     });
 }
 
@@ -119,7 +121,8 @@ TEST(TelasSalvamento, NomeDoArquivoEConfirmacao) {
     ASSERT_EQ(msg.textos.size(), 1u);
     // The fixed message first, then what the system said about it.
     EXPECT_EQ(msg.textos[0].toStdString(),
-              std::string(kErroSalvar) + "\nNão foi possível criar minha vida.s08.tmp: a pasta não existe");
+              std::string(kErroSalvar) +
+                  "\nNão foi possível criar minha vida.s08.tmp: a pasta não existe");
 }
 
 // The load screen lists the saves with their preview, refuses a damaged file without closing,
@@ -136,11 +139,13 @@ TEST(TelasSalvamento, TelaCarregarJogo) {
     auto bytes = codificajogo(*m);
     bytes[4 + 8] = 80;  // the validity marker
     std::ofstream(p.raiz / "sav" / "marca.s08", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     bytes[4 + 8] = 81;
     bytes.push_back(7);  // one byte after the last item
     std::ofstream(p.raiz / "sav" / "sobra.s08", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     std::ofstream(p.raiz / "sav" / "curto.s08") << "abc";
 
     TelaCarregarJogo t(p.raiz, 5);
@@ -252,7 +257,8 @@ TEST(TelasSalvamento, TelaOpcoesECores) {
 
     auto* ligas = t.findChild<QTableWidget*>("ligas");
     ASSERT_EQ(ligas->rowCount(), 1);
-    QTest::mouseClick(ligas->viewport(), Qt::LeftButton, {}, ligas->visualItemRect(ligas->item(0, 1)).center());
+    QTest::mouseClick(ligas->viewport(), Qt::LeftButton, {},
+                      ligas->visualItemRect(ligas->item(0, 1)).center());
     EXPECT_EQ(m->ligas[0].mostrarjogos, 1);
     EXPECT_EQ(ligas->item(0, 0)->checkState(), Qt::Checked);
 
@@ -267,7 +273,8 @@ TEST(TelasSalvamento, TelaOpcoesECores) {
         c.findChild<QPushButton*>("padrao")->click();
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(e.cores[k], kCoresPadrao[static_cast<size_t>(k)]);
-            EXPECT_EQ(textoparacor(leopcao(ini, "opcoes", "cor" + std::to_string(k))), kCoresPadrao[static_cast<size_t>(k)]);
+            EXPECT_EQ(textoparacor(leopcao(ini, "opcoes", "cor" + std::to_string(k))),
+                      kCoresPadrao[static_cast<size_t>(k)]);
         }
     }
     ganchocor() = antes;
@@ -299,7 +306,8 @@ TEST(TelasSalvamento, SonsRegistradosETocados) {
     for (const auto& s : sons)
         if (s.nome == "gol1.wav" || s.nome == "fimjogo.wav")
             std::ofstream(p.raiz / "sons" / s.nome, std::ios::binary)
-                .write(reinterpret_cast<const char*>(s.bytes.data()), static_cast<std::streamsize>(s.bytes.size()));
+                .write(reinterpret_cast<const char*>(s.bytes.data()),
+                       static_cast<std::streamsize>(s.bytes.size()));
     TocadorSons t;
     t.registrasons(p.raiz);
     EXPECT_TRUE(t.registrado("gol"));

@@ -56,8 +56,10 @@ public:
     FechaModais() {
         connect(&t_, &QTimer::timeout, this, [] {
             if (QWidget* w = QApplication::activeModalWidget()) {
-                if (auto* b = w->findChild<QPushButton*>("substituir")) b->click();
-                else if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+                if (auto* b = w->findChild<QPushButton*>("substituir"))
+                    b->click();
+                else if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
             }
         });
         t_.start(5);
@@ -103,14 +105,17 @@ TEST(TelasTemporada, ResumoEContinuarParaASegundaTemporada) {
     const QStringList papeis = {"", "Campeão", "Vice", "Artilheiro"};
     for (int l = 0; l < 4; ++l) EXPECT_EQ(g->item(l, 0)->text(), papeis[l]) << l;
     // Divisions of ten: the champion was paid 5 000 000, the runner-up 3 500 000.
-    EXPECT_TRUE(g->item(1, 1)->text().endsWith("($5 milhões)")) << g->item(1, 1)->text().toStdString();
+    EXPECT_TRUE(g->item(1, 1)->text().endsWith("($5 milhões)"))
+        << g->item(1, 1)->text().toStdString();
     EXPECT_TRUE(g->item(2, 1)->text().contains(" - Téc.:"));
-    EXPECT_TRUE(g->item(2, 1)->text().endsWith("($3.5 milhões)")) << g->item(2, 1)->text().toStdString();
+    EXPECT_TRUE(g->item(2, 1)->text().endsWith("($3.5 milhões)"))
+        << g->item(2, 1)->text().toStdString();
     // TARVELLO_CAPTURAS=folder keeps a picture of the summary for the README.
     if (const QByteArray pasta = qgetenv("TARVELLO_CAPTURAS"); !pasta.isEmpty())
         r->grab().save(QString::fromUtf8(pasta) + "/resumo_temporada.png");
     bool segunda = false;
-    for (int l = 0; l < g->rowCount(); ++l) segunda = segunda || g->item(l, 1)->text() == "2ª Divisão";
+    for (int l = 0; l < g->rowCount(); ++l)
+        segunda = segunda || g->item(l, 1)->text() == "2ª Divisão";
     EXPECT_TRUE(segunda);
 
     r->findChild<QPushButton*>("continuar")->click();

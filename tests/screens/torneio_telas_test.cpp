@@ -93,7 +93,8 @@ TEST(TelaConviteSelecao, EscolheSelecaoLivreDoPote) {
     ASSERT_TRUE(aceitaconvite(m, 1, c.selecoes[0]));
     TelaConviteSelecao t(m, 0, c);
     EXPECT_EQ(t.windowTitle(), "Escolha da seleção para treinar na Eurocopa");
-    EXPECT_EQ(t.findChild<QLabel*>("titulo")->text(), "Escolha da seleção para treinar na Eurocopa");
+    EXPECT_EQ(t.findChild<QLabel*>("titulo")->text(),
+              "Escolha da seleção para treinar na Eurocopa");
     auto* ok = t.findChild<QPushButton*>("ok");
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_FALSE(t.findChild<QRadioButton*>(QString("selecao%1").arg(c.selecoes[0]))->isEnabled());
@@ -225,9 +226,12 @@ TEST(TelaTorneio, EscudosDasSelecoesAoLadoDosSeusArquivos) {
     fs::create_directories(raiz / "teams" / "selecoes");
     // Pictures told apart by their widths: 3 the club's, 5 the national team's, 7 the default.
     auto grava = [](const fs::path& arquivo, int largura) {
-        auto gif = codificagif(largura, 4, {0x000000, 0xFFFFFF}, std::vector<uint8_t>(static_cast<size_t>(largura) * 4, 1));
+        auto gif = codificagif(largura, 4, {0x000000, 0xFFFFFF},
+                               std::vector<uint8_t>(static_cast<size_t>(largura) * 4, 1));
         ASSERT_TRUE(gif);
-        std::ofstream(arquivo, std::ios::binary).write(reinterpret_cast<const char*>(gif->data()), static_cast<std::streamsize>(gif->size()));
+        std::ofstream(arquivo, std::ios::binary)
+            .write(reinterpret_cast<const char*>(gif->data()),
+                   static_cast<std::streamsize>(gif->size()));
     };
     grava(raiz / "teams" / "escudos" / (nome + ".gif"), 3);
     grava(raiz / "teams" / "selecoes" / (nome + ".gif"), 5);

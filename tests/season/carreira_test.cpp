@@ -49,8 +49,8 @@ struct Gauges {
     int b, f;
 };
 
-Gauges depois(int sistema, int tipo, int resultado, int mando, int lugar, int dinheiro = 0, bool humano = false,
-              int nivel = 15, int difnivel = 0, int b = 50, int f = 60) {
+Gauges depois(int sistema, int tipo, int resultado, int mando, int lugar, int dinheiro = 0,
+              bool humano = false, int nivel = 15, int difnivel = 0, int b = 50, int f = 60) {
     Mundo m = mundopequeno(1, 1);
     m.estado.sistemadisputa = sistema;
     TTime& t = m.times[0];
@@ -207,9 +207,12 @@ TEST(Carreira, DemissoesAbaixoDe10) {
     EXPECT_EQ(h.motivo, MotivoDemissao::Torcida);
     const TTextoDemissao t = textodemissao(m, h);
     EXPECT_EQ(t.titulo, "Demitido!");
-    EXPECT_EQ(t.linha, "Técnico 0, Clube 0 resolveu lhe demitir,porque a pressão da torcida foi grande pois seus "
-                       "resultados não estavam sendo bons.");
-    EXPECT_EQ(t.sucessor, "Para seu lugar foi contratado " + m.tecnicos[static_cast<size_t>(h.tecniconovo)].nome.utf8());
+    EXPECT_EQ(
+        t.linha,
+        "Técnico 0, Clube 0 resolveu lhe demitir,porque a pressão da torcida foi grande pois seus "
+        "resultados não estavam sendo bons.");
+    EXPECT_EQ(t.sucessor, "Para seu lugar foi contratado " +
+                              m.tecnicos[static_cast<size_t>(h.tecniconovo)].nome.utf8());
     // The computer club's change is announced only while a human club plays in its league:
     // the human coach was sacked first, so this one is not.
     EXPECT_FALSE(m.mudancastecnicos[1].anunciar);
@@ -231,7 +234,9 @@ TEST(Carreira, TrocaDeTecnicosETexto) {
     EXPECT_EQ(t.titulo, "Troca de técnicos");
     const std::string novo = m.tecnicos[static_cast<size_t>(d.tecniconovo)].nome.utf8();
     EXPECT_EQ(t.nome, "Técnico 22 por " + novo);
-    EXPECT_EQ(t.linha, "Técnico 22 demitido do Clube 22 pois estava levando nosso clube para um pântano de dívidas sem fim.");
+    EXPECT_EQ(t.linha,
+              "Técnico 22 demitido do Clube 22 pois estava levando nosso clube para um pântano de "
+              "dívidas sem fim.");
     EXPECT_EQ(t.sucessor, "Em seu lugar foi contratado " + novo + " e Técnico 22 foi parar no " +
                               m.times[static_cast<size_t>(d.outrotime)].nome.utf8());
 }
@@ -350,7 +355,9 @@ TEST(Carreira, ForaDasDivisoesNaViradaDaTemporada) {
     EXPECT_EQ(m.tecnicos[39].time, -1);
     EXPECT_EQ(m.times[39].humano, 0);
     EXPECT_GE(m.times[39].tecnico, 0);
-    EXPECT_NE(textodemissao(m, m.mudancastecnicos[0]).linha.find("rebaixado pra divisão regional..."), std::string::npos);
+    EXPECT_NE(
+        textodemissao(m, m.mudancastecnicos[0]).linha.find("rebaixado pra divisão regional..."),
+        std::string::npos);
 }
 
 TEST(Mensagens, JogadorSemContratoHaTresSemanasReclama) {

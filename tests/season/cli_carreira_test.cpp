@@ -19,9 +19,11 @@ TEST(CliCarreira, ContratacoesEConfiancaEmTresTemporadas) {
     // Two human coaches on clubs of the lower division; a few seeds, since whether one of them
     // is sacked depends on the draws.
     for (int semente = 1; semente <= 4 && !humanomudou; ++semente) {
-        const std::string args = "simular --dados " + b.raiz.string() +
-                                 " --ligas 29 --sistema 10 --sem-continentais --sem-selecoes --temporadas 3"
-                                 " --humanos-clubes 15,18 --semente " + std::to_string(semente) + " --json";
+        const std::string args =
+            "simular --dados " + b.raiz.string() +
+            " --ligas 29 --sistema 10 --sem-continentais --sem-selecoes --temporadas 3"
+            " --humanos-clubes 15,18 --semente " +
+            std::to_string(semente) + " --json";
         auto [rc, s] = tarvello::teste::rodacli(args, tarvello::teste::Erros::Fora);
         ASSERT_EQ(rc, 0) << tarvello::teste::rodacli(args, tarvello::teste::Erros::Junto).second;
         const auto j = nlohmann::json::parse(s);

@@ -42,7 +42,8 @@ Divisoes divisoes(const Mundo& m, bool tabela) {
     for (size_t l = 0; l < m.ligas.size(); ++l)
         for (int d = 0; d < m.ligas[l].numdivisoes; ++d)
             for (int k = 0; k < 10; ++k)
-                r[l][static_cast<size_t>(d)].push_back(tabela ? m.ligas[l].classificacao[d][k] : m.ligas[l].times[d][k]);
+                r[l][static_cast<size_t>(d)].push_back(tabela ? m.ligas[l].classificacao[d][k]
+                                                              : m.ligas[l].times[d][k]);
     return r;
 }
 
@@ -69,7 +70,8 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
     // A young first-division player whose career is followed season by season.
     int seguido = 0;
     for (size_t j = 1; j < m.jogadores.size() && !seguido; ++j)
-        if (m.jogadores[j].idade <= 21 && m.jogadores[j].time == m.ligas[0].times[0][0]) seguido = static_cast<int>(j);
+        if (m.jogadores[j].idade <= 21 && m.jogadores[j].time == m.ligas[0].times[0][0])
+            seguido = static_cast<int>(j);
     ASSERT_GT(seguido, 0);
     std::vector<int> clubesdoseguido;
 
@@ -80,7 +82,8 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
         if (s > 1) {
             for (size_t l = 0; l < m.ligas.size(); ++l)
                 for (size_t t = 0; t < m.times.size(); ++t)
-                    if (m.times[t].divisao == 0 && m.times[t].pais == m.ligas[l].pais) foradasdivisoes[l].insert(static_cast<int>(t));
+                    if (m.times[t].divisao == 0 && m.times[t].pais == m.ligas[l].pais)
+                        foradasdivisoes[l].insert(static_cast<int>(t));
             proximatemporada(m);
             ASSERT_EQ(m.estado.temporada, s);
             // Promotion and relegation exactly as the final tables said: two up and two down
@@ -91,16 +94,21 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
                 for (int d = 0; d < nd; ++d) {
                     const auto& antes = finais[l][static_cast<size_t>(d)];
                     std::set<int> esperado(antes.begin() + (d > 0 ? 2 : 0), antes.end() - 2);
-                    if (d > 0) esperado.insert(finais[l][static_cast<size_t>(d - 1)].end() - 2, finais[l][static_cast<size_t>(d - 1)].end());
+                    if (d > 0)
+                        esperado.insert(finais[l][static_cast<size_t>(d - 1)].end() - 2,
+                                        finais[l][static_cast<size_t>(d - 1)].end());
                     if (d + 1 < nd)
-                        esperado.insert(finais[l][static_cast<size_t>(d + 1)].begin(), finais[l][static_cast<size_t>(d + 1)].begin() + 2);
-                    const std::set<int> nova(novas[l][static_cast<size_t>(d)].begin(), novas[l][static_cast<size_t>(d)].end());
+                        esperado.insert(finais[l][static_cast<size_t>(d + 1)].begin(),
+                                        finais[l][static_cast<size_t>(d + 1)].begin() + 2);
+                    const std::set<int> nova(novas[l][static_cast<size_t>(d)].begin(),
+                                             novas[l][static_cast<size_t>(d)].end());
                     if (d + 1 < nd) {
-                        EXPECT_EQ(nova, esperado) << "temporada " << s << " liga " << l << " divisão " << d + 1;
+                        EXPECT_EQ(nova, esperado)
+                            << "temporada " << s << " liga " << l << " divisão " << d + 1;
                     } else {
                         std::set<int> vindos;
-                        std::set_difference(nova.begin(), nova.end(), esperado.begin(), esperado.end(),
-                                            std::inserter(vindos, vindos.end()));
+                        std::set_difference(nova.begin(), nova.end(), esperado.begin(),
+                                            esperado.end(), std::inserter(vindos, vindos.end()));
                         EXPECT_EQ(vindos.size(), 2u);
                         for (int t : vindos) EXPECT_TRUE(foradasdivisoes[l].count(t)) << t;
                     }
@@ -117,7 +125,8 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
             if (p.competicao == kLiga) {
                 EXPECT_TRUE(p.jogado);
                 ++pares[{p.mandante, p.visitante}];
-                EXPECT_EQ(m.times[static_cast<size_t>(p.mandante)].divisao, m.times[static_cast<size_t>(p.visitante)].divisao);
+                EXPECT_EQ(m.times[static_cast<size_t>(p.mandante)].divisao,
+                          m.times[static_cast<size_t>(p.visitante)].divisao);
             }
         size_t divs = 0;
         for (const TLiga& l : m.ligas) divs += static_cast<size_t>(l.numdivisoes);
@@ -142,8 +151,8 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
 
     // The world stays in a sensible band.
     for (size_t s = 0; s < porTemporada.size(); ++s) {
-        std::printf("temporada %zu: força média %.2f, idade média %.2f\n", s + 1, porTemporada[s].forca,
-                    porTemporada[s].idade);
+        std::printf("temporada %zu: força média %.2f, idade média %.2f\n", s + 1,
+                    porTemporada[s].forca, porTemporada[s].idade);
         EXPECT_GT(porTemporada[s].forca, porTemporada[0].forca * 0.7);
         EXPECT_LT(porTemporada[s].forca, porTemporada[0].forca * 1.4);
         EXPECT_GT(porTemporada[s].idade, 22.0);
@@ -154,7 +163,8 @@ TEST(DezTemporadas, MundoDeExemploComEstaduais) {
     const TJogador& p = m.jogadores[static_cast<size_t>(seguido)];
     ASSERT_GT(p.historico, 0);
     const THistoricoJogador& h = m.historicos[static_cast<size_t>(p.historico)];
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(h.clubes[s][0], clubesdoseguido[static_cast<size_t>(s)]) << "temporada " << s + 1;
+    for (int s = 0; s < 10; ++s)
+        EXPECT_EQ(h.clubes[s][0], clubesdoseguido[static_cast<size_t>(s)]) << "temporada " << s + 1;
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
 }

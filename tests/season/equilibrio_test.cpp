@@ -63,9 +63,12 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
             do jogadatasemtela(m, ia);
             while (continuar(m, ia) != ProximaEtapa::FimTemporada);
             const TSaudeMundo h = medesaude(m);
-            std::printf("%s, temporada %d: %d de %d jogadores com 35 ou mais, %d aposentadorias, elenco médio %.2f, "
-                        "%d vendas\n",
-                        c.nome, s, h.de35emdiante, h.jogadores, h.aposentadorias, h.elencomedio, h.vendasentrejogadas);
+            std::printf(
+                "%s, temporada %d: %d de %d jogadores com 35 ou mais, %d aposentadorias, elenco "
+                "médio %.2f, "
+                "%d vendas\n",
+                c.nome, s, h.de35emdiante, h.jogadores, h.aposentadorias, h.elencomedio,
+                h.vendasentrejogadas);
             // The retirements keep about 12 % of the players at 35 or over; a world that starts
             // younger or older rolls a wave of veterans through the seasons.
             const double veteranos = static_cast<double>(h.de35emdiante) / h.jogadores;

@@ -87,7 +87,8 @@ TEST(Evolucao, DeclinioLimitesEPisos) {
     b.rodadas(26);
     EXPECT_EQ(b.p().forca, 59);
     // Divisors by format: 70, 60, 50 and 30; no decline in another format.
-    for (auto [sistema, estaduais, divisor] : {std::tuple{2, true, 70.0f}, {2, false, 60.0f}, {4, true, 50.0f}}) {
+    for (auto [sistema, estaduais, divisor] :
+         {std::tuple{2, true, 70.0f}, {2, false, 60.0f}, {4, true, 50.0f}}) {
         Caso c(35, 80, 1, 18, false, sistema, estaduais);
         EXPECT_NEAR(passoevolucao(c.m, c.p(), 0), 4 * 1.5f / divisor, 1e-6);
     }

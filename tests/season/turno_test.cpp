@@ -133,7 +133,8 @@ TEST(Turno, UmaVezPorDiaEFalecimentoNosDiasDeLiga) {
     r = abreturno(m, 0);
     EXPECT_FALSE(r.novodia);
     EXPECT_EQ(m.aleatorio.sorteia(1000000), Aleatorio(antes).sorteia(1000000));
-    for (size_t j = 0; j < jogadores.size(); ++j) EXPECT_EQ(m.jogadores[j].moral, jogadores[j].moral);
+    for (size_t j = 0; j < jogadores.size(); ++j)
+        EXPECT_EQ(m.jogadores[j].moral, jogadores[j].moral);
 
     // The turn also checks the squad's contracts: an expired one is renewed for 12 weeks when
     // the option asks for it (the headless tool has no screen to show the squad).
@@ -191,7 +192,8 @@ TEST(Turno, CampeaoDaLigaVemDoHistorico) {
     registracolocado(m, kLiga, 12, m.ligas[0].pais, 1, 2);  // a second-division title counts not
     m.estado.temporada = 5;
     InteracaoComputador ia;
-    while (m.estado.competicaoatual != kLiga) ASSERT_NE(continuar(m, ia), ProximaEtapa::FimTemporada);
+    while (m.estado.competicaoatual != kLiga)
+        ASSERT_NE(continuar(m, ia), ProximaEtapa::FimTemporada);
     comecadia(m);
     ASSERT_TRUE(proximogrupo(m, ia));  // the league has human clubs: it is watched
     EXPECT_EQ(m.diajogo.campeaoliga, 7);

@@ -139,8 +139,9 @@ TEST(ViraTemporada, SegundaTemporada) {
         m.estado.faseestadual = 8;
         montacalendario(m);
         auto continental = [&] {
-            return std::any_of(m.calendario.begin(), m.calendario.end(),
-                               [](const TDiaCalendario& d) { return d.competicao == kContinental1; });
+            return std::any_of(
+                m.calendario.begin(), m.calendario.end(),
+                [](const TDiaCalendario& d) { return d.competicao == kContinental1; });
         };
         EXPECT_FALSE(continental());
         montajogosdatemporada(m);
@@ -192,6 +193,7 @@ TEST(ViraTemporada, SegundaTemporada) {
         // New season's money: a computer club of division 1 gets a fresh budget.
         const int c1 = m.ligas[0].times[0][0];
         EXPECT_GE(m.times[static_cast<size_t>(c1)].dinheiro, estaduais ? 12000000 : 10000000);
-        EXPECT_EQ(m.historicos[static_cast<size_t>(m.jogadores[1].historico)].clubes[1][0], m.jogadores[1].time);
+        EXPECT_EQ(m.historicos[static_cast<size_t>(m.jogadores[1].historico)].clubes[1][0],
+                  m.jogadores[1].time);
     }
 }

@@ -30,14 +30,16 @@ TelaAmistosos::TelaAmistosos(Mundo& m, int time, bool pretemporada, QWidget* par
     auto* v = new QVBoxLayout(this);
     const bool valido = time >= 0 && time < static_cast<int>(m.times.size());
     auto* clube = rotulotitulo(this, "clube");
-    clube->setText("(" + (valido ? qs(m.times[static_cast<size_t>(time)].nome.utf8()) : QString()) + ")");
+    clube->setText("(" + (valido ? qs(m.times[static_cast<size_t>(time)].nome.utf8()) : QString()) +
+                   ")");
     v->addWidget(clube);
     auto* inicio = new QLabel(this);
     inicio->setObjectName("inicio");
     v->addWidget(inicio);
     const TDatasAmistoso d = datasamistoso(m, time, pretemporada);
     if (pretemporada && d.competicaolimite >= 0)
-        inicio->setText((d.competicaolimite == kLiga ? "Camp. nacional se inicia em " : "Camp. estadual se inicia em ") +
+        inicio->setText((d.competicaolimite == kLiga ? "Camp. nacional se inicia em "
+                                                     : "Camp. estadual se inicia em ") +
                         qs(textodatacurta(d.limite)));
     else
         inicio->hide();
@@ -52,7 +54,8 @@ TelaAmistosos::TelaAmistosos(Mundo& m, int time, bool pretemporada, QWidget* par
     listaadversarios_->setObjectName("adversarios");
     listaadversarios_->setEnabled(false);
     adversarios_ = adversariosamistoso(m, time);
-    for (int t : adversarios_) listaadversarios_->addItem(qs(m.times[static_cast<size_t>(t)].nome.utf8()));
+    for (int t : adversarios_)
+        listaadversarios_->addItem(qs(m.times[static_cast<size_t>(t)].nome.utf8()));
     g->addWidget(listaadversarios_, 1, 1);
     v->addLayout(g, 1);
 
@@ -96,7 +99,8 @@ TelaAmistosos::TelaAmistosos(Mundo& m, int time, bool pretemporada, QWidget* par
 void TelaAmistosos::listadatas() {
     listadatas_->clear();
     datas_ = datasamistoso(m_, time_, pretemporada_).datas;
-    for (int d : datas_) listadatas_->addItem(qs(textodatacurta(m_.calendario[static_cast<size_t>(d - 1)].data)));
+    for (int d : datas_)
+        listadatas_->addItem(qs(textodatacurta(m_.calendario[static_cast<size_t>(d - 1)].data)));
     listaadversarios_->setEnabled(false);
     atualizabotao();
 }
@@ -108,14 +112,18 @@ void TelaAmistosos::atualizabotao() {
 
 void TelaAmistosos::marca() {
     const int rd = listadatas_->currentRow(), ra = listaadversarios_->currentRow();
-    if (rd < 0 || rd >= static_cast<int>(datas_.size()) || ra < 0 || ra >= static_cast<int>(adversarios_.size())) return;
+    if (rd < 0 || rd >= static_cast<int>(datas_.size()) || ra < 0 ||
+        ra >= static_cast<int>(adversarios_.size()))
+        return;
     const int data = datas_[static_cast<size_t>(rd)];
     const int adversario = adversarios_[static_cast<size_t>(ra)];
     const bool emcasa = local_->currentIndex() == 1;
     const QString nome = qs(m_.times[static_cast<size_t>(adversario)].nome.utf8());
     const TPropostaAmistoso p = propoeamistoso(m_, time_, adversario, data, emcasa);
     switch (p.situacao) {
-        case SituacaoAmistoso::AdversarioOcupado: resultado_->setText(nome + " já tem amistoso nesta data"); return;
+        case SituacaoAmistoso::AdversarioOcupado:
+            resultado_->setText(nome + " já tem amistoso nesta data");
+            return;
         case SituacaoAmistoso::SemDinheiro:
             resultado_->setText("dinheiro insuficiente para a cota de " + qs(formatamil(p.cota)));
             return;
@@ -123,7 +131,9 @@ void TelaAmistosos::marca() {
         case SituacaoAmistoso::Possivel: break;
     }
     const QString texto =
-        p.doishumanos ? QString("Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.")
+        p.doishumanos ? QString(
+                            "Este será um amistoso entre dois times humanos, clique em sim para "
+                            "que seja marcado.")
                       : "O clube " + nome + " quer uma cota de " + qs(formatamil(p.cota)) +
                             "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?";
     if (!pergunta(this, "Confirmação de amistoso\n\n" + texto)) {

@@ -20,7 +20,8 @@
 
 namespace tarvello {
 
-TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent) : QDialog(parent), m_(m), meuclube_(meuclube) {
+TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent)
+    : QDialog(parent), m_(m), meuclube_(meuclube) {
     setObjectName("busca");
     setWindowTitle("Busca de Jogadores");
     setModal(true);
@@ -41,8 +42,9 @@ TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent) : QDialog(parent),
     forca_->setCurrentIndex(4);
     idade_ = lista("idade", {"16..25", "26..36", "37>", "Qualquer"});
     idade_->setCurrentIndex(3);
-    valor_ = lista("valor", {"até 100 mil", "100 mil a 500 mil", "500 mil a 1 milhão", "1 a 3 milhões",
-                             "3 a 5 milhões", "5 a 10 milhões", "acima de 10 milhões", "Qualquer"});
+    valor_ =
+        lista("valor", {"até 100 mil", "100 mil a 500 mil", "500 mil a 1 milhão", "1 a 3 milhões",
+                        "3 a 5 milhões", "5 a 10 milhões", "acima de 10 milhões", "Qualquer"});
     valor_->setCurrentIndex(kFaixasValor - 1);
     QStringList habilidades{"Qualquer"};
     for (int h = 0; h <= 13; ++h) habilidades << qtexto(nomehabilidade(h));
@@ -72,8 +74,10 @@ TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent) : QDialog(parent),
     linha("Característica 2:", hab2_);
     // The custom league has one country: the filter says nothing there.
     const bool personalizado = m.ligas.size() == 1 && m.ligas[0].pais == kNumPaises - 1;
-    if (!personalizado) linha("Só mostrar jogadores atuando no(a):", pais_);
-    else pais_->hide();
+    if (!personalizado)
+        linha("Só mostrar jogadores atuando no(a):", pais_);
+    else
+        pais_->hide();
     v->addLayout(g);
     auto* marcas = new QHBoxLayout;
     marcas->addWidget(avenda_);
@@ -117,7 +121,8 @@ void TelaBusca::busca() {
     f.valor = valor_->currentIndex();
     f.habilidade1 = hab1_->currentIndex() - 1;
     f.habilidade2 = hab2_->currentIndex() - 1;
-    f.nacionalidade = nacionalidade_->currentIndex() > 0 ? nacionalidade_->currentData().toInt() : -1;
+    f.nacionalidade =
+        nacionalidade_->currentIndex() > 0 ? nacionalidade_->currentData().toInt() : -1;
     f.pais = pais_->currentIndex() > 0 ? pais_->currentData().toInt() : -1;
     f.soavenda = avenda_->isChecked();
     f.soestrelas = estrelas_->isChecked();
@@ -128,7 +133,8 @@ void TelaBusca::busca() {
         const int idx = achados[static_cast<size_t>(r)];
         const TJogador& j = m_.jogadores[static_cast<size_t>(idx)];
         grade_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(j.nome.utf8())));
-        grade_->setItem(r, 1, new QTableWidgetItem(QString(QChar(letraposicao(j.posicaooriginal)))));
+        grade_->setItem(r, 1,
+                        new QTableWidgetItem(QString(QChar(letraposicao(j.posicaooriginal)))));
         grade_->setItem(r, 2, new QTableWidgetItem(QString::number(j.forca)));
         grade_->setItem(r, 3, new QTableWidgetItem(QString::number(j.idade)));
         grade_->setItem(r, 4, new QTableWidgetItem(QString::fromStdString(formatak(j.passe))));

@@ -30,10 +30,12 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Column keys of the squad list, then the hidden player index.
-constexpr const char* kChaves[] = {"posicaojog", "paisjog", "nomejog", "forca", "energia", "passe",
-                                   "salario", "idade", "gols", "habilidadejog", "avenda", "nxemp", "id"};
-constexpr const char* kTitulos[] = {"P", "País", "Nome", "F", "Energia", "Valor", "Salário", "Idade",
-                                    "Gols", "Caract.", "À venda", "Emp.", "id"};
+constexpr const char* kChaves[] = {"posicaojog", "paisjog", "nomejog", "forca", "energia",
+                                   "passe",      "salario", "idade",   "gols",  "habilidadejog",
+                                   "avenda",     "nxemp",   "id"};
+constexpr const char* kTitulos[] = {"P",       "País",    "Nome",  "F",    "Energia",
+                                    "Valor",   "Salário", "Idade", "Gols", "Caract.",
+                                    "À venda", "Emp.",    "id"};
 
 QTableWidgetItem* celula(const QString& t, bool numero = false) {
     auto* i = new QTableWidgetItem(t);
@@ -72,7 +74,8 @@ TelaClubes::TelaClubes(Mundo& m, int time, int meuclube, QWidget* parent)
     QStringList titulos;
     for (const char* t : kTitulos) titulos << QString::fromUtf8(t);
     preparagrade(grade_, titulos);
-    for (int c = 0; c < grade_->columnCount(); ++c) grade_->horizontalHeaderItem(c)->setData(Qt::UserRole, QString(kChaves[c]));
+    for (int c = 0; c < grade_->columnCount(); ++c)
+        grade_->horizontalHeaderItem(c)->setData(Qt::UserRole, QString(kChaves[c]));
     grade_->setColumnHidden(grade_->columnCount() - 1, true);
     grade_->horizontalHeader()->setStretchLastSection(false);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -90,18 +93,22 @@ TelaClubes::TelaClubes(Mundo& m, int time, int meuclube, QWidget* parent)
     fechar->setObjectName("fechar");
     auto* retrospecto = new QPushButton("Retrospecto", this);
     retrospecto->setObjectName("retrospecto");
-    for (QPushButton* b : {comprar_, oferta_, emprestimo_, historico, retrospecto}) botoes->addWidget(b);
+    for (QPushButton* b : {comprar_, oferta_, emprestimo_, historico, retrospecto})
+        botoes->addWidget(b);
     botoes->addStretch(1);
     botoes->addWidget(fechar);
     v->addLayout(botoes);
 
-    connect(clubes_, &QComboBox::activated, this, [this](int i) { mostraclube(clubes_->itemData(i).toInt()); });
+    connect(clubes_, &QComboBox::activated, this,
+            [this](int i) { mostraclube(clubes_->itemData(i).toInt()); });
     connect(grade_, &QTableWidget::itemSelectionChanged, this, &TelaClubes::atualizabotoes);
     connect(comprar_, &QPushButton::clicked, this, &TelaClubes::comprar);
     connect(oferta_, &QPushButton::clicked, this, &TelaClubes::oferta);
     connect(emprestimo_, &QPushButton::clicked, this, &TelaClubes::emprestimo);
-    connect(historico, &QPushButton::clicked, this, [this] { abrejanela(new TelaTransferencias(m_, time_, this)); });
-    connect(retrospecto, &QPushButton::clicked, this, [this] { abrejanela(new TelaRetrospecto(m_, time_, this)); });
+    connect(historico, &QPushButton::clicked, this,
+            [this] { abrejanela(new TelaTransferencias(m_, time_, this)); });
+    connect(retrospecto, &QPushButton::clicked, this,
+            [this] { abrejanela(new TelaRetrospecto(m_, time_, this)); });
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     resize(780, 520);
     mostraclube(time);
@@ -122,10 +129,14 @@ void TelaClubes::preenche() {
     tecnico_->setText("Técnico: " + (tec >= 0 && tec < static_cast<int>(m_.tecnicos.size())
                                          ? qs(m_.tecnicos[static_cast<size_t>(tec)].nome.utf8())
                                          : QString()));
-    confianca_->setText(QString("Confiança diretoria: %1   torcida: %2").arg(t.confiancadiretoria).arg(t.confiancatorcida));
+    confianca_->setText(QString("Confiança diretoria: %1   torcida: %2")
+                            .arg(t.confiancadiretoria)
+                            .arg(t.confiancatorcida));
     const bool meu = meuclube_ >= 0 && meuclube_ < static_cast<int>(m_.times.size());
-    meudinheiro_->setText(meu ? "Dinheiro em caixa do seu time: $" + qs(formatamil(m_.times[static_cast<size_t>(meuclube_)].dinheiro))
-                              : QString());
+    meudinheiro_->setText(
+        meu ? "Dinheiro em caixa do seu time: $" +
+                  qs(formatamil(m_.times[static_cast<size_t>(meuclube_)].dinheiro))
+            : QString());
     const std::vector<int> lista = elenco(m_, time_);
     grade_->setRowCount(static_cast<int>(lista.size()));
     for (int r = 0; r < static_cast<int>(lista.size()); ++r) {
@@ -181,7 +192,8 @@ void TelaClubes::comprar() {
     if (j <= 0) return;
     // One click spends millions: the coach confirms the name and the price first.
     const TJogador& jog = m_.jogadores[static_cast<size_t>(j)];
-    const QString texto = "Comprar " + qs(jog.nome.utf8()) + " por $" + qs(formatadinheiro(jog.precovenda)) + "?";
+    const QString texto =
+        "Comprar " + qs(jog.nome.utf8()) + " por $" + qs(formatadinheiro(jog.precovenda)) + "?";
     if (!pergunta(this, texto, "Sim", "Não")) return;
     if (fechacompra(this, m_, j, meuclube_, jog.precovenda, false, false)) {
         mudou_ = true;
@@ -207,10 +219,15 @@ void TelaClubes::emprestimo() {
     if (j <= 0) return;
     switch (pegaemprestado(m_, j, meuclube_)) {
         case ResultadoEmprestimo::Limite:
-            mostramensagem(this, "Você pode ter no máximo 2 jogadores emprestados no seu time.", Icone::Aviso);
+            mostramensagem(this, "Você pode ter no máximo 2 jogadores emprestados no seu time.",
+                           Icone::Aviso);
             return;
         case ResultadoEmprestimo::Recusa:
-            mostramensagem(this, nomejogador(m_, j) + " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.", Icone::Aviso);
+            mostramensagem(
+                this,
+                nomejogador(m_, j) +
+                    " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.",
+                Icone::Aviso);
             return;
         case ResultadoEmprestimo::Invalido: return;
         case ResultadoEmprestimo::Feito: break;

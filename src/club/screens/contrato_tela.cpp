@@ -29,7 +29,8 @@ constexpr TDuracao kDuracoes[] = {{"3 meses", 12}, {"6 meses", 24}, {"1 ano", 48
 
 }  // namespace
 
-TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent) : QDialog(parent), m_(m), jogador_(jogador) {
+TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
+    : QDialog(parent), m_(m), jogador_(jogador) {
     setObjectName("contrato");
     setWindowTitle("Propor novo contrato");
     setModal(true);
@@ -77,9 +78,10 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent) : QDialog(par
     duracao_->setCurrentIndex(1);
     g->addWidget(duracao_, 3, 1);
     const bool expirado = diasdecontrato(m, jogador) < 0;
-    auto* termina = new QLabel("Contrato termina em: " + (expirado ? QString("expirado")
-                                                                   : qs(textodatacurta(j.contratoate))),
-                               proposta_);
+    auto* termina =
+        new QLabel("Contrato termina em: " +
+                       (expirado ? QString("expirado") : qs(textodatacurta(j.contratoate))),
+                   proposta_);
     termina->setObjectName("termina");
     g->addWidget(termina, 4, 0, 1, 2);
     v->addWidget(proposta_);
@@ -141,8 +143,10 @@ void TelaContrato::digitou() {
 void TelaContrato::seta(int passo) {
     int32_t valor = 0;
     if (!lesalario(salario_->text().toStdString(), valor)) return;
-    if (passo > 0 && valor <= kSalarioMaximo - 500) valor += 500;
-    else if (passo < 0 && valor > 500) valor -= 500;
+    if (passo > 0 && valor <= kSalarioMaximo - 500)
+        valor += 500;
+    else if (passo < 0 && valor > 500)
+        valor -= 500;
     salario_->setText(QString::number(valor));
 }
 
@@ -156,8 +160,9 @@ void TelaContrato::oferece() {
     const int posicao = posicaonaliga(m_, j.time);
     switch (respostacontrato(novo, j.salario, posicao, diasdecontrato(m_, jogador_))) {
         case RespostaContrato::Limite:
-            mostramensagem(this, "Salário maior que o limite para este jogador que é " +
-                                     QString::number(limitesalario(j.salario)),
+            mostramensagem(this,
+                           "Salário maior que o limite para este jogador que é " +
+                               QString::number(limitesalario(j.salario)),
                            Icone::Aviso);
             break;
         case RespostaContrato::Aceita: assina(novo); break;

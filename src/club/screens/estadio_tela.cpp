@@ -23,7 +23,8 @@ bool valido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m.tim
 
 }  // namespace
 
-TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent) : QDialog(parent), m_(m), time_(time) {
+TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent)
+    : QDialog(parent), m_(m), time_(time) {
     setObjectName("TForm8");
     setWindowTitle("Estádio");
     setModal(true);
@@ -37,7 +38,8 @@ TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent) : QDialog(parent),
     g->addWidget(new QLabel("Lugares", this), 0, 1);
     g->addWidget(new QLabel("Ingresso", this), 0, 2);
     g->addWidget(new QLabel("Preço de referência", this), 0, 4);
-    const int divisao = valido(m, time) ? std::clamp(m.times[static_cast<size_t>(time)].divisao, 0, 4) : 0;
+    const int divisao =
+        valido(m, time) ? std::clamp(m.times[static_cast<size_t>(time)].divisao, 0, 4) : 0;
     for (int s = 0; s < 4; ++s) {
         g->addWidget(new QLabel(kNomesSetores[s], this), s + 1, 0);
         capacidade_[s] = new QLabel(this);
@@ -59,7 +61,8 @@ TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent) : QDialog(parent),
             botoes->addWidget(b);
         }
         g->addLayout(botoes, s + 1, 3);
-        auto* ref = new QLabel(QString("%1 $%2").arg(kSetores[s]).arg(m.precospadrao[divisao][s]), this);
+        auto* ref =
+            new QLabel(QString("%1 $%2").arg(kSetores[s]).arg(m.precospadrao[divisao][s]), this);
         ref->setObjectName(QString("referencia%1").arg(s + 1));
         g->addWidget(ref, s + 1, 4);
     }
@@ -117,7 +120,8 @@ void TelaEstadio::expandir() {
     centraliza(t);
 }
 
-TelaExpansao::TelaExpansao(Mundo& m, int time, QWidget* parent) : QDialog(parent), m_(m), time_(time) {
+TelaExpansao::TelaExpansao(Mundo& m, int time, QWidget* parent)
+    : QDialog(parent), m_(m), time_(time) {
     setObjectName("TForm10");
     setWindowTitle("Expansão do estádio");
     setModal(true);
@@ -136,7 +140,8 @@ TelaExpansao::TelaExpansao(Mundo& m, int time, QWidget* parent) : QDialog(parent
         campos_[s] = new QLineEdit(this);
         campos_[s]->setObjectName(QString("acrescimo%1").arg(s + 1));
         g->addWidget(campos_[s], s, 1);
-        const int64_t folga = std::max<int64_t>(0, int64_t{limitesetor(m.estado.temporada, s)} - cap(s));
+        const int64_t folga =
+            std::max<int64_t>(0, int64_t{limitesetor(m.estado.temporada, s)} - cap(s));
         g->addWidget(new QLabel("(máximo + " + qs(formatadinheiro(folga)) + ")", this), s, 2);
     }
     v->addLayout(g);
@@ -176,20 +181,25 @@ void TelaExpansao::pedeorcamento() {
     }
     orcamento_ = orcamento(m_, time_, pedido);
     if (orcamento_.semtecnologia) {
-        mensagem_->setText("Nossos engenheiros informaram que ainda não existe tecnologia suficiente para expandir "
-                           "o estádio com o número solicitado.");
+        mensagem_->setText(
+            "Nossos engenheiros informaram que ainda não existe tecnologia suficiente para "
+            "expandir "
+            "o estádio com o número solicitado.");
         return;
     }
     if (orcamento_.vazio) return;
-    mensagem_->setText("Custo total da obra, incluindo o custo do projeto inicial: $" +
-                       qs(formatadinheiro(orcamento_.custo)) + "\nData prevista para o fim da obra:" +
-                       qs(textodatacurta(orcamento_.datafim)));
+    mensagem_->setText(
+        "Custo total da obra, incluindo o custo do projeto inicial: $" +
+        qs(formatadinheiro(orcamento_.custo)) +
+        "\nData prevista para o fim da obra:" + qs(textodatacurta(orcamento_.datafim)));
     iniciar_->show();
 }
 
 void TelaExpansao::inicia() {
     switch (iniciaobra(m_, time_, orcamento_)) {
-        case ResultadoObra::SemDinheiro: mensagem_->setText("Dinheiro insuficiente para esta obra."); return;
+        case ResultadoObra::SemDinheiro:
+            mensagem_->setText("Dinheiro insuficiente para esta obra.");
+            return;
         case ResultadoObra::Invalida: return;
         case ResultadoObra::Iniciada:
             iniciou_ = true;

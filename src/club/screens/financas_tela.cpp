@@ -17,7 +17,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString dolares(int64_t v) { return "$" + qs(formatadinheiro(v)); }
 
 bool timevalido(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.times.size()) && t < static_cast<int>(m.financas.size());
+    return t >= 0 && t < static_cast<int>(m.times.size()) &&
+           t < static_cast<int>(m.financas.size());
 }
 
 QPushButton* fechar(QDialog* d, QVBoxLayout* v) {
@@ -32,8 +33,8 @@ QPushButton* fechar(QDialog* d, QVBoxLayout* v) {
 }
 
 // One row of a two-column grid: the caption and the amount, right-aligned, named `nome`.
-QLabel* linha(QGridLayout* g, QWidget* pai, const QString& rotulo, const char* nome, const QString& valor,
-              bool negrito = false) {
+QLabel* linha(QGridLayout* g, QWidget* pai, const QString& rotulo, const char* nome,
+              const QString& valor, bool negrito = false) {
     const int r = g->rowCount();
     auto* r1 = new QLabel(rotulo, pai);
     auto* r2 = new QLabel(valor, pai);
@@ -114,7 +115,8 @@ TelaFinancas::TelaFinancas(const Mundo& m, int time, QWidget* parent) : QDialog(
     escalatela(this);
 }
 
-TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent) : QDialog(parent), m_(m), time_(time) {
+TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent)
+    : QDialog(parent), m_(m), time_(time) {
     setObjectName("emprestimo");
     setWindowTitle("Empréstimo Bancário");
     setModal(true);
@@ -145,7 +147,8 @@ TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent) : QDialog(pa
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
     // Wide enough for both buttons' texts, in the type they are drawn with.
-    for (QPushButton* b : {pegar_, pagar_}) b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    for (QPushButton* b : {pegar_, pagar_})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     v->activate();
     resize(size().expandedTo(sizeHint()));
 }

@@ -26,12 +26,14 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TelaLeilao::TelaLeilao(Mundo& m, const TLeilao& leilao, QWidget* parent) : QDialog(parent), m_(m), l_(leilao) {
+TelaLeilao::TelaLeilao(Mundo& m, const TLeilao& leilao, QWidget* parent)
+    : QDialog(parent), m_(m), l_(leilao) {
     monta();
     QTimer::singleShot(0, this, &TelaLeilao::mostra);
 }
 
-TelaLeilao::TelaLeilao(Mundo& m, int quantos, QWidget* parent) : QDialog(parent), m_(m), restantes_(quantos) {
+TelaLeilao::TelaLeilao(Mundo& m, int quantos, QWidget* parent)
+    : QDialog(parent), m_(m), restantes_(quantos) {
     monta();
     l_ = escolheleilao(m_, -1);
     QTimer::singleShot(0, this, &TelaLeilao::mostra);
@@ -76,8 +78,10 @@ void TelaLeilao::monta() {
     f.setBold(true);
     licitante_->setFont(f);
     v->addWidget(licitante_);
-    auto* explica = new QLabel("Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale à 300 mil, "
-                               "1200 à 1 milhão e duzentos etc", this);
+    auto* explica = new QLabel(
+        "Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale à 300 mil, "
+        "1200 à 1 milhão e duzentos etc",
+        this);
     explica->setWordWrap(true);
     v->addWidget(explica);
     auto* linha = new QHBoxLayout;
@@ -106,7 +110,8 @@ void TelaLeilao::monta() {
 
     connect(lance_, &QLineEdit::textChanged, this, [this](const QString& t) {
         int64_t valor = 0;
-        eco_->setText(lelance(t.trimmed().toStdString(), valor) && valor > 0 ? qs(formatamil(valor)) : QString());
+        eco_->setText(lelance(t.trimmed().toStdString(), valor) && valor > 0 ? qs(formatamil(valor))
+                                                                             : QString());
     });
     connect(lance_, &QLineEdit::returnPressed, this, &TelaLeilao::ofertar);
     connect(ofertar_, &QPushButton::clicked, this, &TelaLeilao::ofertar);
@@ -130,10 +135,12 @@ void TelaLeilao::mostra() {
     }
     const int hoje = m_.estado.competicaoatual;
     const int amarelos = hoje >= 0 && hoje < kNumCompeticoes ? j.amarelos[hoje] : 0;
-    dados_->setText(QString("Força: %1\nPrincipal característica: %2\nIdade: %3\nSalário: $%4\nJogos: %5   Gols: %6   "
+    dados_->setText(QString("Força: %1\nPrincipal característica: %2\nIdade: %3\nSalário: "
+                            "$%4\nJogos: %5   Gols: %6   "
                             "Cartões amarelos: %7\nEnergia: %8%")
                         .arg(j.forca)
-                        .arg(qtexto(nomehabilidade(j.habilidade1)) + "/" + qtexto(nomehabilidade(j.habilidade2)))
+                        .arg(qtexto(nomehabilidade(j.habilidade1)) + "/" +
+                             qtexto(nomehabilidade(j.habilidade2)))
                         .arg(j.idade)
                         .arg(qs(formatadinheiro(j.salario)))
                         .arg(jogos)
@@ -142,8 +149,11 @@ void TelaLeilao::mostra() {
                         .arg(j.energia));
     bandeira_->setPixmap(iconebandeira(j.pais).pixmap(kLarguraBandeira, kAlturaBandeira));
     pais_->setText(qtexto(nomepais(j.pais)));
-    const bool suspenso = hoje >= 0 && hoje < kNumCompeticoes && (j.suspensao[hoje] > 0 || j.amarelos[hoje] >= 3);
-    situacao_->setText(suspenso ? "Suspenso por 1 jogo" : j.contusaoate > datahoje(m_) ? "Jogador contundido" : QString());
+    const bool suspenso =
+        hoje >= 0 && hoje < kNumCompeticoes && (j.suspensao[hoje] > 0 || j.amarelos[hoje] >= 3);
+    situacao_->setText(suspenso                       ? "Suspenso por 1 jogo"
+                       : j.contusaoate > datahoje(m_) ? "Jogador contundido"
+                                                      : QString());
     preco_->setText("Preço inicial: " + qs(formatamil(l_.precoinicial)));
     resultado_->clear();
     escudocomprador_->clear();
@@ -177,7 +187,8 @@ void TelaLeilao::pedelance() {
 void TelaLeilao::ofertar() {
     if (vez_ >= fila_.size() || fim_) return;
     int64_t valor = 0;
-    if (!lelance(lance_->text().trimmed().toStdString(), valor)) return;  // not a whole number: ignored
+    if (!lelance(lance_->text().trimmed().toStdString(), valor))
+        return;  // not a whole number: ignored
     aviso_->clear();
     switch (registralance(m_, l_, fila_[vez_], valor)) {
         case Lance::AcimaDoCaixa: aviso_->setText("Valor maior que seu dinheiro em caixa"); return;
@@ -193,7 +204,8 @@ void TelaLeilao::decide() {
     anterior_ = d.comprador;
     if (d.comprador >= 0) {
         ++vendidos_;
-        resultado_->setText("Vendido ao " + nomeclube(m_, d.comprador) + " por " + "$" + qs(formatamil(d.preco)));
+        resultado_->setText("Vendido ao " + nomeclube(m_, d.comprador) + " por " + "$" +
+                            qs(formatamil(d.preco)));
         escudocomprador_->setPixmap(escudoclube(m_, d.comprador, 48));
     } else {
         resultado_->setText("Não houve compradores");

@@ -19,18 +19,24 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t preco, bool oferta, bool substituicao) {
+bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t preco, bool oferta,
+                 bool substituicao) {
     const int fator = vontadejogador(m, jogador, comprador, oferta);
     const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     if (fator < 0) {
-        mostramensagem(pai, nomejogador(m, jogador) + " não demonstrou interesse em jogar no seu modesto time.", Icone::Aviso);
+        mostramensagem(
+            pai,
+            nomejogador(m, jogador) + " não demonstrou interesse em jogar no seu modesto time.",
+            Icone::Aviso);
         return false;
     }
     if (fator > 1) {
         const int64_t novo = static_cast<int64_t>(j.salario) * fator;
-        if (!pergunta(pai, "Para jogar no seu clube " + nomejogador(m, jogador) + " quer um aumento de salário de " +
-                               QString::number(fator) + " vezes, passando seu salário para $" + qs(formatadinheiro(novo)) +
-                               ". Deseja aceitar?",
+        if (!pergunta(pai,
+                      "Para jogar no seu clube " + nomejogador(m, jogador) +
+                          " quer um aumento de salário de " + QString::number(fator) +
+                          " vezes, passando seu salário para $" + qs(formatadinheiro(novo)) +
+                          ". Deseja aceitar?",
                       "Aceitar", "Recusar"))
             return false;
     }
@@ -92,8 +98,9 @@ void TelaOferta::propoe() {
     if (vendedor < 0 || !podetransferir(m_, jogador_)) return;
     if (m_.times[static_cast<size_t>(vendedor)].humano) {
         // The other coach answers on the spot.
-        if (!pergunta(this, nomeclube(m_, comprador_) + " está querendo comprar o jogador: " + nomejogador(m_, jogador_) +
-                                "\n" + qs(formatamil(valor)) + "\nDeseja vende-lo por este preço?")) {
+        if (!pergunta(this, nomeclube(m_, comprador_) + " está querendo comprar o jogador: " +
+                                nomejogador(m_, jogador_) + "\n" + qs(formatamil(valor)) +
+                                "\nDeseja vende-lo por este preço?")) {
             reject();
             return;
         }

@@ -35,6 +35,7 @@ private:
 // "Comprar" on the club screen, and the end of an accepted offer: the raise a player of a
 // higher division may ask for is put to the coach ("Aceitar"/"Recusar"), a refusal is told,
 // and the purchase is concluded. True when the player was bought.
-bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t preco, bool oferta, bool substituicao);
+bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t preco, bool oferta,
+                 bool substituicao);
 
 }  // namespace tarvello

@@ -117,8 +117,8 @@ TelaAposentadoria::TelaAposentadoria(Mundo& m, int jogador, QWidget* parent)
     setModal(true);
     const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     auto* v = new QVBoxLayout(this);
-    auto* explica =
-        new QLabel("Este novo jogador promovido terá entre 17 e 20 anos e força inicial entre 1 e 20.", this);
+    auto* explica = new QLabel(
+        "Este novo jogador promovido terá entre 17 e 20 anos e força inicial entre 1 e 20.", this);
     explica->setObjectName("explicacao");
     explica->setWordWrap(true);
     v->addWidget(explica);

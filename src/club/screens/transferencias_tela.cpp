@@ -12,7 +12,8 @@
 
 namespace tarvello {
 
-TelaTransferencias::TelaTransferencias(const Mundo& m, int time, QWidget* parent) : QDialog(parent) {
+TelaTransferencias::TelaTransferencias(const Mundo& m, int time, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("transferencias");
     setWindowTitle("Transferências de Jogadores");
     auto* v = new QVBoxLayout(this);

@@ -14,7 +14,8 @@
 
 namespace tarvello {
 
-TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent) : QDialog(parent), m_(m), jogador_(jogador) {
+TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent)
+    : QDialog(parent), m_(m), jogador_(jogador) {
     setObjectName("venda");
     setWindowTitle("Venda de jogador");
     setModal(true);
@@ -53,22 +54,30 @@ TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent) : QDialog(parent), 
 
     const int multa = percentualmulta(diasdecontrato(m, jogador));
     if (multa > 0) {
-        auto* aviso = new QLabel("(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o "
-                                 "tempo de contrato que falta)", this);
+        auto* aviso = new QLabel(
+            "(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o "
+            "tempo de contrato que falta)",
+            this);
         aviso->setWordWrap(true);
         v->addWidget(aviso);
-        auto* estimada = new QLabel("Multa estimada para este jogador: " + QString::number(multa) + "%" + " do valor total", this);
+        auto* estimada = new QLabel(
+            "Multa estimada para este jogador: " + QString::number(multa) + "%" + " do valor total",
+            this);
         estimada->setObjectName("multa");
         v->addWidget(estimada);
     }
     auto* fechar = new QPushButton("Fechar", this);
     v->addWidget(fechar);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-    for (QRadioButton* r : {leilao_, lista_}) connect(r, &QRadioButton::toggled, this, &TelaVenda::atualiza);
-    for (QLineEdit* e : {precoinicial_, precofixado_}) connect(e, &QLineEdit::textChanged, this, &TelaVenda::atualiza);
+    for (QRadioButton* r : {leilao_, lista_})
+        connect(r, &QRadioButton::toggled, this, &TelaVenda::atualiza);
+    for (QLineEdit* e : {precoinicial_, precofixado_})
+        connect(e, &QLineEdit::textChanged, this, &TelaVenda::atualiza);
     connect(iniciar_, &QPushButton::clicked, this, [this] {
         int32_t p = 0;
-        if (!lemilhares(precoinicial_->text().trimmed().toStdString(), p) || !podetransferir(m_, jogador_)) return;
+        if (!lemilhares(precoinicial_->text().trimmed().toStdString(), p) ||
+            !podetransferir(m_, jogador_))
+            return;
         preco_ = p;
         resultado_ = Leilao;
         accept();
@@ -87,8 +96,10 @@ TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent) : QDialog(parent), 
 
 void TelaVenda::atualiza() {
     int32_t p = 0;
-    iniciar_->setEnabled(leilao_->isChecked() && lemilhares(precoinicial_->text().trimmed().toStdString(), p));
-    colocar_->setEnabled(lista_->isChecked() && lemilhares(precofixado_->text().trimmed().toStdString(), p));
+    iniciar_->setEnabled(leilao_->isChecked() &&
+                         lemilhares(precoinicial_->text().trimmed().toStdString(), p));
+    colocar_->setEnabled(lista_->isChecked() &&
+                         lemilhares(precofixado_->text().trimmed().toStdString(), p));
     precoinicial_->setEnabled(leilao_->isChecked());
     precofixado_->setEnabled(lista_->isChecked());
 }

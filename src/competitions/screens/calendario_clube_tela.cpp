@@ -24,11 +24,14 @@ namespace tarvello {
 
 namespace {
 
-QString texto(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString texto(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 QString nomeclube(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.times.size()) ? texto(m.times[static_cast<size_t>(t)].nome.utf8())
-                                                           : QString();
+    return t >= 0 && t < static_cast<int>(m.times.size())
+               ? texto(m.times[static_cast<size_t>(t)].nome.utf8())
+               : QString();
 }
 
 // "02/01/2008 - qua"
@@ -86,15 +89,16 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     adiciona("Amistosos", kAmistoso);
     if (e.ckcopa) adiciona("Copa", kCopaNacional);
     if (e.ckestadual) adiciona("Estadual", kEstadual);
-    if (c && (c->grupolib > 0 || c->nalib)) adiciona(sulamericano ? "Libertadores" : "Liga Campeões", kContinental1);
+    if (c && (c->grupolib > 0 || c->nalib))
+        adiciona(sulamericano ? "Libertadores" : "Liga Campeões", kContinental1);
     if (c && (c->gruposul > 0 || c->nasul))
         adiciona(sulamericano ? "Sul-Americana" : "Copa UEFA", kContinental2);
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName("jogos");
     grade_->setColumnCount(8);
-    grade_->setHorizontalHeaderLabels({"Data", "", "Resultado", "Competição", "Mandante", "Visitante", "Público",
-                                       "Renda"});
+    grade_->setHorizontalHeaderLabels(
+        {"Data", "", "Resultado", "Competição", "Mandante", "Visitante", "Público", "Renda"});
     grade_->verticalHeader()->hide();
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 4);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,7 +140,8 @@ void TelaCalendarioClube::keyPressEvent(QKeyEvent* e) {
 
 void TelaCalendarioClube::preenche() {
     const int i = mostrar_->currentIndex();
-    const int codigo = i >= 0 && i < static_cast<int>(filtros_.size()) ? filtros_[static_cast<size_t>(i)] : -1;
+    const int codigo =
+        i >= 0 && i < static_cast<int>(filtros_.size()) ? filtros_[static_cast<size_t>(i)] : -1;
     linhas_ = jogosdoclube(m_, time_, codigo);
     CacheEscudos escudos;
     grade_->setRowCount(static_cast<int>(linhas_.size()));
@@ -157,11 +162,14 @@ void TelaCalendarioClube::preenche() {
         visitante->setIcon(escudos.icone(m_, p.visitante));
         grade_->setItem(r, 4, mandante);
         grade_->setItem(r, 5, visitante);
-        grade_->setItem(r, 6, item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
-                                   Qt::AlignRight | Qt::AlignVCenter));
-        grade_->setItem(r, 7, item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
-                                   Qt::AlignRight | Qt::AlignVCenter));
-        for (int col = 0; col < grade_->columnCount(); ++col) grade_->item(r, col)->setBackground(corlinha(r));
+        grade_->setItem(r, 6,
+                        item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
+                             Qt::AlignRight | Qt::AlignVCenter));
+        grade_->setItem(r, 7,
+                        item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
+                             Qt::AlignRight | Qt::AlignVCenter));
+        for (int col = 0; col < grade_->columnCount(); ++col)
+            grade_->item(r, col)->setBackground(corlinha(r));
     }
 }
 

@@ -25,7 +25,9 @@ namespace tarvello {
 
 namespace {
 
-QString texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 QColor corzona(ZonaTabela z) {
     switch (z) {
@@ -110,7 +112,8 @@ TelaClassificacao::TelaClassificacao(Mundo& m, QWidget* parent) : QWidget(parent
     if (c == kEstadual && m.estado.ckestadual) {
         int estado = -1;
         if (humano >= 0 && estadovalido(m.times[static_cast<size_t>(humano)].estado) &&
-            m.estaduais[static_cast<size_t>(m.times[static_cast<size_t>(humano)].estado)].temestadual)
+            m.estaduais[static_cast<size_t>(m.times[static_cast<size_t>(humano)].estado)]
+                .temestadual)
             estado = m.times[static_cast<size_t>(humano)].estado;
         for (int s = 0; s < kNumEstados && estado < 0; ++s)
             if (m.estaduais[static_cast<size_t>(s)].temestadual) estado = s;
@@ -120,14 +123,16 @@ TelaClassificacao::TelaClassificacao(Mundo& m, QWidget* parent) : QWidget(parent
         }
     }
     if ((c == kContinental1 || c == kContinental2) && m.estado.ckinter) {
-        const int conf = humano >= 0 ? confederacaocopas(m.times[static_cast<size_t>(humano)].pais) : 0;
+        const int conf =
+            humano >= 0 ? confederacaocopas(m.times[static_cast<size_t>(humano)].pais) : 0;
         mostracontinental(c, conf == 2 ? 2 : 1);
         return;
     }
     int liga = 0;
     if (humano >= 0)
         for (size_t l = 0; l < m.ligas.size(); ++l)
-            if (m.ligas[l].pais == m.times[static_cast<size_t>(humano)].pais) liga = static_cast<int>(l);
+            if (m.ligas[l].pais == m.times[static_cast<size_t>(humano)].pais)
+                liga = static_cast<int>(l);
     mostraliga(liga);
 }
 
@@ -171,7 +176,8 @@ void TelaClassificacao::preenchelista() {
         case Modo::Liga:
             for (int l = 0; l < static_cast<int>(m_.ligas.size()); ++l) {
                 if (l == liga_) atual = static_cast<int>(escolhas_.size());
-                regiao_->addItem(iconebandeira(m_.ligas[static_cast<size_t>(l)].pais), texto(nomepais(m_.ligas[static_cast<size_t>(l)].pais)));
+                regiao_->addItem(iconebandeira(m_.ligas[static_cast<size_t>(l)].pais),
+                                 texto(nomepais(m_.ligas[static_cast<size_t>(l)].pais)));
                 escolhas_.push_back({l, 0});
             }
             break;
@@ -179,7 +185,8 @@ void TelaClassificacao::preenchelista() {
             for (int s = 0; s < kNumEstados; ++s) {
                 if (!m_.estaduais[static_cast<size_t>(s)].temestadual) continue;
                 if (s == estado_) atual = static_cast<int>(escolhas_.size());
-                regiao_->addItem(iconebandeiraestado(s), texto(siglaestado(s)) + " - " + texto(adjetivoestado(s)));
+                regiao_->addItem(iconebandeiraestado(s),
+                                 texto(siglaestado(s)) + " - " + texto(adjetivoestado(s)));
                 escolhas_.push_back({s, 0});
             }
             break;
@@ -187,7 +194,8 @@ void TelaClassificacao::preenchelista() {
             for (int conf = 1; conf <= 2; ++conf)
                 for (int c : {kContinental1, kContinental2}) {
                     if (c == kContinental2 && !m_.estado.ckinter3) continue;
-                    if (c == competicao_ && conf == confederacao_) atual = static_cast<int>(escolhas_.size());
+                    if (c == competicao_ && conf == confederacao_)
+                        atual = static_cast<int>(escolhas_.size());
                     regiao_->addItem(texto(nomecompeticao(m_, c, conf)));
                     escolhas_.push_back({c, conf});
                 }
@@ -220,7 +228,8 @@ void TelaClassificacao::limpa() {
     divisoes_.clear();
 }
 
-QTableWidget* TelaClassificacao::novatabela(const QString& titulo, int linhas, int posicao, int colunas) {
+QTableWidget* TelaClassificacao::novatabela(const QString& titulo, int linhas, int posicao,
+                                            int colunas) {
     auto* caixa = new QWidget(area_);
     auto* l = new QVBoxLayout(caixa);
     l->setContentsMargins(2, 2, 2, 2);
@@ -231,9 +240,10 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, int linhas, i
     auto* t = new QTableWidget(linhas, 10, caixa);
     t->setObjectName(QString("tabela%1").arg(tabelas_.size() + 1));
     t->setHorizontalHeaderLabels({"", "Time", "PG", "J", "V", "E", "D", "GP", "GC", "SG"});
-    const char* dicas[] = {"Pontos ganhos", "Jogos", "Vitórias", "Empates", "Derrotas", "Gols pró", "Gols contra",
-                           "Saldo gols"};
-    for (int c = 0; c < 8; ++c) t->horizontalHeaderItem(c + 2)->setToolTip(QString::fromUtf8(dicas[c]));
+    const char* dicas[] = {"Pontos ganhos", "Jogos",    "Vitórias",    "Empates",
+                           "Derrotas",      "Gols pró", "Gols contra", "Saldo gols"};
+    for (int c = 0; c < 8; ++c)
+        t->horizontalHeaderItem(c + 2)->setToolTip(QString::fromUtf8(dicas[c]));
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 2);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -251,12 +261,13 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, int linhas, i
 
 namespace {
 
-void preenchelinhas(QTableWidget* t, const Mundo& m, const std::vector<TLinhaTabela>& linhas, CacheEscudos& escudos,
-                    const std::function<QColor(int)>& cor) {
+void preenchelinhas(QTableWidget* t, const Mundo& m, const std::vector<TLinhaTabela>& linhas,
+                    CacheEscudos& escudos, const std::function<QColor(int)>& cor) {
     t->setRowCount(static_cast<int>(linhas.size()));
     for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
         const TLinhaTabela& l = linhas[static_cast<size_t>(r)];
-        const int valores[] = {l.pontos, l.jogos, l.vitorias, l.empates, l.derrotas, l.golspro, l.golscontra, l.saldo};
+        const int valores[] = {l.pontos,   l.jogos,   l.vitorias,   l.empates,
+                               l.derrotas, l.golspro, l.golscontra, l.saldo};
         auto* pos = new QTableWidgetItem(QString::fromStdString(l.rotulo));
         pos->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setItem(r, 0, pos);
@@ -320,7 +331,8 @@ void TelaClassificacao::monta() {
             titulo_->setText(texto(nomecompeticao(m_, kEstadual, estado_)));
             for (int g = 0; g < std::clamp(e.numgrupos, 0, 5); ++g) {
                 const auto linhas = ordenatabela(m_, validos(e.grupos[g], 6), kEstadual);
-                QTableWidget* t = novatabela(QString("Grupo %1").arg(g + 1), static_cast<int>(linhas.size()), g, 2);
+                QTableWidget* t = novatabela(QString("Grupo %1").arg(g + 1),
+                                             static_cast<int>(linhas.size()), g, 2);
                 preenchelinhas(t, m_, linhas, escudos_, [](int r) { return corlinha(r); });
             }
             break;
@@ -334,9 +346,10 @@ void TelaClassificacao::monta() {
             titulo_->setText(texto(nomecompeticao(m_, competicao_, confederacao_)) +
                              (sorteado ? QString() : QString(" (grupos ainda não sorteados)")));
             for (int g = 0; g < 8; ++g) {
-                const auto linhas =
-                    sorteado ? ordenatabela(m_, validos(grupos[g], 4), competicao_) : std::vector<TLinhaTabela>{};
-                QTableWidget* t = novatabela(QString("Grupo %1").arg(g + 1), static_cast<int>(linhas.size()), g, 2);
+                const auto linhas = sorteado ? ordenatabela(m_, validos(grupos[g], 4), competicao_)
+                                             : std::vector<TLinhaTabela>{};
+                QTableWidget* t = novatabela(QString("Grupo %1").arg(g + 1),
+                                             static_cast<int>(linhas.size()), g, 2);
                 preenchelinhas(t, m_, linhas, escudos_, [](int r) { return corlinha(r); });
             }
             break;

@@ -27,7 +27,8 @@ QString titulo(int competicao, int confederacao) {
 
 }  // namespace
 
-TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int confederacao, QWidget* parent)
+TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int confederacao,
+                                           QWidget* parent)
     : QDialog(parent), m_(m) {
     setObjectName("TForm69");
     setModal(true);
@@ -64,16 +65,20 @@ TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int c
     escalatela(this);
     int inicial = 0;
     for (size_t i = 0; i < copas_.size(); ++i)
-        if (copas_[i].competicao == competicao && copas_[i].confederacao == confederacao) inicial = static_cast<int>(i);
+        if (copas_[i].competicao == competicao && copas_[i].confederacao == confederacao)
+            inicial = static_cast<int>(i);
     {
         const QSignalBlocker bloqueio(seletor_);
         seletor_->setCurrentIndex(inicial);
     }
     connect(seletor_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(copas_.size()))
-            mostra(copas_[static_cast<size_t>(i)].competicao, copas_[static_cast<size_t>(i)].confederacao);
+            mostra(copas_[static_cast<size_t>(i)].competicao,
+                   copas_[static_cast<size_t>(i)].confederacao);
     });
-    if (!copas_.empty()) mostra(copas_[static_cast<size_t>(inicial)].competicao, copas_[static_cast<size_t>(inicial)].confederacao);
+    if (!copas_.empty())
+        mostra(copas_[static_cast<size_t>(inicial)].competicao,
+               copas_[static_cast<size_t>(inicial)].confederacao);
 }
 
 void TelaChaveContinental::limpa() {
@@ -93,7 +98,9 @@ QString TelaChaveContinental::nome(int caixa, int lado) const { return chave_->n
 
 QString TelaChaveContinental::resultado(int caixa) const { return chave_->resultado(caixa); }
 
-QString TelaChaveContinental::campeao() const { return campeao_->isHidden() ? QString() : campeao_->text(); }
+QString TelaChaveContinental::campeao() const {
+    return campeao_->isHidden() ? QString() : campeao_->text();
+}
 
 QStringList TelaChaveContinental::copas() const {
     QStringList r;

@@ -20,7 +20,8 @@ public:
     static constexpr int kCaixas = 15;
 
     // `competicao` 4 or 6 and `confederacao` 1 or 2: the cup shown first.
-    TelaChaveContinental(const Mundo& m, int competicao, int confederacao, QWidget* parent = nullptr);
+    TelaChaveContinental(const Mundo& m, int competicao, int confederacao,
+                         QWidget* parent = nullptr);
 
     void mostra(int competicao, int confederacao);
 

@@ -27,9 +27,13 @@ namespace {
 
 void linhajogador(QTableWidget* g, int r, const Mundo& m, int j) {
     const TJogador& p = m.jogadores[static_cast<size_t>(j)];
-    const QString c[] = {QString(QChar(letraposicao(p.posicaooriginal))), qtexto(p.nome.utf8()),
-                         QString::number(p.forca), QString::number(p.idade), nomeclube(m, p.time),
-                         p.estrela ? QString("*") : QString(), QString::number(j)};
+    const QString c[] = {QString(QChar(letraposicao(p.posicaooriginal))),
+                         qtexto(p.nome.utf8()),
+                         QString::number(p.forca),
+                         QString::number(p.idade),
+                         nomeclube(m, p.time),
+                         p.estrela ? QString("*") : QString(),
+                         QString::number(j)};
     for (int k = 0; k < 7; ++k) g->setItem(r, k, new QTableWidgetItem(c[k]));
 }
 
@@ -41,7 +45,8 @@ std::vector<int> linhasselecionadas(QTableWidget* g) {
 
 }  // namespace
 
-TelaConvocacao::TelaConvocacao(Mundo& m, int selecao, QWidget* parent) : QDialog(parent), m_(m), selecao_(selecao) {
+TelaConvocacao::TelaConvocacao(Mundo& m, int selecao, QWidget* parent)
+    : QDialog(parent), m_(m), selecao_(selecao) {
     setObjectName("convocacao");
     setWindowTitle("Busca de jogadores para convocação");
     setModal(true);
@@ -68,8 +73,9 @@ TelaConvocacao::TelaConvocacao(Mundo& m, int selecao, QWidget* parent) : QDialog
     hab2_ = lista("habilidade2", habilidades, 0);
     idade_ = lista("idade", {"16..25", "26..36", "37>", "Qualquer"}, 3);
     forca_ = lista("forca", {"1..10", "11..30", "31..50", "51..100", "Qualquer"}, 4);
-    valor_ = lista("valor", {"até 100 mil", "100 mil a 500 mil", "500 mil a 1 milhão", "1 a 3 milhões",
-                             "3 a 5 milhões", "5 a 10 milhões", "acima de 10 milhões", "Qualquer"},
+    valor_ = lista("valor",
+                   {"até 100 mil", "100 mil a 500 mil", "500 mil a 1 milhão", "1 a 3 milhões",
+                    "3 a 5 milhões", "5 a 10 milhões", "acima de 10 milhões", "Qualquer"},
                    kFaixasValor - 1);
     estrelas_ = new QCheckBox("Só mostrar estrelas", this);
     estrelas_->setObjectName("soestrelas");
@@ -163,7 +169,8 @@ void TelaConvocacao::procura() {
 void TelaConvocacao::adiciona() {
     for (int r : linhasselecionadas(achados_)) {
         const int j = encontrados_[static_cast<size_t>(r)];
-        if (std::find(escolhidos_.begin(), escolhidos_.end(), j) == escolhidos_.end()) escolhidos_.push_back(j);
+        if (std::find(escolhidos_.begin(), escolhidos_.end(), j) == escolhidos_.end())
+            escolhidos_.push_back(j);
     }
     mostraescolhidos();
 }
@@ -171,7 +178,8 @@ void TelaConvocacao::adiciona() {
 void TelaConvocacao::remove() {
     std::vector<int> fora;
     for (int r : linhasselecionadas(lista_)) fora.push_back(escolhidos_[static_cast<size_t>(r)]);
-    std::erase_if(escolhidos_, [&](int j) { return std::find(fora.begin(), fora.end(), j) != fora.end(); });
+    std::erase_if(escolhidos_,
+                  [&](int j) { return std::find(fora.begin(), fora.end(), j) != fora.end(); });
     mostraescolhidos();
 }
 

@@ -19,10 +19,10 @@ class TelaConvocacao : public QDialog {
 public:
     TelaConvocacao(Mundo& m, int selecao, QWidget* parent = nullptr);
 
-    void procura();       // "Procurar"
-    void adiciona();      // ">>": the selected found players
-    void remove();        // "<<": the selected called-up players
-    void continua();      // "Continuar >>"
+    void procura();   // "Procurar"
+    void adiciona();  // ">>": the selected found players
+    void remove();    // "<<": the selected called-up players
+    void continua();  // "Continuar >>"
     QTableWidget* achados() const { return achados_; }
     const std::vector<int>& escolhidos() const { return escolhidos_; }
 

@@ -36,12 +36,14 @@ TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent),
         pais_ = new QComboBox(this);
         pais_->setObjectName("pais");
         for (int l : ligas_)
-            pais_->addItem(iconebandeira(m.ligas[static_cast<size_t>(l)].pais), qtexto(nomepais(m.ligas[static_cast<size_t>(l)].pais)));
+            pais_->addItem(iconebandeira(m.ligas[static_cast<size_t>(l)].pais),
+                           qtexto(nomepais(m.ligas[static_cast<size_t>(l)].pais)));
         topo->addWidget(pais_);
         topo->addStretch(1);
         raiz->addLayout(topo);
         connect(pais_, &QComboBox::currentIndexChanged, this, [this](int i) {
-            if (i >= 0 && i < static_cast<int>(ligas_.size())) mostraliga(ligas_[static_cast<size_t>(i)]);
+            if (i >= 0 && i < static_cast<int>(ligas_.size()))
+                mostraliga(ligas_[static_cast<size_t>(i)]);
         });
     }
 
@@ -62,7 +64,8 @@ TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent),
 
     resize(800, 600);
     escalatela(this);
-    int inicial = liga >= 0 && liga < static_cast<int>(m.ligas.size()) ? liga : (m.ligas.empty() ? -1 : 0);
+    int inicial =
+        liga >= 0 && liga < static_cast<int>(m.ligas.size()) ? liga : (m.ligas.empty() ? -1 : 0);
     if (pais_ && inicial >= 0) {
         const QSignalBlocker bloqueio(pais_);
         pais_->setCurrentIndex(inicial);

@@ -24,7 +24,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The league preselected: the country of the club on screen, else Brazil's, else the first.
 int ligainicial(const Mundo& m) {
     const int t = m.estado.timeatual;
-    const int pais = t >= 0 && t < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(t)].pais : kBrasil;
+    const int pais = t >= 0 && t < static_cast<int>(m.times.size())
+                         ? m.times[static_cast<size_t>(t)].pais
+                         : kBrasil;
     for (int l = 0; l < static_cast<int>(m.ligas.size()); ++l)
         if (m.ligas[static_cast<size_t>(l)].pais == pais) return l;
     return m.ligas.empty() ? -1 : 0;
@@ -44,7 +46,8 @@ QTableWidget* novagrade(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-void TelaResumoTemporada::preenchegrade(QTableWidget* grade, const std::vector<TLinhaCampeoes>& linhas) {
+void TelaResumoTemporada::preenchegrade(QTableWidget* grade,
+                                        const std::vector<TLinhaCampeoes>& linhas) {
     grade->setRowCount(0);
     grade->setRowCount(static_cast<int>(linhas.size()));
     for (size_t i = 0; i < linhas.size(); ++i) {
@@ -94,8 +97,10 @@ TelaResumoTemporada::TelaResumoTemporada(Mundo& m, QWidget* parent) : QWidget(pa
     grades->addWidget(nacionais_, 1);
     grades->addWidget(internacionais_, 1);
     v->addLayout(grades, 1);
-    if (encerrada_ > 1 && m.estado.ckinter) preenchegrade(internacionais_, linhascampeoesinternacionais(m, encerrada_));
-    else internacionais_->hide();
+    if (encerrada_ > 1 && m.estado.ckinter)
+        preenchegrade(internacionais_, linhascampeoesinternacionais(m, encerrada_));
+    else
+        internacionais_->hide();
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -109,7 +114,8 @@ TelaResumoTemporada::TelaResumoTemporada(Mundo& m, QWidget* parent) : QWidget(pa
     const int inicial = ligainicial(m);
     if (inicial >= 0) pais_->setCurrentIndex(inicial);
     connect(pais_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(ligas_.size())) mostracampeoesnacionais(ligas_[static_cast<size_t>(i)]);
+        if (i >= 0 && i < static_cast<int>(ligas_.size()))
+            mostracampeoesnacionais(ligas_[static_cast<size_t>(i)]);
     });
     mostracampeoesnacionais(inicial);
     resize(internacionais_->isHidden() ? 640 : 960, 560);

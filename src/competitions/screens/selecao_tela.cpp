@@ -44,9 +44,11 @@ QString clubedeorigem(const Mundo& m, int jogador) {
 
 }  // namespace
 
-TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent) : QWidget(parent), m_(m), selecao_(selecao) {
+TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent)
+    : QWidget(parent), m_(m), selecao_(selecao) {
     setObjectName("selecao");
-    setWindowTitle(nomeclube(m, selecao) + " - " + QString::fromStdString(nomecompeticao(m, m.estado.competicaoatual, -1)));
+    setWindowTitle(nomeclube(m, selecao) + " - " +
+                   QString::fromStdString(nomecompeticao(m, m.estado.competicaoatual, -1)));
     auto* v = new QVBoxLayout(this);
     auto* titulo = rotulotitulo(this, "titulo");
     titulo->setText("Seleção: " + nomeclube(m, selecao));
@@ -106,14 +108,15 @@ TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent) : QWidget(paren
             const int pos = m_.jogadores[static_cast<size_t>(j)].posicao;
             const int n = pos == kGoleiro ? 1 : pos == kZagueiro ? 2 : 3;
             for (int f = 0; f < n; ++f) funcao_->addItem(qtexto(nomefuncao(pos, f)), f);
-            funcao_->setCurrentIndex(funcao_->findData(m_.jogadores[static_cast<size_t>(j)].funcao));
+            funcao_->setCurrentIndex(
+                funcao_->findData(m_.jogadores[static_cast<size_t>(j)].funcao));
         }
         funcao_->blockSignals(false);
     });
-    connect(funcao_, &QComboBox::activated, this, [this](int i) {
-        escolhefuncao(grade_->currentRow(), funcao_->itemData(i).toInt());
-    });
-    connect(esquemas_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { escolheesquema(i->text()); });
+    connect(funcao_, &QComboBox::activated, this,
+            [this](int i) { escolhefuncao(grade_->currentRow(), funcao_->itemData(i).toInt()); });
+    connect(esquemas_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { escolheesquema(i->text()); });
     connect(convocar_, &QPushButton::clicked, this, &TelaSelecao::convocar);
     connect(tabela, &QPushButton::clicked, this, &TelaSelecao::abretabela);
     connect(salvar, &QPushButton::clicked, this, &TelaSelecao::salvarjogo);
@@ -129,15 +132,17 @@ QString TelaSelecao::proximojogo() const {
     const TProximoAdversario p = proximoadversario(m_, selecao_);
     if (p.adversario < 0) return "Sem próximo jogo";
     const QString fase = p.rodada <= 3 ? QString("%1ª rodada").arg(p.rodada) : QString("mata-mata");
-    return "Próximo jogo: " + (p.mandante ? nomeclube(m_, selecao_) + " x " + nomeclube(m_, p.adversario)
-                                          : nomeclube(m_, p.adversario) + " x " + nomeclube(m_, selecao_)) +
+    return "Próximo jogo: " +
+           (p.mandante ? nomeclube(m_, selecao_) + " x " + nomeclube(m_, p.adversario)
+                       : nomeclube(m_, p.adversario) + " x " + nomeclube(m_, selecao_)) +
            " (" + fase + ")";
 }
 
 void TelaSelecao::montaplantel() {
     plantel_ = tarvello::montaplantel(m_, selecao_);
     esquemas_->clear();
-    for (const std::string& e : listaesquemas(m_, selecao_)) esquemas_->addItem(QString::fromStdString(e));
+    for (const std::string& e : listaesquemas(m_, selecao_))
+        esquemas_->addItem(QString::fromStdString(e));
     convocar_->setEnabled(m_.estado.fasetorneio == 1);
     proximo_->setText(proximojogo());
     preenche();
@@ -148,21 +153,19 @@ void TelaSelecao::preenche() {
     for (int l = 0; l < grade_->rowCount(); ++l) {
         const TLinhaPlantel& lp = plantel_.linhas[static_cast<size_t>(l)];
         const TJogador& j = m_.jogadores[static_cast<size_t>(lp.jogador)];
-        const QString celulas[] = {textostatus(lp.status),
-                                   QString(QChar(letraposicao(j.posicao))),
-                                   qtexto(j.nome.utf8()),
-                                   qtexto(nomefuncao(j.posicao, j.funcao)),
-                                   QString::number(j.forca),
-                                   QString::number(j.energia) + "%",
-                                   QString::number(j.idade),
-                                   clubedeorigem(m_, lp.jogador),
-                                   QString::number(lp.jogador)};
+        const QString celulas[] = {
+            textostatus(lp.status),     QString(QChar(letraposicao(j.posicao))),
+            qtexto(j.nome.utf8()),      qtexto(nomefuncao(j.posicao, j.funcao)),
+            QString::number(j.forca),   QString::number(j.energia) + "%",
+            QString::number(j.idade),   clubedeorigem(m_, lp.jogador),
+            QString::number(lp.jogador)};
         for (int c = 0; c <= kId; ++c) grade_->setItem(l, c, new QTableWidgetItem(celulas[c]));
     }
     pintalinhas(grade_);
     const TContagem& c = plantel_.contagem;
     jogar_->setEnabled(c.podejogar);
-    motivo_->setText(c.podejogar ? "Esquema: " + QString::fromStdString(c.esquema) : QString::fromStdString(c.motivo));
+    motivo_->setText(c.podejogar ? "Esquema: " + QString::fromStdString(c.esquema)
+                                 : QString::fromStdString(c.motivo));
 }
 
 void TelaSelecao::clicastatusdalinha(int linha) {

@@ -27,11 +27,14 @@ namespace tarvello {
 
 namespace {
 
-QString texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 QString nomeclube(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.times.size()) ? texto(m.times[static_cast<size_t>(t)].nome.utf8())
-                                                           : QString();
+    return t >= 0 && t < static_cast<int>(m.times.size())
+               ? texto(m.times[static_cast<size_t>(t)].nome.utf8())
+               : QString();
 }
 
 QTableWidgetItem* item(const QString& t, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -89,8 +92,11 @@ TelaTabelaJogos::TelaTabelaJogos(Mundo& m, QWidget* parent) : QWidget(parent), m
             // The state fixtures open on the coach's own state when it has a championship.
             if (c == kEstadual) {
                 const int t = m_.estado.timeatual;
-                const int uf = t >= 0 && t < static_cast<int>(m_.times.size()) ? m_.times[static_cast<size_t>(t)].estado : -1;
-                if (estadovalido(uf) && m_.estaduais[static_cast<size_t>(uf)].temestadual) regiao = uf;
+                const int uf = t >= 0 && t < static_cast<int>(m_.times.size())
+                                   ? m_.times[static_cast<size_t>(t)].estado
+                                   : -1;
+                if (estadovalido(uf) && m_.estaduais[static_cast<size_t>(uf)].temestadual)
+                    regiao = uf;
             }
             if (c == kEstadual)
                 for (int s = 0; s < kNumEstados && regiao < 0; ++s)
@@ -226,18 +232,21 @@ void TelaTabelaJogos::preencheregioes() {
     regioes_.clear();
     if (competicao_ == kLiga) {
         for (int l = 0; l < static_cast<int>(m_.ligas.size()); ++l) {
-            regiaocombo_->addItem(iconebandeira(m_.ligas[static_cast<size_t>(l)].pais), texto(nomepais(m_.ligas[static_cast<size_t>(l)].pais)));
+            regiaocombo_->addItem(iconebandeira(m_.ligas[static_cast<size_t>(l)].pais),
+                                  texto(nomepais(m_.ligas[static_cast<size_t>(l)].pais)));
             regioes_.push_back(l);
         }
     } else if (competicao_ == kEstadual) {
         for (int s = 0; s < kNumEstados; ++s)
             if (m_.estaduais[static_cast<size_t>(s)].temestadual) {
-                regiaocombo_->addItem(iconebandeiraestado(s), texto(siglaestado(s)) + " - " + texto(adjetivoestado(s)));
+                regiaocombo_->addItem(iconebandeiraestado(s),
+                                      texto(siglaestado(s)) + " - " + texto(adjetivoestado(s)));
                 regioes_.push_back(s);
             }
     }
     const auto it = std::find(regioes_.begin(), regioes_.end(), regiao_);
-    regiaocombo_->setCurrentIndex(it == regioes_.end() ? -1 : static_cast<int>(it - regioes_.begin()));
+    regiaocombo_->setCurrentIndex(it == regioes_.end() ? -1
+                                                       : static_cast<int>(it - regioes_.begin()));
     regiaocombo_->setVisible(!regioes_.empty());
     preenchendo_ = false;
 }
@@ -256,7 +265,8 @@ std::vector<std::pair<QString, std::vector<int>>> TelaTabelaJogos::blocos() cons
             b.push_back({QString("Grupo %1").arg(g + 1), validos(s.grupos[g], 6)});
     } else {
         const int32_t(&grupos)[8][4] = gruposcontinentais(m_, competicao_, regiao_);
-        for (int g = 0; g < 8; ++g) b.push_back({QString("Grupo %1").arg(g + 1), validos(grupos[g], 4)});
+        for (int g = 0; g < 8; ++g)
+            b.push_back({QString("Grupo %1").arg(g + 1), validos(grupos[g], 4)});
     }
     return b;
 }
@@ -271,14 +281,18 @@ void TelaTabelaJogos::monta() {
     proxima_->setEnabled(indice_ < 2 * rodadasporturno() - 1);
 
     const auto lista = blocos();
-    auto humano = [this](int t) { return t >= 0 && t < static_cast<int>(m_.times.size()) && m_.times[static_cast<size_t>(t)].humano; };
+    auto humano = [this](int t) {
+        return t >= 0 && t < static_cast<int>(m_.times.size()) &&
+               m_.times[static_cast<size_t>(t)].humano;
+    };
     // Club lists take a line each; the continental groups of two matches go two to a line.
     const int colunas = competicao_ == kLiga || competicao_ == kEstadual ? 1 : 2;
     for (size_t k = 0; k < lista.size(); ++k) {
         std::vector<int> jogos;
         for (size_t i = 0; i < m_.partidas.size(); ++i) {
             const TPartida& p = m_.partidas[i];
-            if (p.competicao != competicao_ || p.liga != regiao_ || p.rodada != rodada() || p.turno != turno())
+            if (p.competicao != competicao_ || p.liga != regiao_ || p.rodada != rodada() ||
+                p.turno != turno())
                 continue;
             const auto& clubes = lista[k].second;
             if (std::find(clubes.begin(), clubes.end(), p.mandante) == clubes.end()) continue;
@@ -307,13 +321,16 @@ void TelaTabelaJogos::monta() {
             visitante->setIcon(escudos_.icone(m_, p.visitante));
             t->setItem(r, 0, mandante);
             t->setItem(r, 1,
-                       item(p.jogado ? QString("%1 x %2").arg(p.golsmandante).arg(p.golsvisitante) : QString("x"),
+                       item(p.jogado ? QString("%1 x %2").arg(p.golsmandante).arg(p.golsvisitante)
+                                     : QString("x"),
                             Qt::AlignCenter));
             t->setItem(r, 2, visitante);
-            t->setItem(r, 3, item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
-                                  Qt::AlignRight | Qt::AlignVCenter));
-            t->setItem(r, 4, item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
-                                  Qt::AlignRight | Qt::AlignVCenter));
+            t->setItem(r, 3,
+                       item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
+                            Qt::AlignRight | Qt::AlignVCenter));
+            t->setItem(r, 4,
+                       item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
+                            Qt::AlignRight | Qt::AlignVCenter));
             for (int c = 0; c < 5; ++c) t->item(r, c)->setBackground(corlinha(r));
             if (humano(p.mandante) || humano(p.visitante)) destacalinha(t, r);
         }
@@ -324,7 +341,8 @@ void TelaTabelaJogos::monta() {
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setFixedHeight(t->horizontalHeader()->sizeHint().height() +
-                          t->verticalHeader()->defaultSectionSize() * std::max(1, t->rowCount()) + 2 * t->frameWidth());
+                          t->verticalHeader()->defaultSectionSize() * std::max(1, t->rowCount()) +
+                          2 * t->frameWidth());
         // A played match opens its stored report.
         connect(t, &QTableWidget::cellDoubleClicked, this, [this, jogos](int r, int) {
             if (r >= 0 && r < static_cast<int>(jogos.size()))

@@ -22,7 +22,9 @@ namespace {
 
 QString letra(int g) { return QString(QChar('A' + g)); }
 
-QString colocado(int lugar, int grupo) { return QString("%1º Grupo %2 ").arg(lugar).arg(letra(grupo)); }
+QString colocado(int lugar, int grupo) {
+    return QString("%1º Grupo %2 ").arg(lugar).arg(letra(grupo));
+}
 
 }  // namespace
 
@@ -30,10 +32,12 @@ QString vagadachave(int competicao, int chave, int lado) {
     if (competicao == kCopaMundo) {
         if (chave <= 8) {
             // 1A-2B, 1C-2D, 1B-2A, 1D-2C, 1E-2F, 1G-2H, 1F-2E, 1H-2G
-            static constexpr int grupos[8][2] = {{0, 1}, {2, 3}, {1, 0}, {3, 2}, {4, 5}, {6, 7}, {5, 4}, {7, 6}};
+            static constexpr int grupos[8][2] = {{0, 1}, {2, 3}, {1, 0}, {3, 2},
+                                                 {4, 5}, {6, 7}, {5, 4}, {7, 6}};
             return colocado(lado, grupos[chave - 1][lado - 1]);
         }
-        static constexpr int origem[8][2] = {{1, 2}, {5, 6}, {3, 4}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {13, 14}};
+        static constexpr int origem[8][2] = {{1, 2},  {5, 6},   {3, 4},   {7, 8},
+                                             {9, 10}, {11, 12}, {13, 14}, {13, 14}};
         const int jogo = origem[chave - 9][lado - 1];
         return QString(chave == 16 ? "Perdedor jogo %1 " : "Vencedor jogo %1 ").arg(jogo);
     }
@@ -48,10 +52,12 @@ QString vagadachave(int competicao, int chave, int lado) {
         return colocado(lado, grupos[chave - 1][lado - 1]);
     }
     static constexpr int origem[4][2] = {{1, 2}, {3, 4}, {5, 6}, {5, 6}};
-    return QString(chave == 8 ? "Perdedor jogo %1 " : "Vencedor jogo %1 ").arg(origem[chave - 5][lado - 1]);
+    return QString(chave == 8 ? "Perdedor jogo %1 " : "Vencedor jogo %1 ")
+        .arg(origem[chave - 5][lado - 1]);
 }
 
-TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent) : QDialog(parent), m_(m), competicao_(torneiodatemporada(m)) {
+TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
+    : QDialog(parent), m_(m), competicao_(torneiodatemporada(m)) {
     setObjectName("TForm78");
     setModal(true);
     const QString nome = QString::fromStdString(nomecompeticao(m, competicao_, -1));
@@ -119,7 +125,8 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent) : QDialog(parent), m_(
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar);
     if (competicao_)
-        for (int k = 1; k <= (copa ? 16 : 8); ++k) chaves_[static_cast<size_t>(k)]->setText(textochave(k));
+        for (int k = 1; k <= (copa ? 16 : 8); ++k)
+            chaves_[static_cast<size_t>(k)]->setText(textochave(k));
     mostragrupo(0);
     resize(760, 540);
     escalatela(this);
@@ -128,7 +135,9 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent) : QDialog(parent), m_(
 QString TelaTorneio::textochave(int chave) const {
     if (!competicao_ || chave < 1 || chave > 16) return {};
     const TJogoChave& c = m_.chavestorneio[static_cast<size_t>(chave - 1)];
-    auto lado = [&](int t, int l) { return t >= 0 ? nomeclube(m_, t) : vagadachave(competicao_, chave, l); };
+    auto lado = [&](int t, int l) {
+        return t >= 0 ? nomeclube(m_, t) : vagadachave(competicao_, chave, l);
+    };
     QString t = QString("%1: %2 x %3").arg(chave).arg(lado(c.clube1, 1), lado(c.clube2, 2));
     if (c.vencedor >= 0) t += "  " + QString::fromStdString(c.resultado.utf8());
     const std::string cidade = cidadedojogo(m_, -1, 0, chave);
@@ -138,7 +147,8 @@ QString TelaTorneio::textochave(int chave) const {
 
 void TelaTorneio::mostragrupo(int grupo) {
     grupo_ = grupo;
-    for (size_t b = 0; b < botoes_.size(); ++b) botoes_[b]->setChecked(static_cast<int>(b) == grupo);
+    for (size_t b = 0; b < botoes_.size(); ++b)
+        botoes_[b]->setChecked(static_cast<int>(b) == grupo);
     tabela_->setRowCount(0);
     jogos_->setRowCount(0);
     if (!competicao_ || grupo < 0 || grupo >= 8) return;
@@ -150,10 +160,11 @@ void TelaTorneio::mostragrupo(int grupo) {
     tabela_->setRowCount(static_cast<int>(linhas.size()));
     for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
         const TLinhaTabela& l = linhas[static_cast<size_t>(r)];
-        const QString c[] = {QString::fromStdString(l.rotulo), nomeclube(m_, l.time), QString::number(l.pontos),
-                             QString::number(l.jogos), QString::number(l.vitorias), QString::number(l.empates),
-                             QString::number(l.derrotas), QString::number(l.golspro), QString::number(l.golscontra),
-                             QString::number(l.saldo)};
+        const QString c[] = {QString::fromStdString(l.rotulo), nomeclube(m_, l.time),
+                             QString::number(l.pontos),        QString::number(l.jogos),
+                             QString::number(l.vitorias),      QString::number(l.empates),
+                             QString::number(l.derrotas),      QString::number(l.golspro),
+                             QString::number(l.golscontra),    QString::number(l.saldo)};
         for (int k = 0; k < 10; ++k) tabela_->setItem(r, k, new QTableWidgetItem(c[k]));
     }
     pintalinhas(tabela_);
@@ -163,13 +174,17 @@ void TelaTorneio::mostragrupo(int grupo) {
             const int a = t.grupos[grupo][par.mandante - 1], b = t.grupos[grupo][par.visitante - 1];
             QString placar = " x ";
             for (const TPartida& p : m_.partidas)
-                if (p.competicao == competicao_ && p.chave < 0 && p.mandante == a && p.visitante == b && p.jogado)
+                if (p.competicao == competicao_ && p.chave < 0 && p.mandante == a &&
+                    p.visitante == b && p.jogado)
                     placar = QString(" %1 x %2 ").arg(p.golsmandante).arg(p.golsvisitante);
             const int r = jogos_->rowCount();
             jogos_->insertRow(r);
             jogos_->setItem(r, 0, new QTableWidgetItem(QString("%1ª").arg(rodada)));
-            jogos_->setItem(r, 1, new QTableWidgetItem(nomeclube(m_, a) + placar + nomeclube(m_, b)));
-            jogos_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(cidadedojogo(m_, grupo, rodada, -1))));
+            jogos_->setItem(r, 1,
+                            new QTableWidgetItem(nomeclube(m_, a) + placar + nomeclube(m_, b)));
+            jogos_->setItem(
+                r, 2,
+                new QTableWidgetItem(QString::fromStdString(cidadedojogo(m_, grupo, rodada, -1))));
         }
     pintalinhas(jogos_);
 }

@@ -42,14 +42,17 @@ void ComboPaises::keyPressEvent(QKeyEvent* e) {
 }
 
 ComboEstados::ComboEstados(QWidget* parent) : QComboBox(parent) {
-    for (int e = 0; e < kNumEstados; ++e) addItem(iconebandeiraestado(e), qs(std::string(siglaestado(e))), e);
+    for (int e = 0; e < kNumEstados; ++e)
+        addItem(iconebandeiraestado(e), qs(std::string(siglaestado(e))), e);
     setCurrentIndex(-1);
     setPlaceholderText("escolha");
 }
 
 int ComboEstados::estado() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
 
-void ComboEstados::escolhe(int estado) { setCurrentIndex(estadovalido(estado) ? findData(estado) : -1); }
+void ComboEstados::escolhe(int estado) {
+    setCurrentIndex(estadovalido(estado) ? findData(estado) : -1);
+}
 
 BotaoCor::BotaoCor(int32_t cor, QWidget* parent) : QPushButton(parent), cor_(cor) {
     definecor(cor);
@@ -63,7 +66,8 @@ BotaoCor::BotaoCor(int32_t cor, QWidget* parent) : QPushButton(parent), cor_(cor
 void BotaoCor::definecor(int32_t cor) {
     cor_ = cor;
     const QColor c = corqt(cor);
-    setStyleSheet(QString("background-color: %1; border: 1px solid black; min-height: 18px;").arg(c.name()));
+    setStyleSheet(
+        QString("background-color: %1; border: 1px solid black; min-height: 18px;").arg(c.name()));
 }
 
 QPushButton* botoesdialogo(QDialog* dialogo, QBoxLayout* layout, bool novo) {

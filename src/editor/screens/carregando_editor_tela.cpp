@@ -44,14 +44,17 @@ void TelaCarregandoEditor::showEvent(QShowEvent* e) {
 
 void TelaCarregandoEditor::trabalha() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    base_ = std::make_unique<BaseEditor>(carregatimes(raiz_, [this](int lidos) {
-        barra_->setValue(std::min(lidos, barra_->maximum()));
-        // Redrawn every few files: the count moves without the redraw costing the load.
-        if (lidos % 16 == 0 || lidos == barra_->maximum()) {
-            total_->setText(QString("Total de Equipes: %1").arg(lidos));
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }, &avisos_));
+    base_ = std::make_unique<BaseEditor>(carregatimes(
+        raiz_,
+        [this](int lidos) {
+            barra_->setValue(std::min(lidos, barra_->maximum()));
+            // Redrawn every few files: the count moves without the redraw costing the load.
+            if (lidos % 16 == 0 || lidos == barra_->maximum()) {
+                total_->setText(QString("Total de Equipes: %1").arg(lidos));
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        },
+        &avisos_));
     total_->setText(QString("Total de Equipes: %1").arg(base_->clubes.size()));
     QApplication::restoreOverrideCursor();
     emit carregado();

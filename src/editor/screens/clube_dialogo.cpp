@@ -108,7 +108,9 @@ TDadosClube DialogoClube::dados() const {
 
 void DialogoClube::escolheescudo() {
     // A crest whose picture cannot be read is refused there and then.
-    DialogoEscudo d(raiz_, false, [this](const std::string& nome) { return confereescudo(raiz_, nome, false); }, this);
+    DialogoEscudo d(
+        raiz_, false, [this](const std::string& nome) { return confereescudo(raiz_, nome, false); },
+        this);
     if (d.exec() != QDialog::Accepted) return;
     nomeescudo_ = d.escolhido();
     escudo_->setText(qs(nomeescudo_));

@@ -25,7 +25,8 @@ public:
     // `novo`: the new-club dialog (file name and crest fields), else the edit dialog filled from
     // `atual`. `confirma` runs the rule; a non-empty answer is shown and the dialog stays open.
     DialogoClube(const std::filesystem::path& raiz, bool novo, const TDadosClube& atual,
-                 std::function<std::string(const TDadosClube&)> confirma, QWidget* parent = nullptr);
+                 std::function<std::string(const TDadosClube&)> confirma,
+                 QWidget* parent = nullptr);
     TDadosClube dados() const;
 
 private:

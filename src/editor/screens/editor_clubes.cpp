@@ -95,8 +95,10 @@ void TelaEditor::mostraclubes() {
     botaoclubes_->setChecked(true);
     botaoselecoes_->setChecked(false);
     listas_->setCurrentWidget(clubes_);
-    if (clube_ < 0 && clubes_->rowCount() > 0) clubes_->setCurrentCell(0, kCClube);
-    else listtime(clube_);
+    if (clube_ < 0 && clubes_->rowCount() > 0)
+        clubes_->setCurrentCell(0, kCClube);
+    else
+        listtime(clube_);
 }
 
 void TelaEditor::listtime(int clube) {
@@ -120,18 +122,21 @@ void TelaEditor::listtime(int clube) {
     bandeira_->setPixmap(iconebandeira(h.pais).pixmap(kLarguraBandeira, kAlturaBandeira));
     const bool estado = h.pais == kBrasil && estadovalido(h.estado);
     estado_->setText(estado ? qs(std::string(siglaestado(h.estado))) : QString());
-    bandeiraestado_->setPixmap(estado ? iconebandeiraestado(h.estado).pixmap(kLarguraBandeira, kAlturaBandeira)
-                                      : QPixmap());
+    bandeiraestado_->setPixmap(
+        estado ? iconebandeiraestado(h.estado).pixmap(kLarguraBandeira, kAlturaBandeira)
+               : QPixmap());
     const QPixmap e = pixmapdaimagem(carregaescudo(base_->raiz, h.escudo.bruto()));
-    escudo_->setPixmap(e.isNull() ? e : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
+    escudo_->setPixmap(e.isNull() ? e
+                                  : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
     pintapainel(h.corfundo, h.cortexto);
     listaelenco();
 }
 
 void TelaEditor::incluiclube() {
     int novo = -1;
-    DialogoClube dlg(base_->raiz, true, TDadosClube{},
-                     [this, &novo](const TDadosClube& d) { return novoclube(*base_, d, &novo); }, this);
+    DialogoClube dlg(
+        base_->raiz, true, TDadosClube{},
+        [this, &novo](const TDadosClube& d) { return novoclube(*base_, d, &novo); }, this);
     if (abre(dlg) != QDialog::Accepted || novo < 0) return;
     {
         QSignalBlocker bloqueio(clubes_);
@@ -156,8 +161,9 @@ void TelaEditor::alteraclube() {
     d.corfundo = h.corfundo;
     d.cortexto = h.cortexto;
     const int clube = clube_;
-    DialogoClube dlg(base_->raiz, false, d,
-                     [this, clube](const TDadosClube& x) { return editaclube(*base_, clube, x); }, this);
+    DialogoClube dlg(
+        base_->raiz, false, d,
+        [this, clube](const TDadosClube& x) { return editaclube(*base_, clube, x); }, this);
     if (abre(dlg) != QDialog::Accepted) return;
     atualizaclube(clube);
     listtime(clube);
@@ -182,8 +188,10 @@ void TelaEditor::excluir() {
         recolore(clubes_);
     }
     clube_ = -1;
-    if (clubes_->rowCount() > 0) selecionaclube(indicedalinha(clubes_, 0, kCId));
-    else listtime(-1);
+    if (clubes_->rowCount() > 0)
+        selecionaclube(indicedalinha(clubes_, 0, kCId));
+    else
+        listtime(-1);
 }
 
 void TelaEditor::clicaescudo() {
@@ -193,8 +201,10 @@ void TelaEditor::clicaescudo() {
     }
     if (!clubevalido(*base_, clube_)) return;
     const int clube = clube_;
-    DialogoEscudo dlg(base_->raiz, false,
-                      [this, clube](const std::string& nome) { return escolheescudo(*base_, clube, nome); }, this);
+    DialogoEscudo dlg(
+        base_->raiz, false,
+        [this, clube](const std::string& nome) { return escolheescudo(*base_, clube, nome); },
+        this);
     if (abre(dlg) == QDialog::Accepted) listtime(clube);
 }
 
@@ -232,10 +242,16 @@ void TelaEditor::soltanaselecao() {
     std::string erro;
     // The drop leaves a line under the squad, so it is never silent.
     switch (dragjogadorselecao(*base_, clube_, slot, &erro)) {
-        case ResultadoCopia::Copiado: aviso_->setText(nome + " copiado para a seleção: " + pais); break;
+        case ResultadoCopia::Copiado:
+            aviso_->setText(nome + " copiado para a seleção: " + pais);
+            break;
         case ResultadoCopia::SemSelecao: aviso_->setText(pais + " não tem seleção"); break;
-        case ResultadoCopia::SelecaoCheia: aviso_->setText("A seleção " + pais + " já tem 28 jogadores"); break;
-        case ResultadoCopia::JaConvocado: aviso_->setText(nome + " já está na seleção: " + pais); break;
+        case ResultadoCopia::SelecaoCheia:
+            aviso_->setText("A seleção " + pais + " já tem 28 jogadores");
+            break;
+        case ResultadoCopia::JaConvocado:
+            aviso_->setText(nome + " já está na seleção: " + pais);
+            break;
         case ResultadoCopia::Falhou:
             aviso_->clear();
             avisa(erro);

@@ -63,12 +63,14 @@ void TelaEditor::listaelenco() {
         status->setFlags(status->flags() & ~Qt::ItemIsUserCheckable);
         status->setToolTip("Titular");
         elenco_->setItem(linha, kJStatus, status);
-        elenco_->setItem(linha, kJEstrela, celula(j.estrela ? QString::fromUtf8("\u2605") : QString()));
+        elenco_->setItem(linha, kJEstrela,
+                         celula(j.estrela ? QString::fromUtf8("\u2605") : QString()));
         elenco_->setItem(linha, kJNome, celula(qs(j.nome)));
         elenco_->setItem(linha, kJPosicao, celula(qs(std::string(nomeposicao(j.posicao)))));
         elenco_->setItem(linha, kJPais, celulabandeira(iconebandeira(j.pais)));
         elenco_->setItem(linha, kJIdade, celulanumero(j.idade));
-        elenco_->setItem(linha, kJHabilidade, celula(qs(textocaracteristicas(j.habilidade1, j.habilidade2))));
+        elenco_->setItem(linha, kJHabilidade,
+                         celula(qs(textocaracteristicas(j.habilidade1, j.habilidade2))));
         if (ordem[i] == anterior) elenco_->setCurrentCell(linha, kJNome);
     }
     recolore(elenco_);
@@ -86,8 +88,10 @@ void TelaEditor::adicionajogador() {
     TJogadorEditor j;
     j.pais = r.selecao ? r.indice : paisinicialjogador(*base_);
     j.habilidade1 = j.habilidade2 = 0;
-    DialogoJogador dlg(true, !r.selecao, j,
-                       [this, r](const TJogadorEditor& x) { return tarvello::adicionajogador(*base_, r, x); }, this);
+    DialogoJogador dlg(
+        true, !r.selecao, j,
+        [this, r](const TJogadorEditor& x) { return tarvello::adicionajogador(*base_, r, x); },
+        this);
     if (abre(dlg) != QDialog::Accepted) return;
     listaelenco();
     atualizaclube(r.indice);
@@ -97,9 +101,12 @@ void TelaEditor::editajogador() {
     const RefElenco r = elencoatual();
     const int slot = slotselecionado();
     if (slot < 0) return;
-    DialogoJogador dlg(false, !r.selecao, jogadordoslot(*base_, r, slot),
-                       [this, r, slot](const TJogadorEditor& x) { return tarvello::editajogador(*base_, r, slot, x); },
-                       this);
+    DialogoJogador dlg(
+        false, !r.selecao, jogadordoslot(*base_, r, slot),
+        [this, r, slot](const TJogadorEditor& x) {
+            return tarvello::editajogador(*base_, r, slot, x);
+        },
+        this);
     if (abre(dlg) != QDialog::Accepted) return;
     listaelenco();
     if (!r.selecao) atualizaclube(r.indice);

@@ -69,8 +69,10 @@ void TelaEditor::mostraselecoes() {
     botaoclubes_->setChecked(false);
     botaoselecoes_->setChecked(true);
     listas_->setCurrentWidget(selecoes_);
-    if (pais_ < 0 && selecoes_->rowCount() > 0) selecoes_->setCurrentCell(0, kSNome);
-    else listjogselecao(pais_);
+    if (pais_ < 0 && selecoes_->rowCount() > 0)
+        selecoes_->setCurrentCell(0, kSNome);
+    else
+        listjogselecao(pais_);
 }
 
 void TelaEditor::listjogselecao(int pais) {
@@ -95,7 +97,8 @@ void TelaEditor::listjogselecao(int pais) {
     QPixmap e;
     if (auto arquivo = procuraescudoselecao(base_->raiz, s.escudo.bruto()))
         if (auto img = carregaimagem(*arquivo)) e = pixmapdaimagem(*img);
-    escudo_->setPixmap(e.isNull() ? e : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
+    escudo_->setPixmap(e.isNull() ? e
+                                  : e.scaled(escudo_->size() - QSize(6, 6), Qt::KeepAspectRatio));
     pintapainel(s.corfundo, s.cortexto);
     listaelenco();
 }
@@ -128,7 +131,8 @@ void TelaEditor::alteraselecao() {
     const int pais = pais_;
     DialogoSelecao dlg(
         base_->raiz, false, d, [this](const TDadosSelecao& x) { return editaselecao(*base_, x); },
-        [this, pais](const std::string& nome) { return escolheescudoselecao(*base_, pais, nome); }, this);
+        [this, pais](const std::string& nome) { return escolheescudoselecao(*base_, pais, nome); },
+        this);
     const bool ok = abre(dlg) == QDialog::Accepted;
     listjogselecao(pais_);  // a crest may have been stored even when the dialog was cancelled
     if (!ok) return;

@@ -56,7 +56,8 @@ QTableWidget* criagrade(QWidget* pai, const char* nome, const QStringList& titul
     return g;
 }
 
-QToolButton* icone(QWidget* pai, const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
+QToolButton* icone(QWidget* pai, const char* nome, QStyle::StandardPixmap figura,
+                   const QString& dica) {
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setIcon(pai->style()->standardIcon(figura));
@@ -94,12 +95,15 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     auto* v = new QVBoxLayout(this);
     // Icon bar and the two tab buttons.
     auto* barra = new QHBoxLayout;
-    auto* bAdicionar = icone(this, "adicionar", QStyle::SP_FileDialogNewFolder, "Adicionar equipe ou seleção");
-    auto* bEditar = icone(this, "editar", QStyle::SP_FileDialogDetailedView, "Editar equipe ou seleção");
+    auto* bAdicionar =
+        icone(this, "adicionar", QStyle::SP_FileDialogNewFolder, "Adicionar equipe ou seleção");
+    auto* bEditar =
+        icone(this, "editar", QStyle::SP_FileDialogDetailedView, "Editar equipe ou seleção");
     auto* bExcluir = icone(this, "excluir", QStyle::SP_TrashIcon, "Excluir equipe");
     auto* bAdJog = icone(this, "adicionarjogador", QStyle::SP_FileIcon, "Adicionar jogador (F1)");
     auto* bEdJog = icone(this, "editarjogador", QStyle::SP_FileDialogInfoView, "Editar jogador");
-    auto* bExJog = icone(this, "excluirjogador", QStyle::SP_DialogDiscardButton, "Deletar jogador (Del)");
+    auto* bExJog =
+        icone(this, "excluirjogador", QStyle::SP_DialogDiscardButton, "Deletar jogador (Del)");
     auto* bVoltar = icone(this, "voltar", QStyle::SP_ArrowBack, "Voltar ao menu inicial");
     auto* bSair = icone(this, "sair", QStyle::SP_BrowserStop, "Sair do jogo");
     botaoclubes_ = new QPushButton("Clubes", this);
@@ -180,10 +184,12 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     linhapais->addStretch(1);
     gp->addLayout(linhapais, 5, 0, 1, 4);
     gp->setColumnStretch(3, 1);
-    for (QLabel* l : {nomecompleto_, nome_, nivel_, tecnico_, estadio_, pais_rotulo_, estado_}) l->installEventFilter(this);
+    for (QLabel* l : {nomecompleto_, nome_, nivel_, tecnico_, estadio_, pais_rotulo_, estado_})
+        l->installEventFilter(this);
     direita->addWidget(painel_);
 
-    elenco_ = criagrade(this, "elenco", {"idjog", "", "", "Nome", "Posição", "País", "Idade", "Características"});
+    elenco_ = criagrade(this, "elenco",
+                        {"idjog", "", "", "Nome", "Posição", "País", "Idade", "Características"});
     elenco_->setColumnWidth(kJStatus, 28);
     elenco_->setColumnWidth(kJEstrela, 24);
     elenco_->setColumnWidth(kJNome, 220);
@@ -209,7 +215,8 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     rodape->addWidget(aviso_, 1);
     direita->addLayout(rodape);
     // Which world is being edited: an installed game keeps it in the player's own folder.
-    auto* pasta = new QLabel("Pasta dos times: " + QString::fromStdString((base_->raiz / "teams").string()), this);
+    auto* pasta = new QLabel(
+        "Pasta dos times: " + QString::fromStdString((base_->raiz / "teams").string()), this);
     pasta->setObjectName("pastadados");
     pasta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     direita->addWidget(pasta);
@@ -234,7 +241,8 @@ TelaEditor::TelaEditor(std::unique_ptr<BaseEditor> base, QWidget* parent)
     });
     connect(clubes_, &QTableWidget::cellDoubleClicked, this, &TelaEditor::editar);
     connect(selecoes_, &QTableWidget::cellDoubleClicked, this, &TelaEditor::editar);
-    connect(clubes_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TelaEditor::ordenaclubes);
+    connect(clubes_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TelaEditor::ordenaclubes);
     connect(elenco_, &QTableWidget::cellDoubleClicked, this, [this](int, int coluna) {
         if (coluna != kJStatus) editajogador();  // quick clicks on the mark only toggle it
     });
@@ -305,13 +313,17 @@ void TelaEditor::pintapainel(int32_t corfundo, int32_t cortexto) {
 }
 
 void TelaEditor::adicionar() {
-    if (vistaselecoes_) incluiselecao();
-    else incluiclube();
+    if (vistaselecoes_)
+        incluiselecao();
+    else
+        incluiclube();
 }
 
 void TelaEditor::editar() {
-    if (vistaselecoes_) alteraselecao();
-    else alteraclube();
+    if (vistaselecoes_)
+        alteraselecao();
+    else
+        alteraclube();
 }
 
 bool TelaEditor::eventFilter(QObject* alvo, QEvent* e) {
@@ -344,7 +356,8 @@ bool TelaEditor::eventFilter(QObject* alvo, QEvent* e) {
         }
         return false;
     }
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (alvo == escudo_) {
             clicaescudo();
             return true;

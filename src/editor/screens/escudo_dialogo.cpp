@@ -15,8 +15,11 @@
 namespace tarvello {
 
 DialogoEscudo::DialogoEscudo(const std::filesystem::path& raiz, bool selecoes,
-                             std::function<std::string(const std::string&)> confirma, QWidget* parent)
-    : QDialog(parent), pasta_(selecoes ? pastaselecoes(raiz) : pastaescudos(raiz)), confirma_(std::move(confirma)) {
+                             std::function<std::string(const std::string&)> confirma,
+                             QWidget* parent)
+    : QDialog(parent),
+      pasta_(selecoes ? pastaselecoes(raiz) : pastaescudos(raiz)),
+      confirma_(std::move(confirma)) {
     setObjectName("Tform43");
     setWindowTitle("Selecione o arquivo");
     auto* v = new QVBoxLayout(this);
@@ -66,7 +69,8 @@ void DialogoEscudo::mostra() {
     const std::string nome = item->text().toStdString();
     for (const char* ext : {".gif", ".bmp"}) {
         if (auto img = carregaimagem(pasta_ / (nome + ext))) {
-            previa_->setPixmap(pixmapdaimagem(*img).scaled(previa_->size() - QSize(8, 8), Qt::KeepAspectRatio));
+            previa_->setPixmap(
+                pixmapdaimagem(*img).scaled(previa_->size() - QSize(8, 8), Qt::KeepAspectRatio));
             return;
         }
     }

@@ -18,7 +18,8 @@ public:
     // `confirma` runs on "OK" with the chosen name; a non-empty answer is shown and the dialog
     // stays open. Without it "OK" only closes.
     DialogoEscudo(const std::filesystem::path& raiz, bool selecoes,
-                  std::function<std::string(const std::string&)> confirma = {}, QWidget* parent = nullptr);
+                  std::function<std::string(const std::string&)> confirma = {},
+                  QWidget* parent = nullptr);
     std::string escolhido() const { return escolhido_; }
     QListWidget* lista() const { return lista_; }
 

@@ -17,7 +17,8 @@
 namespace tarvello {
 
 DialogoJogador::DialogoJogador(bool novo, bool compais, const TJogadorEditor& atual,
-                               std::function<std::string(const TJogadorEditor&)> confirma, QWidget* parent)
+                               std::function<std::string(const TJogadorEditor&)> confirma,
+                               QWidget* parent)
     : QDialog(parent), confirma_(std::move(confirma)) {
     setObjectName(novo ? "TForm5" : "TForm6");
     setWindowTitle(novo ? "Adicionar jogador" : "Editar jogador");
@@ -62,8 +63,10 @@ DialogoJogador::DialogoJogador(bool novo, bool compais, const TJogadorEditor& at
     form->addRow("Caract. 2:", hab2_);
     v->addLayout(form);
     preenchehabilidades();
-    if (const int i = itemdahabilidade(posicao_->currentIndex(), atual.habilidade1); i >= 0) hab1_->setCurrentIndex(i);
-    if (const int i = itemdahabilidade(posicao_->currentIndex(), atual.habilidade2); i >= 0) hab2_->setCurrentIndex(i);
+    if (const int i = itemdahabilidade(posicao_->currentIndex(), atual.habilidade1); i >= 0)
+        hab1_->setCurrentIndex(i);
+    if (const int i = itemdahabilidade(posicao_->currentIndex(), atual.habilidade2); i >= 0)
+        hab2_->setCurrentIndex(i);
 
     QPushButton* ok = botoesdialogo(this, v, novo);
     connect(ok, &QPushButton::clicked, this, &DialogoJogador::confirma);

@@ -23,7 +23,8 @@ public:
     // `novo`: adding (empty name, "Estrela" off), else editing `atual`. `compais`: a club's
     // player (the nationality field is shown).
     DialogoJogador(bool novo, bool compais, const TJogadorEditor& atual,
-                   std::function<std::string(const TJogadorEditor&)> confirma, QWidget* parent = nullptr);
+                   std::function<std::string(const TJogadorEditor&)> confirma,
+                   QWidget* parent = nullptr);
     TJogadorEditor dados() const;
 
 protected:

@@ -15,10 +15,15 @@
 
 namespace tarvello {
 
-DialogoSelecao::DialogoSelecao(const std::filesystem::path& raiz, bool novo, const TDadosSelecao& atual,
+DialogoSelecao::DialogoSelecao(const std::filesystem::path& raiz, bool novo,
+                               const TDadosSelecao& atual,
                                std::function<std::string(const TDadosSelecao&)> confirma,
-                               std::function<std::string(const std::string&)> confirmaescudo, QWidget* parent)
-    : QDialog(parent), raiz_(raiz), confirma_(std::move(confirma)), confirmaescudo_(std::move(confirmaescudo)) {
+                               std::function<std::string(const std::string&)> confirmaescudo,
+                               QWidget* parent)
+    : QDialog(parent),
+      raiz_(raiz),
+      confirma_(std::move(confirma)),
+      confirmaescudo_(std::move(confirmaescudo)) {
     setObjectName("TForm73");
     setWindowTitle(novo ? "Adicionar Seleção" : "Editar Seleção");
     auto* v = new QVBoxLayout(this);
@@ -44,11 +49,13 @@ DialogoSelecao::DialogoSelecao(const std::filesystem::path& raiz, bool novo, con
     cortexto_->setObjectName("cortexto");
     form->addRow("Cor de fundo:", corfundo_);
     form->addRow("Cor de texto:", cortexto_);
-    escudo_ = new QPushButton(atual.escudo.empty() ? QString("Clique para selecionar") : qs(atual.escudo), this);
+    escudo_ = new QPushButton(
+        atual.escudo.empty() ? QString("Clique para selecionar") : qs(atual.escudo), this);
     escudo_->setObjectName("escudo");
     escudo_->setIconSize(QSize(48, 48));
     escudo_->setMinimumHeight(56);
-    if (auto img = procuraescudoselecao(raiz, utf8paraCp1252(atual.escudo)); img && !atual.escudo.empty())
+    if (auto img = procuraescudoselecao(raiz, utf8paraCp1252(atual.escudo));
+        img && !atual.escudo.empty())
         if (auto lido = carregaimagem(*img)) escudo_->setIcon(QIcon(pixmapdaimagem(*lido)));
     form->addRow("Símbolo (opcional):", escudo_);
     v->addLayout(form);

@@ -24,7 +24,8 @@ public:
     // crest keeps the crest choice open.
     DialogoSelecao(const std::filesystem::path& raiz, bool novo, const TDadosSelecao& atual,
                    std::function<std::string(const TDadosSelecao&)> confirma,
-                   std::function<std::string(const std::string&)> confirmaescudo, QWidget* parent = nullptr);
+                   std::function<std::string(const std::string&)> confirmaescudo,
+                   QWidget* parent = nullptr);
     TDadosSelecao dados() const;
 
 private:

@@ -19,7 +19,8 @@ DialogoTransferencia::DialogoTransferencia(BaseEditor& b, int clube, int slot, Q
     setObjectName("TForm79");
     setWindowTitle("Transferir Jogador");
     auto* v = new QVBoxLayout(this);
-    auto* titulo = new QLabel(qs(jogadordoslot(b, RefElenco{false, clube}, slot).nome) + " para o clube:", this);
+    auto* titulo = new QLabel(
+        qs(jogadordoslot(b, RefElenco{false, clube}, slot).nome) + " para o clube:", this);
     titulo->setObjectName("jogador");
     v->addWidget(titulo);
     grade_ = new QTableWidget(this);
@@ -77,7 +78,9 @@ int DialogoTransferencia::destino() const {
     return indicedalinha(grade_, linha, 0);
 }
 
-void DialogoTransferencia::atualiza() { transferir_->setEnabled(podereceber(b_, clube_, destino())); }
+void DialogoTransferencia::atualiza() {
+    transferir_->setEnabled(podereceber(b_, clube_, destino()));
+}
 
 void DialogoTransferencia::transfere() {
     const int para = destino();

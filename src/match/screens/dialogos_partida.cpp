@@ -16,26 +16,30 @@ namespace tarvello {
 
 namespace {
 
-QString nome(const Mundo& m, int j) { return QString::fromStdString(m.jogadores[static_cast<size_t>(j)].nome.utf8()); }
+QString nome(const Mundo& m, int j) {
+    return QString::fromStdString(m.jogadores[static_cast<size_t>(j)].nome.utf8());
+}
 
 }  // namespace
 
-TelaContusao::TelaContusao(const Mundo& m, int time, int contundido, const std::vector<int>& candidatos,
-                           QWidget* parent)
+TelaContusao::TelaContusao(const Mundo& m, int time, int contundido,
+                           const std::vector<int>& candidatos, QWidget* parent)
     : QDialog(parent), candidatos_(candidatos) {
     setObjectName("TForm53");
     setWindowTitle("Jogador contundido");
     auto* v = new QVBoxLayout(this);
     const TJogador& c = m.jogadores[static_cast<size_t>(contundido)];
-    auto* titulo = new QLabel(nome(m, contundido) + " - " + QChar(letraposicao(c.posicaooriginal)) + " - " +
-                                  QString::fromStdString(m.times[static_cast<size_t>(time)].nome.utf8()),
-                              this);
+    auto* titulo =
+        new QLabel(nome(m, contundido) + " - " + QChar(letraposicao(c.posicaooriginal)) + " - " +
+                       QString::fromStdString(m.times[static_cast<size_t>(time)].nome.utf8()),
+                   this);
     titulo->setObjectName("contundido");
     v->addWidget(titulo);
     const bool goleiro = c.posicao == kGoleiro;
     bool temgoleiro = false;
     for (int j : candidatos) temgoleiro |= m.jogadores[static_cast<size_t>(j)].posicao == kGoleiro;
-    auto* prompt = new QLabel(goleiro && !temgoleiro ? "Improvisar como goleiro:" : "Substituir por:", this);
+    auto* prompt =
+        new QLabel(goleiro && !temgoleiro ? "Improvisar como goleiro:" : "Substituir por:", this);
     prompt->setObjectName("prompt");
     v->addWidget(prompt);
     // What each number of a line is: the last one (the bench slot) puzzled players.
@@ -64,10 +68,13 @@ TelaContusao::TelaContusao(const Mundo& m, int time, int contundido, const std::
     botao->setObjectName("substituir");
     botao->setEnabled(candidatos.empty());
     v->addWidget(botao);
-    connect(lista_, &QListWidget::currentRowChanged, this, [botao](int l) { botao->setEnabled(l >= 0); });
+    connect(lista_, &QListWidget::currentRowChanged, this,
+            [botao](int l) { botao->setEnabled(l >= 0); });
     connect(botao, &QPushButton::clicked, this, [this] {
         const int l = lista_->currentRow();
-        escolhido_ = l >= 0 && l < static_cast<int>(candidatos_.size()) ? candidatos_[static_cast<size_t>(l)] : 0;
+        escolhido_ = l >= 0 && l < static_cast<int>(candidatos_.size())
+                         ? candidatos_[static_cast<size_t>(l)]
+                         : 0;
         accept();
     });
     if (!candidatos.empty()) lista_->setCurrentRow(0);
@@ -80,11 +87,14 @@ TelaPosicao::TelaPosicao(Mundo& m, int time, int jogador, QWidget* parent)
     const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(nome(m, jogador), this));
-    QString original = "Posição original: " + QString::fromUtf8(nomeposicao(j.posicaooriginal).data(),
-                                                                   static_cast<int>(nomeposicao(j.posicaooriginal).size()));
+    QString original = "Posição original: " +
+                       QString::fromUtf8(nomeposicao(j.posicaooriginal).data(),
+                                         static_cast<int>(nomeposicao(j.posicaooriginal).size()));
     if (j.posicao != j.posicaooriginal)
-        original += "  (Improvisado como: " + QString::fromUtf8(nomeposicao(j.posicao).data(),
-                                                                 static_cast<int>(nomeposicao(j.posicao).size())) + ")";
+        original += "  (Improvisado como: " +
+                    QString::fromUtf8(nomeposicao(j.posicao).data(),
+                                      static_cast<int>(nomeposicao(j.posicao).size())) +
+                    ")";
     auto* rotulo = new QLabel(original, this);
     rotulo->setObjectName("original");
     v->addWidget(rotulo);
@@ -92,7 +102,9 @@ TelaPosicao::TelaPosicao(Mundo& m, int time, int jogador, QWidget* parent)
     posicao_->setObjectName("posicao");
     for (int p = 1; p <= 4; ++p)
         if (p != j.posicaooriginal)
-            posicao_->addItem(QString::fromUtf8(nomeposicao(p).data(), static_cast<int>(nomeposicao(p).size())), p);
+            posicao_->addItem(
+                QString::fromUtf8(nomeposicao(p).data(), static_cast<int>(nomeposicao(p).size())),
+                p);
     posicao_->addItem("Voltar posição original", -1);
     v->addWidget(posicao_);
     funcao_ = new QComboBox(this);
@@ -104,7 +116,8 @@ TelaPosicao::TelaPosicao(Mundo& m, int time, int jogador, QWidget* parent)
         funcao_->clear();
         for (int f = 0; f < 3; ++f) {
             const std::string_view n = nomefuncao(pos, f);
-            if (!n.empty()) funcao_->addItem(QString::fromUtf8(n.data(), static_cast<int>(n.size())), f);
+            if (!n.empty())
+                funcao_->addItem(QString::fromUtf8(n.data(), static_cast<int>(n.size())), f);
         }
     };
     connect(posicao_, &QComboBox::currentIndexChanged, this, enchefuncoes);
@@ -133,7 +146,9 @@ TelaArbitro::TelaArbitro(int numero, QWidget* parent) : QDialog(parent) {
     setWindowTitle("Árbitro");
     auto* v = new QVBoxLayout(this);
     const TArbitro* a = arbitro(numero);
-    auto texto = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); };
+    auto texto = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+    };
     auto* n = new QLabel(a ? texto(a->nome) : QString("Sem árbitro"), this);
     n->setObjectName("nome");
     v->addWidget(n);

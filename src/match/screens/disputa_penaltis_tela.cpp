@@ -17,7 +17,8 @@ constexpr int kPausaCobranca = 1500;
 constexpr int kPausaFinal = 2500;
 }  // namespace
 
-TelaDisputaPenaltis::TelaDisputaPenaltis(const Mundo& m, const TDisputaPenaltis& d, double ritmo, QWidget* parent)
+TelaDisputaPenaltis::TelaDisputaPenaltis(const Mundo& m, const TDisputaPenaltis& d, double ritmo,
+                                         QWidget* parent)
     : QDialog(parent), m_(m), disputa_(d), ritmo_(ritmo) {
     setObjectName("TForm38");
     setWindowTitle("Decisão por Penaltis");
@@ -100,9 +101,11 @@ void TelaDisputaPenaltis::proximacobranca() {
     if (mostradas_ >= disputa_.cobrancas.size()) {
         // A shoot-out decided at once has no kicks to show: its score appears straight away.
         placar_ = disputa_.placar;
-        for (size_t lado = 0; lado < 2; ++lado) rotuloplacar_[lado]->setText(QString::number(placar_[lado]));
+        for (size_t lado = 0; lado < 2; ++lado)
+            rotuloplacar_[lado]->setText(QString::number(placar_[lado]));
         const int vencedor = disputa_.vencedor == 2 ? 1 : 0;
-        resultado_->setText(nomeclube(m_, disputa_.times[static_cast<size_t>(vencedor)]) + " venceu.");
+        resultado_->setText(nomeclube(m_, disputa_.times[static_cast<size_t>(vencedor)]) +
+                            " venceu.");
         encerrada_ = true;
         relogio_->start(pausa(kPausaFinal, ritmo_));
         return;

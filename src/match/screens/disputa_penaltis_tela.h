@@ -15,7 +15,8 @@ namespace tarvello {
 class TelaDisputaPenaltis : public QDialog {
     Q_OBJECT
 public:
-    TelaDisputaPenaltis(const Mundo& m, const TDisputaPenaltis& d, double ritmo = 1.0, QWidget* parent = nullptr);
+    TelaDisputaPenaltis(const Mundo& m, const TDisputaPenaltis& d, double ritmo = 1.0,
+                        QWidget* parent = nullptr);
 
     // Kicks shown so far, the score they make and the closing text (empty until the end).
     size_t mostradas() const { return mostradas_; }

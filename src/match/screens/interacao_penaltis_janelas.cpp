@@ -6,7 +6,8 @@
 
 namespace tarvello {
 
-std::vector<int> PenaltisJanelas::escolhebatedores(const Mundo& m, int time, const std::vector<int>& disponiveis,
+std::vector<int> PenaltisJanelas::escolhebatedores(const Mundo& m, int time,
+                                                   const std::vector<int>& disponiveis,
                                                    const std::vector<int>& sugestao) {
     TelaSelecaoBatedores janela(m, time, disponiveis, pai_);
     // Closed without "Próximo >>": the computer's order is used.
@@ -21,8 +22,8 @@ void PenaltisJanelas::mostradisputa(const Mundo& m, const TDisputaPenaltis& d) {
     janela.exec();
 }
 
-void PenaltisJanelas::cobrapenalti(const Mundo& m, int time, const std::vector<int>& candidatos, int,
-                                   const std::function<TCobrancaPenalti(int)>& cobra) {
+void PenaltisJanelas::cobrapenalti(const Mundo& m, int time, const std::vector<int>& candidatos,
+                                   int, const std::function<TCobrancaPenalti(int)>& cobra) {
     // Closing the window before "Bater" leaves the kick to the computer's choice (the core).
     TelaCobrancaPenalti janela(m, time, candidatos, cobra, ritmo_, pai_);
     janela.exec();

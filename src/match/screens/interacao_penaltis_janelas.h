@@ -11,7 +11,8 @@ namespace tarvello {
 class PenaltisJanelas : public InteracaoPenaltis {
 public:
     // `ritmo` multiplies every pause of the windows (1 in the game).
-    explicit PenaltisJanelas(QWidget* pai = nullptr, double ritmo = 1.0) : pai_(pai), ritmo_(ritmo) {}
+    explicit PenaltisJanelas(QWidget* pai = nullptr, double ritmo = 1.0)
+        : pai_(pai), ritmo_(ritmo) {}
 
     std::vector<int> escolhebatedores(const Mundo& m, int time, const std::vector<int>& disponiveis,
                                       const std::vector<int>& sugestao) override;

@@ -33,7 +33,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The row's slots as the grid lists them: the eleven, then the bench.
 constexpr int kSlotsGrade[] = {11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22, 23, 24, 25};
 
-
 }  // namespace
 
 // A small picture per kind of event so the list reads at a glance: a ball for goals, cards in
@@ -54,13 +53,9 @@ QIcon iconeevento(int tipo) {
             g.setBrush(Qt::black);
             g.drawEllipse(QRectF(5, 5, 4, 4));
             break;
-        case kEvAmarelo:
-            g.fillRect(QRect(3, 1, 8, 12), QColor(240, 200, 0));
-            break;
+        case kEvAmarelo: g.fillRect(QRect(3, 1, 8, 12), QColor(240, 200, 0)); break;
         case kEvVermelhoDireto:
-        case kEvSegundoAmarelo:
-            g.fillRect(QRect(3, 1, 8, 12), QColor(210, 20, 20));
-            break;
+        case kEvSegundoAmarelo: g.fillRect(QRect(3, 1, 8, 12), QColor(210, 20, 20)); break;
         case kEvContusao:
             g.fillRect(QRect(5, 1, 4, 12), QColor(210, 20, 20));
             g.fillRect(QRect(1, 5, 12, 4), QColor(210, 20, 20));
@@ -71,8 +66,7 @@ QIcon iconeevento(int tipo) {
             g.setPen(QPen(QColor(210, 20, 20), 2));
             g.drawLine(10, 2, 10, 12);
             break;
-        default:
-            break;
+        default: break;
     }
     return QIcon(p);
 }
@@ -114,15 +108,18 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
     v->addWidget(local);
     // Second leg of a two-legged tie: the first leg's result.
     for (const TPartida& p : m.partidas)
-        if (g.indicepartida >= 0 && p.jogado && p.competicao == m.partidas[static_cast<size_t>(g.indicepartida)].competicao &&
-            (p.competicao == kCopaNacional || p.competicao == kContinental1 || p.competicao == kContinental2) &&
+        if (g.indicepartida >= 0 && p.jogado &&
+            p.competicao == m.partidas[static_cast<size_t>(g.indicepartida)].competicao &&
+            (p.competicao == kCopaNacional || p.competicao == kContinental1 ||
+             p.competicao == kContinental2) &&
             p.mandante == g.visitante && p.visitante == g.mandante) {
-            auto* ida = new QLabel(QString("Primeiro jogo: %1 %2 x %3 %4")
-                                       .arg(q(m.times[static_cast<size_t>(p.mandante)].nome.utf8()))
-                                       .arg(p.golsmandante)
-                                       .arg(p.golsvisitante)
-                                       .arg(q(m.times[static_cast<size_t>(p.visitante)].nome.utf8())),
-                                   this);
+            auto* ida =
+                new QLabel(QString("Primeiro jogo: %1 %2 x %3 %4")
+                               .arg(q(m.times[static_cast<size_t>(p.mandante)].nome.utf8()))
+                               .arg(p.golsmandante)
+                               .arg(p.golsvisitante)
+                               .arg(q(m.times[static_cast<size_t>(p.visitante)].nome.utf8())),
+                           this);
             ida->setObjectName("primeirojogo");
             v->addWidget(ida);
             break;
@@ -169,7 +166,8 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     nome->setFont(f);
     coluna->addWidget(nome);
     if (c.tecnico >= 0 && c.tecnico < static_cast<int>(m_.tecnicos.size()))
-        coluna->addWidget(new QLabel("Técnico: " + q(m_.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()), pai));
+        coluna->addWidget(new QLabel(
+            "Técnico: " + q(m_.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()), pai));
     esquema_[lado - 1] = new QLabel(pai);
     esquema_[lado - 1]->setObjectName(QString("esquema%1").arg(lado));
     coluna->addWidget(esquema_[lado - 1]);
@@ -183,7 +181,10 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
         int32_t TTime::*campo;
     };
     const Lista listas[] = {
-        {"estilo", "Estilo:", {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"}, &TTime::estilo},
+        {"estilo",
+         "Estilo:",
+         {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"},
+         &TTime::estilo},
         {"marcacao", "Marcação:", {"Leve", "Pesada", "Muito pesada"}, &TTime::marcacao},
         {"concentraataques", "Ataques:", {"Pelo meio", "Pelas laterais"}, &TTime::concentraataques},
     };
@@ -221,7 +222,8 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The name takes what the narrow columns leave; rows stay one line high.
     grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int c : {0, 2, 3, 4}) grade->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (int c : {0, 2, 3, 4})
+        grade->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     grade->horizontalHeader()->setMinimumSectionSize(18);
     grade->setWordWrap(false);
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
@@ -239,7 +241,8 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     substituir_[lado - 1] = new QPushButton("Substituir", pai);
     substituir_[lado - 1]->setObjectName(QString("substituir%1").arg(lado));
     substituir_[lado - 1]->setToolTip(
-        "Clique num jogador em campo e num do banco (um clique marca, outro desmarca) e depois em Substituir");
+        "Clique num jogador em campo e num do banco (um clique marca, outro desmarca) e depois em "
+        "Substituir");
     connect(substituir_[lado - 1], &QPushButton::clicked, this, [this, lado] { substitui(lado); });
     coluna->addWidget(substituir_[lado - 1]);
 }
@@ -279,8 +282,10 @@ void TelaPartida::substitui(int lado) {
     for (QTableWidgetItem* it : grade_[lado - 1]->selectedItems()) {
         if (it->column() != 0 || !r) continue;
         const int slot = it->data(Qt::UserRole).toInt();
-        if (slot <= 11) sai = slot;
-        else entra = (*r)[slot];
+        if (slot <= 11)
+            sai = slot;
+        else
+            entra = (*r)[slot];
     }
     if (sai == 0 || entra <= 0) {
         mostramensagem(this, "Selecione um jogador em campo e um jogador do banco.", Icone::Aviso);
@@ -314,18 +319,20 @@ void TelaPartida::atualiza() {
     }
     if (intervalo_) {
         const TEstatisticasIntervalo e = estatisticasintervalo(g, sorteiointervalo_);
-        estatisticas_->setText(QString("Estatísticas no Intervalo - Posse de bola: %1% x %2% - Finalizações: %3 x %4 "
-                                       "- Roubadas bola: %5 x %6 - Passes errados: %7 x %8 - Faltas cometidas: %9 x %10")
-                                   .arg(e.posse[0])
-                                   .arg(e.posse[1])
-                                   .arg(e.finalizacoes[0])
-                                   .arg(e.finalizacoes[1])
-                                   .arg(e.roubadas[0])
-                                   .arg(e.roubadas[1])
-                                   .arg(e.passeserrados[0])
-                                   .arg(e.passeserrados[1])
-                                   .arg(e.faltas[0])
-                                   .arg(e.faltas[1]));
+        estatisticas_->setText(
+            QString(
+                "Estatísticas no Intervalo - Posse de bola: %1% x %2% - Finalizações: %3 x %4 "
+                "- Roubadas bola: %5 x %6 - Passes errados: %7 x %8 - Faltas cometidas: %9 x %10")
+                .arg(e.posse[0])
+                .arg(e.posse[1])
+                .arg(e.finalizacoes[0])
+                .arg(e.finalizacoes[1])
+                .arg(e.roubadas[0])
+                .arg(e.roubadas[1])
+                .arg(e.passeserrados[0])
+                .arg(e.passeserrados[1])
+                .arg(e.faltas[0])
+                .arg(e.faltas[1]));
     }
 }
 

@@ -28,11 +28,21 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-enum Coluna { kMandante, kGolsMandante, kX, kGolsVisitante, kVisitante, kEvento, kPublico, kColunas };
+enum Coluna {
+    kMandante,
+    kGolsMandante,
+    kX,
+    kGolsVisitante,
+    kVisitante,
+    kEvento,
+    kPublico,
+    kColunas
+};
 
 }  // namespace
 
-TelaPartidas::TelaPartidas(Mundo& m, Interacao& ia, QWidget* parent) : QWidget(parent), m_(m), ia_(ia) {
+TelaPartidas::TelaPartidas(Mundo& m, Interacao& ia, QWidget* parent)
+    : QWidget(parent), m_(m), ia_(ia) {
     setObjectName("TForm46");
     setWindowTitle("Partidas");
     auto* v = new QVBoxLayout(this);
@@ -85,7 +95,8 @@ TelaPartidas::TelaPartidas(Mundo& m, Interacao& ia, QWidget* parent) : QWidget(p
 }
 
 int TelaPartidas::intervalo() const {
-    const int i = m_.diajogo.slotshumanos.empty() ? m_.estado.intervalocomputador : m_.estado.intervalohumano;
+    const int i =
+        m_.diajogo.slotshumanos.empty() ? m_.estado.intervalocomputador : m_.estado.intervalohumano;
     return i > 0 ? i : 600;
 }
 
@@ -114,7 +125,9 @@ int TelaPartidas::painel(const TJogos& g) const {
 
 void TelaPartidas::monta() {
     const TControleDia& c = m_.controledia;
-    const int grupo = c.grupo >= 0 && c.grupo < static_cast<int>(c.grupos.size()) ? c.grupos[static_cast<size_t>(c.grupo)] : -1;
+    const int grupo = c.grupo >= 0 && c.grupo < static_cast<int>(c.grupos.size())
+                          ? c.grupos[static_cast<size_t>(c.grupo)]
+                          : -1;
     titulo_->setText(q(titulogrupo(m_, c.tipo, grupo)));
     tempo_->setText("1º tempo");
     minuto_->clear();
@@ -132,7 +145,8 @@ void TelaPartidas::monta() {
             if (c.tipo == kLiga) divisoes_.push_back(p);
             const int l = jogos_->rowCount();
             jogos_->insertRow(l);
-            auto* cab = new QTableWidgetItem(c.tipo == kLiga ? QString("%1ª divisão").arg(p) : QString("Grupo %1").arg(p));
+            auto* cab = new QTableWidgetItem(c.tipo == kLiga ? QString("%1ª divisão").arg(p)
+                                                             : QString("Grupo %1").arg(p));
             QFont f = cab->font();
             f.setBold(true);
             cab->setFont(f);
@@ -144,12 +158,17 @@ void TelaPartidas::monta() {
         const int l = jogos_->rowCount();
         jogos_->insertRow(l);
         linhadojogo_.push_back(l);
-        jogos_->setItem(l, kMandante, new QTableWidgetItem(escudos_.icone(m_, g.mandante),
-                                                           q(m_.times[static_cast<size_t>(g.mandante)].nome.utf8())));
+        jogos_->setItem(
+            l, kMandante,
+            new QTableWidgetItem(escudos_.icone(m_, g.mandante),
+                                 q(m_.times[static_cast<size_t>(g.mandante)].nome.utf8())));
         jogos_->setItem(l, kX, new QTableWidgetItem("X"));
-        jogos_->setItem(l, kVisitante, new QTableWidgetItem(escudos_.icone(m_, g.visitante),
-                                                            q(m_.times[static_cast<size_t>(g.visitante)].nome.utf8())));
-        jogos_->setItem(l, kPublico, new QTableWidgetItem(QString::fromStdString(formatadinheiro(g.publico))));
+        jogos_->setItem(
+            l, kVisitante,
+            new QTableWidgetItem(escudos_.icone(m_, g.visitante),
+                                 q(m_.times[static_cast<size_t>(g.visitante)].nome.utf8())));
+        jogos_->setItem(l, kPublico,
+                        new QTableWidgetItem(QString::fromStdString(formatadinheiro(g.publico))));
         jogos_->item(l, kMandante)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         jogos_->item(l, kX)->setTextAlignment(Qt::AlignCenter);
     }
@@ -195,7 +214,8 @@ void TelaPartidas::atualiza() {
             evento->setFont(f);
         }
         jogos_->setItem(l, kEvento, evento);
-        const bool humano = m_.times[static_cast<size_t>(g.mandante)].humano || m_.times[static_cast<size_t>(g.visitante)].humano;
+        const bool humano = m_.times[static_cast<size_t>(g.mandante)].humano ||
+                            m_.times[static_cast<size_t>(g.visitante)].humano;
         if (humano) destacalinha(jogos_, l);
     }
 }
@@ -223,7 +243,8 @@ void TelaPartidas::tique() {
                                           [](const TJogos& g) { return g.decididopenaltis != 0; });
         if (penaltis) tempo_->setText("Desempate por Penaltis");
         // The final scores (or the shoot-out notice, 3 seconds) stay before the next group.
-        QTimer::singleShot(penaltis ? 3000 : std::min(1500, 10 * intervalo()), this, &TelaPartidas::proximo);
+        QTimer::singleShot(penaltis ? 3000 : std::min(1500, 10 * intervalo()), this,
+                           &TelaPartidas::proximo);
         return;
     }
     tempo_->setText(m_.diajogo.tempo == 2 ? QString("2º tempo") : QString("1º tempo"));
@@ -250,8 +271,11 @@ void TelaPartidas::closeEvent(QCloseEvent* e) {
 }
 
 void TelaPartidas::keyPressEvent(QKeyEvent* e) {
-    static const std::pair<int, int> velocidades[] = {
-        {Qt::Key_F1, 4000}, {Qt::Key_F2, 2500}, {Qt::Key_F3, 800}, {Qt::Key_F4, 600}, {Qt::Key_F5, 100}};
+    static const std::pair<int, int> velocidades[] = {{Qt::Key_F1, 4000},
+                                                      {Qt::Key_F2, 2500},
+                                                      {Qt::Key_F3, 800},
+                                                      {Qt::Key_F4, 600},
+                                                      {Qt::Key_F5, 100}};
     for (const auto& [tecla, ms] : velocidades)
         if (e->key() == tecla) {
             m_.estado.intervalohumano = ms;

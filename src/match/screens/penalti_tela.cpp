@@ -55,9 +55,16 @@ int slotde(const Mundo& m, int time, int jogador) {
 
 }  // namespace
 
-TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time, const std::vector<int>& candidatos,
-                                         std::function<TCobrancaPenalti(int)> cobra, double ritmo, QWidget* parent)
-    : QDialog(parent), m_(m), time_(time), candidatos_(candidatos), cobra_(std::move(cobra)), ritmo_(ritmo) {
+TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time,
+                                         const std::vector<int>& candidatos,
+                                         std::function<TCobrancaPenalti(int)> cobra, double ritmo,
+                                         QWidget* parent)
+    : QDialog(parent),
+      m_(m),
+      time_(time),
+      candidatos_(candidatos),
+      cobra_(std::move(cobra)),
+      ritmo_(ritmo) {
     setObjectName("TForm34");
     setWindowTitle(nomeclube(m, time));
     setModal(true);
@@ -76,7 +83,8 @@ TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time, const std::ve
         const int id = candidatos_[static_cast<size_t>(r)];
         if (id <= 0 || id >= static_cast<int>(m.jogadores.size())) continue;
         const TJogador& j = m.jogadores[static_cast<size_t>(id)];
-        const QString caracteristicas = qtexto(siglahabilidade(j.habilidade1)) + "/" + qtexto(siglahabilidade(j.habilidade2));
+        const QString caracteristicas =
+            qtexto(siglahabilidade(j.habilidade1)) + "/" + qtexto(siglahabilidade(j.habilidade2));
         const QStringList colunas = {QString(QChar(letraposicao(j.posicaooriginal))),
                                      qtexto(j.nome.utf8()),
                                      j.estrela ? QString::fromUtf8("★") : QString(),
@@ -84,7 +92,8 @@ TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time, const std::ve
                                      QString::number(j.energia) + "%",
                                      QString::number(slotde(m, time, id)),
                                      caracteristicas};
-        for (int c = 0; c < colunas.size(); ++c) grade_->setItem(r, c, new QTableWidgetItem(colunas[c]));
+        for (int c = 0; c < colunas.size(); ++c)
+            grade_->setItem(r, c, new QTableWidgetItem(colunas[c]));
     }
     pintalinhas(grade_);
     raiz->addWidget(grade_, 1);
@@ -108,7 +117,9 @@ TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time, const std::ve
 
 int TelaCobrancaPenalti::selecionado() const {
     const int r = grade_->currentRow();
-    if (!grade_->selectionModel()->hasSelection() || r < 0 || r >= static_cast<int>(candidatos_.size())) return -1;
+    if (!grade_->selectionModel()->hasSelection() || r < 0 ||
+        r >= static_cast<int>(candidatos_.size()))
+        return -1;
     return candidatos_[static_cast<size_t>(r)];
 }
 
@@ -137,8 +148,8 @@ void TelaCobrancaPenalti::proximafala() {
     relogio_->start(pausa(kPausaFala, ritmo_));
 }
 
-TelaPenaltiComputador::TelaPenaltiComputador(const Mundo& m, int time, const TCobrancaPenalti& c, double ritmo,
-                                             QWidget* parent)
+TelaPenaltiComputador::TelaPenaltiComputador(const Mundo& m, int time, const TCobrancaPenalti& c,
+                                             double ritmo, QWidget* parent)
     : QDialog(parent), cobranca_(c), ritmo_(ritmo) {
     setObjectName("TForm54");
     setWindowTitle("Pênalti - " + nomeclube(m, time));

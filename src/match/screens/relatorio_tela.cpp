@@ -24,7 +24,9 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 QString nomeclube(const Mundo& m, int t) {
-    return t >= 0 && t < static_cast<int>(m.times.size()) ? qs(m.times[static_cast<size_t>(t)].nome.utf8()) : QString();
+    return t >= 0 && t < static_cast<int>(m.times.size())
+               ? qs(m.times[static_cast<size_t>(t)].nome.utf8())
+               : QString();
 }
 
 // Rating as stars, one per two points, a half star for the odd point, then the figure.
@@ -86,39 +88,47 @@ void PainelRelatorio::mostra(int r, bool resultados) {
     for (QLabel* l : {estadio_, publico_, setores_, renda_, placar_}) l->clear();
     detalhes_->clear();
     eventos_->clear();
-    if (r < 0 || r >= m_.estado.numrelatorios || r >= static_cast<int>(m_.relatorios.size())) return;
+    if (r < 0 || r >= m_.estado.numrelatorios || r >= static_cast<int>(m_.relatorios.size()))
+        return;
     const TRelatorioPartida& x = m_.relatorios[static_cast<size_t>(r)];
     const bool semtorcida = x.competicao == kMundialClubes || x.competicao >= kCopaMundo;
     const bool valido = x.mandante >= 0 && x.mandante < static_cast<int>(m_.times.size());
-    QString local = valido ? qs(m_.times[static_cast<size_t>(x.mandante)].estadio.utf8()) : QString();
+    QString local =
+        valido ? qs(m_.times[static_cast<size_t>(x.mandante)].estadio.utf8()) : QString();
     if (resultados && x.competicao == kMundialClubes) local = "Japão";
     estadio_->setText(local);
     estadio_->setVisible(!(semtorcida && !resultados) || x.competicao == kMundialClubes);
     publico_->setText("Público: " + qs(formatadinheiro(x.publico)) + " pagantes");
-    setores_->setText(QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
-                          .arg(qs(formatadinheiro(x.publicosetor[0])), qs(formatadinheiro(x.publicosetor[1])),
-                               qs(formatadinheiro(x.publicosetor[2])), qs(formatadinheiro(x.publicosetor[3]))));
+    setores_->setText(
+        QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
+            .arg(qs(formatadinheiro(x.publicosetor[0])), qs(formatadinheiro(x.publicosetor[1])),
+                 qs(formatadinheiro(x.publicosetor[2])), qs(formatadinheiro(x.publicosetor[3]))));
     renda_->setText("Renda: $" + qs(formatadinheiro(x.renda)));
     for (QLabel* l : {publico_, setores_, renda_}) l->setVisible(!semtorcida);
     if (x.competicao >= kCopaMundo) estadio_->setVisible(false);
 
-    QString placar = nomeclube(m_, x.mandante) + "  " + QString("%1 x %2").arg(x.golsmandante).arg(x.golsvisitante);
+    QString placar = nomeclube(m_, x.mandante) + "  " +
+                     QString("%1 x %2").arg(x.golsmandante).arg(x.golsvisitante);
     if (resultados && x.decididopenaltis)
         placar += QString(" (P:%1x%2)").arg(x.penaltismandante).arg(x.penaltisvisitante);
     placar_->setText(placar + "  " + nomeclube(m_, x.visitante));
 
     // Statistics, tactics, elevens and the players taken off, home and away side by side.
     const int posse = possemandante(x.estatisticasmandante[0], x.estatisticasvisitante[0]);
-    QString h = "<table width='100%' cellspacing='2'><tr><th></th><th>" + nomeclube(m_, x.mandante).toHtmlEscaped() +
-                "</th><th>" + nomeclube(m_, x.visitante).toHtmlEscaped() + "</th></tr>";
+    QString h = "<table width='100%' cellspacing='2'><tr><th></th><th>" +
+                nomeclube(m_, x.mandante).toHtmlEscaped() + "</th><th>" +
+                nomeclube(m_, x.visitante).toHtmlEscaped() + "</th></tr>";
     auto linha = [&h](const QString& a, const QString& b, const QString& c) {
-        h += "<tr><td>" + a + "</td><td align='center'>" + b + "</td><td align='center'>" + c + "</td></tr>";
+        h += "<tr><td>" + a + "</td><td align='center'>" + b + "</td><td align='center'>" + c +
+             "</td></tr>";
     };
     h += "<tr><td colspan='3'><b>Estatísticas</b></td></tr>";
     linha("Posse de bola", QString("%1%").arg(posse), QString("%1%").arg(100 - posse));
-    const char* nomes[5] = {"", "Roubadas bola", "Finalizações", "Passes errados", "Faltas cometidas"};
+    const char* nomes[5] = {"", "Roubadas bola", "Finalizações", "Passes errados",
+                            "Faltas cometidas"};
     for (int k = 1; k <= 4; ++k)
-        linha(nomes[k], QString::number(x.estatisticasmandante[k]), QString::number(x.estatisticasvisitante[k]));
+        linha(nomes[k], QString::number(x.estatisticasmandante[k]),
+              QString::number(x.estatisticasvisitante[k]));
     linha("Estilo", estilo(x.estilo[0]), estilo(x.estilo[1]));
     linha("Ataques", foco(x.concentraataques[0]), foco(x.concentraataques[1]));
     linha("Marcação", marcacao(x.marcacao[0]), marcacao(x.marcacao[1]));
@@ -135,7 +145,8 @@ void PainelRelatorio::mostra(int r, bool resultados) {
                 const TJogador& p = m_.jogadores[static_cast<size_t>(j)];
                 if (std::clamp(p.posicaooriginal, 0, 4) != pos) continue;
                 const QString letra = qs(nomeposicao(p.posicaooriginal)).left(1);
-                h += qs(p.nome.utf8()).toHtmlEscaped() + " " + letra + " " + estrelas(notas[s].nota);
+                h +=
+                    qs(p.nome.utf8()).toHtmlEscaped() + " " + letra + " " + estrelas(notas[s].nota);
                 if (p.suspensao[comp] > 0) h += " <font color='red'>(S)</font>";
                 h += "<br>";
             }
@@ -143,8 +154,8 @@ void PainelRelatorio::mostra(int r, bool resultados) {
         if (!saidas.empty()) {
             h += "<br><b>Jogadores substituídos</b><br>";
             for (const TSaidaRelatorio& s : saidas)
-                h += qs(m_.jogadores[static_cast<size_t>(s.jogador)].nome.utf8()).toHtmlEscaped() + " " +
-                     estrelas(s.nota) + "<br>";
+                h += qs(m_.jogadores[static_cast<size_t>(s.jogador)].nome.utf8()).toHtmlEscaped() +
+                     " " + estrelas(s.nota) + "<br>";
         }
         h += "</td>";
     }
@@ -156,7 +167,8 @@ void PainelRelatorio::mostra(int r, bool resultados) {
     const auto linhas = linhaseventos(m_, todos, x.mandante);
     for (size_t i = 0; i < linhas.size() && i < 25; ++i) {
         // The same icons as on the match screen: a goal, a card and an injury look apart.
-        auto* item = new QListWidgetItem(iconeevento(linhas[i].tipo), qs(linhas[i].texto), eventos_);
+        auto* item =
+            new QListWidgetItem(iconeevento(linhas[i].tipo), qs(linhas[i].texto), eventos_);
         item->setTextAlignment(todos[i].time == x.mandante ? Qt::AlignLeft : Qt::AlignRight);
     }
 }
@@ -182,11 +194,14 @@ TelaRelatorio::TelaRelatorio(const Mundo& m, int relatorio, QWidget* parent) : Q
     escalatela(this);
 }
 
-TelaHistoricoJogos::TelaHistoricoJogos(const Mundo& m, int jogador, QWidget* parent) : QDialog(parent) {
+TelaHistoricoJogos::TelaHistoricoJogos(const Mundo& m, int jogador, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("historicojogos");
     setModal(true);
     const bool valido = jogador > 0 && jogador < static_cast<int>(m.jogadores.size());
-    setWindowTitle("Histórico Jogos - " + (valido ? qs(m.jogadores[static_cast<size_t>(jogador)].nome.utf8()) : QString()));
+    setWindowTitle(
+        "Histórico Jogos - " +
+        (valido ? qs(m.jogadores[static_cast<size_t>(jogador)].nome.utf8()) : QString()));
     auto* v = new QVBoxLayout(this);
     auto* lista = new QListWidget(this);
     lista->setObjectName("jogos");
@@ -194,12 +209,13 @@ TelaHistoricoJogos::TelaHistoricoJogos(const Mundo& m, int jogador, QWidget* par
     for (int r : rs) {
         const TRelatorioPartida& x = m.relatorios[static_cast<size_t>(r)];
         lista->addItem(qs(textodatacurta(x.data)) + "  " + nomeclube(m, x.mandante) +
-                       QString(" %1 x %2 ").arg(x.golsmandante).arg(x.golsvisitante) + nomeclube(m, x.visitante) +
-                       "  " + estrelas(notanorelatorio(x, jogador)));
+                       QString(" %1 x %2 ").arg(x.golsmandante).arg(x.golsvisitante) +
+                       nomeclube(m, x.visitante) + "  " + estrelas(notanorelatorio(x, jogador)));
     }
     connect(lista, &QListWidget::itemDoubleClicked, this, [this, lista, rs, &m] {
         const int i = lista->currentRow();
-        if (i >= 0 && i < static_cast<int>(rs.size())) abrerelatorio(this, m, rs[static_cast<size_t>(i)]);
+        if (i >= 0 && i < static_cast<int>(rs.size()))
+            abrerelatorio(this, m, rs[static_cast<size_t>(i)]);
     });
     v->addWidget(lista, 1);
     auto* fechar = new QPushButton("Fechar", this);

@@ -41,13 +41,17 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
             if (f.liga == liga && f.divisao == divisao) return true;
         return false;
     };
-    auto humano = [&](int t) { return t >= 0 && t < static_cast<int>(m.times.size()) && m.times[static_cast<size_t>(t)].humano; };
+    auto humano = [&](int t) {
+        return t >= 0 && t < static_cast<int>(m.times.size()) &&
+               m.times[static_cast<size_t>(t)].humano;
+    };
     TFiltro dohumano{-1, 0};  // the group of the first match of a human club
     for (int i = 0; i < m.estado.numrelatorios && i < static_cast<int>(m.relatorios.size()); ++i) {
         const TRelatorioPartida& r = m.relatorios[static_cast<size_t>(i)];
         if (r.data != data || r.competicao != tipo) continue;
         const int divisao = subgruporelatorio(m, r);
-        if (dohumano.liga < 0 && (humano(r.mandante) || humano(r.visitante))) dohumano = {r.grupo, divisao};
+        if (dohumano.liga < 0 && (humano(r.mandante) || humano(r.visitante)))
+            dohumano = {r.grupo, divisao};
         if (ja(r.grupo, divisao)) continue;
         filtros_.push_back({r.grupo, divisao});
     }
@@ -56,7 +60,9 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     });
     for (const TFiltro& f : filtros_) {
         QString t = q(nomecompeticao(m, tipo, f.liga));
-        if (f.divisao > 0) t += (tipo == kLiga ? QString(" - %1ª divisão") : QString(" - Grupo %1")).arg(f.divisao);
+        if (f.divisao > 0)
+            t +=
+                (tipo == kLiga ? QString(" - %1ª divisão") : QString(" - Grupo %1")).arg(f.divisao);
         grupo_->addItem(t);
     }
 
@@ -77,7 +83,8 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     auto* botoes = new QHBoxLayout;
     auto* tabela = new QPushButton("Classificação após a rodada", this);
     tabela->setObjectName("classificacao");
-    tabela->setVisible(tipo == kLiga || tipo == kEstadual || tipo == kContinental1 || tipo == kContinental2);
+    tabela->setVisible(tipo == kLiga || tipo == kEstadual || tipo == kContinental1 ||
+                       tipo == kContinental2);
     connect(tabela, &QPushButton::clicked, this, &TelaResultados::classificacao);
     botoes->addWidget(tabela);
     botoes->addStretch(1);
@@ -95,7 +102,8 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
             break;
         }
     connect(grupo_, &QComboBox::currentIndexChanged, this, &TelaResultados::mostra);
-    connect(resultados_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { detalhe(r); });
+    connect(resultados_, &QTableWidget::currentCellChanged, this,
+            [this](int r, int, int, int) { detalhe(r); });
     mostra();
     resize(800, 760);
     aplicafundo(this, "img/f01.bmp");
@@ -112,7 +120,8 @@ void TelaResultados::closeEvent(QCloseEvent* e) {
 
 int TelaResultados::ligaselecionada() const {
     const int g = grupo_->currentIndex();
-    return g >= 0 && g < static_cast<int>(filtros_.size()) ? filtros_[static_cast<size_t>(g)].liga : -1;
+    return g >= 0 && g < static_cast<int>(filtros_.size()) ? filtros_[static_cast<size_t>(g)].liga
+                                                           : -1;
 }
 
 void TelaResultados::escolhegrupo(int liga) {
@@ -131,7 +140,8 @@ void TelaResultados::mostra() {
     if (g < 0 || g >= static_cast<int>(filtros_.size())) return;
     const TFiltro f = filtros_[static_cast<size_t>(g)];
     int humana = -1;
-    for (int i = 0; i < m_.estado.numrelatorios && i < static_cast<int>(m_.relatorios.size()); ++i) {
+    for (int i = 0; i < m_.estado.numrelatorios && i < static_cast<int>(m_.relatorios.size());
+         ++i) {
         const TRelatorioPartida& r = m_.relatorios[static_cast<size_t>(i)];
         if (r.data != data_ || r.competicao != tipo_ || r.grupo != f.liga) continue;
         if (r.mandante < 0 || r.visitante < 0) continue;
@@ -144,9 +154,11 @@ void TelaResultados::mostra() {
         auto* a = new QTableWidgetItem(escudos_.icone(m_, r.mandante), q(casa.nome.utf8()));
         resultados_->setItem(l, 0, a);
         QString placar = QString("%1 x %2").arg(r.golsmandante).arg(r.golsvisitante);
-        if (r.decididopenaltis) placar += QString(" (P:%1x%2)").arg(r.penaltismandante).arg(r.penaltisvisitante);
+        if (r.decididopenaltis)
+            placar += QString(" (P:%1x%2)").arg(r.penaltismandante).arg(r.penaltisvisitante);
         resultados_->setItem(l, 1, new QTableWidgetItem(placar));
-        resultados_->setItem(l, 2, new QTableWidgetItem(escudos_.icone(m_, r.visitante), q(fora.nome.utf8())));
+        resultados_->setItem(
+            l, 2, new QTableWidgetItem(escudos_.icone(m_, r.visitante), q(fora.nome.utf8())));
         resultados_->item(l, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         resultados_->item(l, 1)->setTextAlignment(Qt::AlignCenter);
         if (casa.humano || fora.humano) {
@@ -161,7 +173,9 @@ void TelaResultados::mostra() {
 void TelaResultados::detalhe(int linha) { relatorio_->mostra(relatoriodalinha(linha), true); }
 
 int TelaResultados::relatoriodalinha(int linha) const {
-    return linha >= 0 && linha < static_cast<int>(relatoriosdalinha_.size()) ? relatoriosdalinha_[static_cast<size_t>(linha)] : -1;
+    return linha >= 0 && linha < static_cast<int>(relatoriosdalinha_.size())
+               ? relatoriosdalinha_[static_cast<size_t>(linha)]
+               : -1;
 }
 
 }  // namespace tarvello

@@ -17,8 +17,8 @@
 
 namespace tarvello {
 
-TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time, const std::vector<int>& disponiveis,
-                                           QWidget* parent)
+TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time,
+                                           const std::vector<int>& disponiveis, QWidget* parent)
     : QDialog(parent), m_(m) {
     setObjectName("TForm37");
     setWindowTitle("Desempate por Penaltis - Seleção dos batedores");
@@ -81,12 +81,15 @@ TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time, const std::
 
 void TelaSelecaoBatedores::move() {
     const int r = grade_->currentRow();
-    if (!grade_->selectionModel()->hasSelection() || r < 0 || r >= static_cast<int>(disponiveis_.size())) return;
+    if (!grade_->selectionModel()->hasSelection() || r < 0 ||
+        r >= static_cast<int>(disponiveis_.size()))
+        return;
     batedores_.push_back(disponiveis_[static_cast<size_t>(r)]);
     disponiveis_.erase(disponiveis_.begin() + r);
     atualiza();
     // The next player is ready to be moved at once.
-    if (!disponiveis_.empty()) grade_->selectRow(std::min(r, static_cast<int>(disponiveis_.size()) - 1));
+    if (!disponiveis_.empty())
+        grade_->selectRow(std::min(r, static_cast<int>(disponiveis_.size()) - 1));
 }
 
 void TelaSelecaoBatedores::automatico() {
@@ -102,10 +105,12 @@ void TelaSelecaoBatedores::atualiza() {
     grade_->setRowCount(static_cast<int>(disponiveis_.size()));
     for (int r = 0; r < static_cast<int>(disponiveis_.size()); ++r) {
         const TJogador& j = m_.jogadores[static_cast<size_t>(disponiveis_[static_cast<size_t>(r)])];
-        const QStringList colunas = {QString(QChar(letraposicao(j.posicaooriginal))), qtexto(j.nome.utf8()),
-                                     j.estrela ? QString::fromUtf8("★") : QString(), QString::number(j.forca),
-                                     QString::number(j.energia) + "%"};
-        for (int c = 0; c < colunas.size(); ++c) grade_->setItem(r, c, new QTableWidgetItem(colunas[c]));
+        const QStringList colunas = {QString(QChar(letraposicao(j.posicaooriginal))),
+                                     qtexto(j.nome.utf8()),
+                                     j.estrela ? QString::fromUtf8("★") : QString(),
+                                     QString::number(j.forca), QString::number(j.energia) + "%"};
+        for (int c = 0; c < colunas.size(); ++c)
+            grade_->setItem(r, c, new QTableWidgetItem(colunas[c]));
     }
     pintalinhas(grade_);
     ordem_->clear();

@@ -16,7 +16,8 @@ struct Mundo;
 class TelaSelecaoBatedores : public QDialog {
     Q_OBJECT
 public:
-    TelaSelecaoBatedores(const Mundo& m, int time, const std::vector<int>& disponiveis, QWidget* parent = nullptr);
+    TelaSelecaoBatedores(const Mundo& m, int time, const std::vector<int>& disponiveis,
+                         QWidget* parent = nullptr);
 
     // The kickers in the order chosen so far.
     const std::vector<int>& batedores() const { return batedores_; }

@@ -13,7 +13,8 @@ bool TocadorSons::registrasom(const std::filesystem::path& arquivo, const std::s
     std::error_code ec;
     if (!std::filesystem::is_regular_file(arquivo, ec)) return false;
     auto e = std::make_unique<QSoundEffect>();
-    e->setSource(QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(arquivo, ec).string())));
+    e->setSource(QUrl::fromLocalFile(
+        QString::fromStdString(std::filesystem::absolute(arquivo, ec).string())));
     efeitos_[alias] = std::move(e);
     return true;
 }

@@ -53,7 +53,8 @@ void TelaCarregando::trabalha() {
     }
     barra_->setValue(100);
     // Clubs the load had to leave out: the game goes on with the others, but the player is told.
-    if (const auto avisos = jogo_.avisosdacarga(); !avisos.empty()) mostramensagem(this, textoavisos(avisos), Icone::Aviso);
+    if (const auto avisos = jogo_.avisosdacarga(); !avisos.empty())
+        mostramensagem(this, textoavisos(avisos), Icone::Aviso);
     emit concluido();
 }
 

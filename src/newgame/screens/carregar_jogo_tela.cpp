@@ -94,8 +94,10 @@ void TelaCarregarJogo::lista() {
         it->setBackground(corlinha(i));
         grade_->setItem(i, 0, it);
     }
-    if (!nomes.empty()) grade_->selectRow(0);
-    else mostraprevia();
+    if (!nomes.empty())
+        grade_->selectRow(0);
+    else
+        mostraprevia();
 }
 
 fs::path TelaCarregarJogo::selecionado() const {

@@ -26,8 +26,7 @@
 
 namespace tarvello {
 
-TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent)
-    : QWidget(parent), jogo_(jogo) {
+TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent) : QWidget(parent), jogo_(jogo) {
     setObjectName("TForm9");
     setWindowTitle("Novo jogo");
     setWindowFlag(Qt::FramelessWindowHint);
@@ -100,7 +99,7 @@ TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent)
     botoes->addWidget(iniciar_);
     raiz->addLayout(botoes);
 
-    controlesreais_ = {titulogrid, ligas_,    lsistema,   sistema_,   lhumanos,
+    controlesreais_ = {titulogrid, ligas_,    lsistema,      sistema_,      lhumanos,
                        humanos_,   copa_,     continental1_, continental2_, estadual_,
                        copamundo_, eurocopa_, copaamerica_};
 
@@ -125,8 +124,9 @@ TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent)
     atualizalegendas();
     // A tournament the database cannot fill is not offered; the notice below says why.
     std::vector<std::string> avisos = jogo_.avisos();
-    for (auto [caixa, competicao] : {std::pair{copamundo_, int(kCopaMundo)}, std::pair{eurocopa_, int(kEurocopa)},
-                                     std::pair{copaamerica_, int(kCopaAmerica)}}) {
+    for (auto [caixa, competicao] :
+         {std::pair{copamundo_, int(kCopaMundo)}, std::pair{eurocopa_, int(kEurocopa)},
+          std::pair{copaamerica_, int(kCopaAmerica)}}) {
         const std::string falta = jogo_.faltaselecoes(competicao);
         if (falta.empty() || !erro.empty()) continue;
         caixa->setChecked(false);

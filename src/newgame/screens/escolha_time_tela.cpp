@@ -21,7 +21,9 @@
 namespace tarvello {
 
 namespace {
-QString texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 }  // namespace
 
 TelaEscolhaTime::TelaEscolhaTime(NovoJogo& jogo, QWidget* parent) : QWidget(parent), jogo_(jogo) {
@@ -154,7 +156,8 @@ void TelaEscolhaTime::escolhe() {
     QAbstractButton* b = grupo_->checkedButton();
     if (!b || nome_->text().isEmpty()) return;
     const int c = b->property("clube").toInt();
-    if (const std::string erro = jogo_.escolhetime(k_, c, nome_->text().toStdString()); !erro.empty()) {
+    if (const std::string erro = jogo_.escolhetime(k_, c, nome_->text().toStdString());
+        !erro.empty()) {
         mostramensagem(this, QString::fromStdString(erro), Icone::Aviso);
         return;
     }

@@ -17,7 +17,8 @@ TelaMundoInicial::TelaMundoInicial(std::filesystem::path pasta, QWidget* parent)
     setWindowTitle("Tarvello");
     setModal(true);
     auto* v = new QVBoxLayout(this);
-    auto* rotulo = new QLabel("Criando o mundo de exemplo em\n" + QString::fromStdString(pasta_.string()) + " ...", this);
+    auto* rotulo = new QLabel(
+        "Criando o mundo de exemplo em\n" + QString::fromStdString(pasta_.string()) + " ...", this);
     rotulo->setObjectName("pasta");
     rotulo->setAlignment(Qt::AlignCenter);
     v->addWidget(rotulo);

@@ -39,7 +39,8 @@ TelaPersonalizada::TelaPersonalizada(NovoJogo& jogo, EscolhasJogo escolhas, QWid
     cabecalho->setFont(f);
     cabecalho->setAlignment(Qt::AlignCenter);
     v->addWidget(cabecalho);
-    auto* nota = new QLabel("(neste tipo de camp. só é disputado a liga e a copa nacional)", painel);
+    auto* nota =
+        new QLabel("(neste tipo de camp. só é disputado a liga e a copa nacional)", painel);
     nota->setAlignment(Qt::AlignCenter);
     v->addWidget(nota);
     v->addWidget(new QLabel("Selecione os países que vão participar do campeonato:", painel));
@@ -71,9 +72,10 @@ TelaPersonalizada::TelaPersonalizada(NovoJogo& jogo, EscolhasJogo escolhas, QWid
     copa_->setChecked(true);
     contagens->addWidget(copa_, 1, 2, 1, 2);
 
-    limite_ = new QLabel("(o limite para este campeonato é de 1000 clubes, alguns clubes "
-                         "selecionados não serão incluídos)",
-                         painel);
+    limite_ = new QLabel(
+        "(o limite para este campeonato é de 1000 clubes, alguns clubes "
+        "selecionados não serão incluídos)",
+        painel);
     limite_->setObjectName("limite");
     limite_->setWordWrap(true);
     v->addWidget(limite_);

@@ -26,7 +26,8 @@ enum Coluna { kId, kLido, kAssunto, kDe, kData };
 
 }  // namespace
 
-TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(parent), m_(m), time_(time) {
+TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent)
+    : QDialog(parent), m_(m), time_(time) {
     setObjectName("TForm62");
     setWindowTitle("Sua caixa de emails");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -62,10 +63,11 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
         lista_->setItem(l, kAssunto, new QTableWidgetItem(q(assuntomensagem(m, msg, time))));
         lista_->setItem(l, kDe, new QTableWidgetItem(q(remetentemensagem(m, msg))));
         const TDataCivil d = decodificadata(msg.data);
-        lista_->setItem(l, kData, new QTableWidgetItem(QString("%1/%2/%3")
-                                                           .arg(d.dia, 2, 10, QChar('0'))
-                                                           .arg(d.mes, 2, 10, QChar('0'))
-                                                           .arg(d.ano)));
+        lista_->setItem(l, kData,
+                        new QTableWidgetItem(QString("%1/%2/%3")
+                                                 .arg(d.dia, 2, 10, QChar('0'))
+                                                 .arg(d.mes, 2, 10, QChar('0'))
+                                                 .arg(d.ano)));
         for (int c = kId; c <= kData; ++c) {
             QTableWidgetItem* it = lista_->item(l, c);
             it->setBackground(l % 2 == 0 ? QColor(255, 255, 236) : QColor(Qt::white));
@@ -90,7 +92,8 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent) : QDialog(pare
         const bool multar = r == std::string("Sim");
         connect(b, &QPushButton::clicked, this, [this, multar] {
             const int l = lista_->currentRow();
-            if (const int i = indicedalinha(lista_, l, kId); i >= 0) respondepergunta(m_, i, multar);
+            if (const int i = indicedalinha(lista_, l, kId); i >= 0)
+                respondepergunta(m_, i, multar);
             pergunta_->hide();
         });
         h->addWidget(b);
@@ -127,7 +130,8 @@ void TelaMensagens::seleciona(int linha) {
 void fazperguntaspendentes(QWidget* pai, Mundo& m, int time) {
     for (int i : perguntaspendentes(m, time)) {
         const TMensagem msg = m.mensagens[static_cast<size_t>(i)];
-        const QString texto = q(assuntomensagem(m, msg, time)) + "\n\n" + q(corpomensagem(msg)) + "\n\n" + kPerguntaMulta;
+        const QString texto = q(assuntomensagem(m, msg, time)) + "\n\n" + q(corpomensagem(msg)) +
+                              "\n\n" + kPerguntaMulta;
         lemensagem(m, i);
         respondepergunta(m, i, pergunta(pai, texto, "Sim", "Não"));
     }

@@ -22,9 +22,12 @@ namespace {
 enum Coluna { kId, kJogador, kClube, kGols, kJogos, kGolsT, kJogosT, kJogId };
 
 int estadoinicial(const Mundo& m) {
-    auto tem = [&](int s) { return estadovalido(s) && m.estaduais[static_cast<size_t>(s)].temestadual; };
+    auto tem = [&](int s) {
+        return estadovalido(s) && m.estaduais[static_cast<size_t>(s)].temestadual;
+    };
     const int c = m.estado.timeatual;
-    if (c >= 0 && c < static_cast<int>(m.times.size()) && tem(m.times[static_cast<size_t>(c)].estado))
+    if (c >= 0 && c < static_cast<int>(m.times.size()) &&
+        tem(m.times[static_cast<size_t>(c)].estado))
         return m.times[static_cast<size_t>(c)].estado;
     for (const char* sigla : {"SP", "RJ"})
         for (int s = 0; s < kNumEstados; ++s)
@@ -48,7 +51,9 @@ TelaArtilheiros::TelaArtilheiros(const Mundo& m, QWidget* parent) : QDialog(pare
     pais_ = new QComboBox(this);
     pais_->setObjectName("pais");
     const int c = m.estado.timeatual;
-    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(c)].pais : kBrasil;
+    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size())
+                              ? m.times[static_cast<size_t>(c)].pais
+                              : kBrasil;
     for (const TLiga& l : m.ligas) {
         pais_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
         if (l.pais == paisatual) pais_->setCurrentIndex(pais_->count() - 1);
@@ -68,9 +73,12 @@ TelaArtilheiros::TelaArtilheiros(const Mundo& m, QWidget* parent) : QDialog(pare
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName("grade");
-    preparagrade(grade_, {"", "Jogador", "Clube", "Gols", "Jogos", "Total Gols ", "Total Jogos", ""});
-    const char* chaves[] = {"nxid", "nxjogador", "nxclube", "nxgols", "nxjogos", "nxgolst", "nxjogost", "nxjogid"};
-    for (int k = 0; k < 8; ++k) grade_->horizontalHeaderItem(k)->setData(Qt::UserRole, QString(chaves[k]));
+    preparagrade(grade_,
+                 {"", "Jogador", "Clube", "Gols", "Jogos", "Total Gols ", "Total Jogos", ""});
+    const char* chaves[] = {"nxid",    "nxjogador", "nxclube",  "nxgols",
+                            "nxjogos", "nxgolst",   "nxjogost", "nxjogid"};
+    for (int k = 0; k < 8; ++k)
+        grade_->horizontalHeaderItem(k)->setData(Qt::UserRole, QString(chaves[k]));
     grade_->setColumnHidden(kJogId, true);
     v->addWidget(grade_, 1);
     auto* rodape = new QHBoxLayout;
@@ -126,13 +134,15 @@ void TelaArtilheiros::preenche() {
     if (i < 0 || i >= static_cast<int>(opcoes_.size())) return;
     const TOpcaoArtilheiros& o = opcoes_[static_cast<size_t>(i)];
     const bool sempre = o.competicao == 0;
-    pais_->setVisible((o.competicao == kLiga || o.competicao == kCopaNacional) && m_.ligas.size() > 1);
+    pais_->setVisible((o.competicao == kLiga || o.competicao == kCopaNacional) &&
+                      m_.ligas.size() > 1);
     estado_->setVisible(o.competicao == kEstadual);
     grade_->setColumnHidden(kGols, sempre);
     grade_->setColumnHidden(kJogos, sempre);
     grade_->setColumnHidden(kGolsT, !sempre);
     grade_->setColumnHidden(kJogosT, !sempre);
-    const auto linhas = listaartilheiros(m_, o, pais_->currentData().toInt(), estado_->currentData().toInt());
+    const auto linhas =
+        listaartilheiros(m_, o, pais_->currentData().toInt(), estado_->currentData().toInt());
     const bool corta = sempre && !todos_ && linhas.size() > 100;
     nota_->setVisible(sempre && !todos_);
     clique_->setVisible(sempre && !todos_);

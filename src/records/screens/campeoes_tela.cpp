@@ -28,12 +28,15 @@ TelaCampeoes::TelaCampeoes(const Mundo& m, QWidget* parent)
     topo->addWidget(new QLabel("Ver:", this));
     ver_ = new QComboBox(this);
     ver_->setObjectName("ver");
-    for (const TVisaoCampeoes& c : visoescampeoes(m)) ver_->addItem(qtexto(c.texto), QVariant::fromValue(QList<int>{c.competicao, c.regiao}));
+    for (const TVisaoCampeoes& c : visoescampeoes(m))
+        ver_->addItem(qtexto(c.texto), QVariant::fromValue(QList<int>{c.competicao, c.regiao}));
     topo->addWidget(ver_);
     pais_ = new QComboBox(this);
     pais_->setObjectName("pais");
     const int atual = m.estado.timeatual;
-    const int paisatual = atual >= 0 && atual < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(atual)].pais : kBrasil;
+    const int paisatual = atual >= 0 && atual < static_cast<int>(m.times.size())
+                              ? m.times[static_cast<size_t>(atual)].pais
+                              : kBrasil;
     for (const TLiga& l : m.ligas) {
         pais_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
         if (l.pais == paisatual) pais_->setCurrentIndex(pais_->count() - 1);
@@ -41,7 +44,9 @@ TelaCampeoes::TelaCampeoes(const Mundo& m, QWidget* parent)
     topo->addWidget(pais_);
     estado_ = new QComboBox(this);
     estado_->setObjectName("estado");
-    const int estadoatual = atual >= 0 && atual < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(atual)].estado : -1;
+    const int estadoatual = atual >= 0 && atual < static_cast<int>(m.times.size())
+                                ? m.times[static_cast<size_t>(atual)].estado
+                                : -1;
     for (int s = 0; s < kNumEstados; ++s)
         if (m.estaduais[static_cast<size_t>(s)].temestadual) {
             estado_->addItem(iconebandeiraestado(s), qtexto(siglaestado(s)), s);
@@ -87,7 +92,8 @@ void TelaCampeoes::preenche() {
     grade_->clear();
     grade_->setRowCount(0);
     if (k >= kCopaMundo) {
-        preparagrade(grade_, {"Ano", "Local", "Campeão", "Vice", "3º", "4º", "Técnico Campeão", "Artilheiro"});
+        preparagrade(grade_, {"Ano", "Local", "Campeão", "Vice", "3º", "4º", "Técnico Campeão",
+                              "Artilheiro"});
         const auto linhas = campeoestorneio(m_, k);
         grade_->setRowCount(static_cast<int>(linhas.size()));
         for (int r = 0; r < grade_->rowCount(); ++r) {
@@ -104,7 +110,10 @@ void TelaCampeoes::preenche() {
     } else {
         preparagrade(grade_, {"Ano", "Campeão", "Vice", "Artilheiro", "Técnico Campeão"});
         const auto linhas = k == kEstadual ? campeoesestado(m_, estado_->currentData().toInt())
-                                           : campeoesclubes(m_, k, k == kLiga || k == kCopaNacional ? pais_->currentData().toInt() : regiao);
+                                           : campeoesclubes(m_, k,
+                                                            k == kLiga || k == kCopaNacional
+                                                                ? pais_->currentData().toInt()
+                                                                : regiao);
         grade_->setRowCount(static_cast<int>(linhas.size()));
         for (int r = 0; r < grade_->rowCount(); ++r) {
             const TLinhaCampeao& l = linhas[static_cast<size_t>(r)];

@@ -16,15 +16,18 @@
 
 namespace tarvello {
 
-TelaCampeoesEstaduais::TelaCampeoesEstaduais(const Mundo& m, bool automatico, QWidget* parent) : QDialog(parent) {
+TelaCampeoesEstaduais::TelaCampeoesEstaduais(const Mundo& m, bool automatico, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("TForm66");
-    const QString titulo = "Campeões Estaduais " + QString::number(anotemporada(m.estado.temporada));
+    const QString titulo =
+        "Campeões Estaduais " + QString::number(anotemporada(m.estado.temporada));
     setWindowTitle(titulo);
     auto* v = new QVBoxLayout(this);
     QLabel* t = rotulotitulo(this, "titulo", 1.4);
     t->setText(titulo);
     v->addWidget(t);
-    auto* nota = new QLabel("Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.", this);
+    auto* nota = new QLabel(
+        "Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.", this);
     nota->setObjectName("premios");
     v->addWidget(nota);
     auto* g = new QTableWidget(this);
@@ -34,7 +37,9 @@ TelaCampeoesEstaduais::TelaCampeoesEstaduais(const Mundo& m, bool automatico, QW
     g->setRowCount(static_cast<int>(linhas.size()));
     for (int r = 0; r < g->rowCount(); ++r) {
         const TCampeaoEstadual& c = linhas[static_cast<size_t>(r)];
-        g->setItem(r, 0, new QTableWidgetItem(iconebandeiraestado(c.estado), qtexto(siglaestado(c.estado))));
+        g->setItem(
+            r, 0,
+            new QTableWidgetItem(iconebandeiraestado(c.estado), qtexto(siglaestado(c.estado))));
         g->setItem(r, 1, new QTableWidgetItem(nomeclube(m, c.campeao)));
         g->setItem(r, 2, new QTableWidgetItem(nomeclube(m, c.vice)));
         g->setItem(r, 3, new QTableWidgetItem(qtexto(c.artilheiro)));

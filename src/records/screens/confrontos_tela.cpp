@@ -15,7 +15,8 @@
 
 namespace tarvello {
 
-TelaConfrontos::TelaConfrontos(const Mundo& m, int time1, int time2, QWidget* parent) : QDialog(parent), m_(m) {
+TelaConfrontos::TelaConfrontos(const Mundo& m, int time1, int time2, QWidget* parent)
+    : QDialog(parent), m_(m) {
     setObjectName("TForm15");
     setWindowTitle("Mostrar confrontos");
     auto* v = new QVBoxLayout(this);
@@ -49,11 +50,13 @@ TelaConfrontos::TelaConfrontos(const Mundo& m, int time1, int time2, QWidget* pa
     linha2_->setObjectName("balanco2");
     for (QLabel* l : {total_, linha1_, linha2_}) v->addWidget(l);
     auto* fechar = new QPushButton("Fechar", this);
-    fechar->setAutoDefault(false);  // Enter in a club's name box chooses the club, it does not close
+    fechar->setAutoDefault(
+        false);  // Enter in a club's name box chooses the club, it does not close
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar, 0, Qt::AlignRight);
     escolhe(time1, time2);
-    for (QComboBox* c : {time1_, time2_}) connect(c, &QComboBox::currentIndexChanged, this, &TelaConfrontos::preenche);
+    for (QComboBox* c : {time1_, time2_})
+        connect(c, &QComboBox::currentIndexChanged, this, &TelaConfrontos::preenche);
     resize(720, 480);
     escalatela(this);
 }
@@ -78,7 +81,8 @@ void TelaConfrontos::preenche() {
         grade_->setItem(r, 0, new QTableWidgetItem(QString::number(anotemporada(j.temporada))));
         grade_->setItem(r, 1, new QTableWidgetItem(local));
         grade_->setItem(r, 2, new QTableWidgetItem(nomeclube(m_, j.mandante)));
-        auto* placar = new QTableWidgetItem(QString::number(j.golsmandante) + " x " + QString::number(j.golsvisitante));
+        auto* placar = new QTableWidgetItem(QString::number(j.golsmandante) + " x " +
+                                            QString::number(j.golsvisitante));
         placar->setTextAlignment(Qt::AlignCenter);
         grade_->setItem(r, 3, placar);
         grade_->setItem(r, 4, new QTableWidgetItem(nomeclube(m_, j.visitante)));
@@ -87,8 +91,10 @@ void TelaConfrontos::preenche() {
     pintalinhas(grade_);
     total_->setText(qtexto(textonumerojogos(static_cast<int>(c.jogos.size()))));
     const bool jogaram = !c.jogos.empty();
-    linha1_->setText(jogaram ? nomeclube(m_, a) + ": " + qtexto(textobalanco(c.primeiro)) : QString());
-    linha2_->setText(jogaram ? nomeclube(m_, b) + ": " + qtexto(textobalanco(c.segundo)) : QString());
+    linha1_->setText(jogaram ? nomeclube(m_, a) + ": " + qtexto(textobalanco(c.primeiro))
+                             : QString());
+    linha2_->setText(jogaram ? nomeclube(m_, b) + ": " + qtexto(textobalanco(c.segundo))
+                             : QString());
 }
 
 }  // namespace tarvello

@@ -33,7 +33,8 @@ QChartView* vista(QChart* grafico, QWidget* pai, const char* nome) {
 
 }  // namespace
 
-QWidget* graficoposicoes(const std::vector<TPosicaoLiga>& posicoes, int clubespordivisao, QWidget* pai) {
+QWidget* graficoposicoes(const std::vector<TPosicaoLiga>& posicoes, int clubespordivisao,
+                         QWidget* pai) {
     auto* grafico = new QChart;
     grafico->setTitle("Colocação no campeonato nacional");
     auto* linha = new QLineSeries(grafico);
@@ -53,8 +54,10 @@ QWidget* graficoposicoes(const std::vector<TPosicaoLiga>& posicoes, int clubespo
     grafico->addSeries(pontos);
     auto* x = new QValueAxis(grafico);
     x->setLabelFormat("%d");
-    if (posicoes.empty()) x->setRange(2008, 2009);
-    else x->setRange(primeiro - 0.5, ultimo + 0.5);
+    if (posicoes.empty())
+        x->setRange(2008, 2009);
+    else
+        x->setRange(primeiro - 0.5, ultimo + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(primeiro);
     x->setTickInterval(std::max(1, (ultimo - primeiro) / 10 + 1));
@@ -68,7 +71,8 @@ QWidget* graficoposicoes(const std::vector<TPosicaoLiga>& posicoes, int clubespo
     y->setReverse(true);
     grafico->addAxis(x, Qt::AlignBottom);
     grafico->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(linha), static_cast<QAbstractSeries*>(pontos)}) {
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(linha), static_cast<QAbstractSeries*>(pontos)}) {
         s->attachAxis(x);
         s->attachAxis(y);
     }

@@ -71,7 +71,8 @@ TelaRetrospecto::TelaRetrospecto(const Mundo& m, int time, QWidget* parent) : QD
             g->setItem(linha, 2, celula(qtexto(c.colocacao)));
             contagens(g, linha, c.contagem);
             g->setItem(linha, 9, celula(""));
-            for (int k = 0; k < g->columnCount(); ++k) g->item(linha, k)->setBackground(corlinha(linha));
+            for (int k = 0; k < g->columnCount(); ++k)
+                g->item(linha, k)->setBackground(corlinha(linha));
             ++linha;
         }
     }
@@ -82,7 +83,8 @@ TelaRetrospecto::TelaRetrospecto(const Mundo& m, int time, QWidget* parent) : QD
     t->setObjectName("titulos");
     t->setWordWrap(true);
     v->addWidget(t);
-    v->addWidget(graficoposicoes(posicoesliga(m, time), m.estado.sistemadisputa == 4 ? 10 : 20, this), 2);
+    v->addWidget(
+        graficoposicoes(posicoesliga(m, time), m.estado.sistemadisputa == 4 ? 10 : 20, this), 2);
 
     auto* fechar = new QPushButton("Fechar", this);
     fechar->setObjectName("fechar");

@@ -19,7 +19,18 @@ namespace tarvello {
 
 namespace {
 
-enum Coluna { cPos, cEscudo, cClube, cNacional, cEstadual, cCopa, cCont1, cCont2, cMundial, cTotal };
+enum Coluna {
+    cPos,
+    cEscudo,
+    cClube,
+    cNacional,
+    cEstadual,
+    cCopa,
+    cCont1,
+    cCont2,
+    cMundial,
+    cTotal
+};
 // Column of each competition code 1..6.
 constexpr int kColunaCodigo[7] = {-1, cNacional, cCopa, cEstadual, cCont1, cMundial, cCont2};
 
@@ -33,13 +44,15 @@ TelaRankingClubes::TelaRankingClubes(const Mundo& m, QWidget* parent)
     setWindowTitle("Ranking de Clubes");
     auto* v = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    const char* nomes[] = {"Ranking por Colocação", "Ranking por pontos corridos", "Ranking Internacional"};
+    const char* nomes[] = {"Ranking por Colocação", "Ranking por pontos corridos",
+                           "Ranking Internacional"};
     const char* chaves[] = {"colocacao", "pontoscorridos", "internacional"};
     for (int i = 0; i < 3; ++i) {
         botoes_[i] = new QPushButton(nomes[i], this);
         botoes_[i]->setObjectName(chaves[i]);
         botoes_[i]->setCheckable(true);
-        connect(botoes_[i], &QPushButton::clicked, this, [this, i] { escolhe(static_cast<VisaoRankingClubes>(i)); });
+        connect(botoes_[i], &QPushButton::clicked, this,
+                [this, i] { escolhe(static_cast<VisaoRankingClubes>(i)); });
         topo->addWidget(botoes_[i]);
     }
     botoes_[2]->setVisible(m.ligas.size() > 1);
@@ -87,7 +100,9 @@ void TelaRankingClubes::preenche() {
 
     const int conf = internacional ? -1 : confederacao(pais, false);
     const bool europa = conf == 0;
-    const QString cont1 = internacional ? "Libert./Liga C." : europa ? "Liga Campeões" : "Libertadores";
+    const QString cont1 = internacional ? "Libert./Liga C."
+                          : europa      ? "Liga Campeões"
+                                        : "Libertadores";
     const QString cont2 = internacional ? "Sul-Amer./UEFA" : europa ? "Copa UEFA" : "Sul-Americana";
     grade_->clear();
     preparagrade(grade_, {"", "", "Clube", "Nacional", "Estadual", "Copa", cont1, cont2, "Mundial",
@@ -115,9 +130,10 @@ void TelaRankingClubes::preenche() {
         grade_->setItem(r, cClube, new QTableWidgetItem(nomeclube(m_, l.time)));
         for (int k = kLiga; k <= kContinental2; ++k) {
             const auto& x = t.totaiscompeticao[k - 1];
-            const QString texto = colocacao ? QString::number(t.pontosranking[k - 1]) + " pts"
-                                            : "(" + QString::number(x[0]) + "/" + QString::number(x[1]) + "/" +
-                                                  QString::number(x[2]) + ")";
+            const QString texto = colocacao
+                                      ? QString::number(t.pontosranking[k - 1]) + " pts"
+                                      : "(" + QString::number(x[0]) + "/" + QString::number(x[1]) +
+                                            "/" + QString::number(x[2]) + ")";
             grade_->setItem(r, kColunaCodigo[k], new QTableWidgetItem(texto));
         }
         auto* total = new QTableWidgetItem(QString::number(l.total));

@@ -42,7 +42,9 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     paises_ = new QComboBox(this);
     paises_->setObjectName("paises");
     const int c = m.estado.timeatual;
-    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size()) ? m.times[static_cast<size_t>(c)].pais : kBrasil;
+    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size())
+                              ? m.times[static_cast<size_t>(c)].pais
+                              : kBrasil;
     int inicial = 0;
     for (const TLiga& l : m.ligas) {
         paises_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
@@ -69,7 +71,9 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     grade_->horizontalHeader()->setSectionResizeMode(kTime, QHeaderView::Stretch);
     esquerda->addWidget(grade_, 1);
     if (m.estado.ckestadual) {
-        auto* obs = new QLabel("Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação", this);
+        auto* obs = new QLabel(
+            "Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação",
+            this);
         obs->setObjectName("obs");
         obs->setWordWrap(true);
         esquerda->addWidget(obs);
@@ -125,7 +129,8 @@ void TelaRankingTecnicos::mundial() {
 
 void TelaRankingTecnicos::preenche() {
     const bool mundo = pais_ < 0;
-    setWindowTitle("Ranking de técnicos - " + (mundo ? QString("Mundial") : qtexto(nomepais(pais_))));
+    setWindowTitle("Ranking de técnicos - " +
+                   (mundo ? QString("Mundial") : qtexto(nomepais(pais_))));
     const int conf = mundo ? -1 : confederacao(pais_, false);
     const bool sul = conf == 1, europa = !mundo && conf == 0;
     if (mundo) {
@@ -165,7 +170,8 @@ void TelaRankingTecnicos::preenche() {
         };
         grade_->setItem(r, kPos, num(r + 1));
         grade_->setItem(r, kTecnico, new QTableWidgetItem(qtexto(t.nome.utf8())));
-        grade_->setItem(r, kTime, new QTableWidgetItem(t.empregado ? nomeclube(m_, l.time) : QString()));
+        grade_->setItem(r, kTime,
+                        new QTableWidgetItem(t.empregado ? nomeclube(m_, l.time) : QString()));
         const int v[] = {l.m, l.l, l.s, l.n, l.c, l.e, l.pontos};
         for (int k = 0; k < 7; ++k) grade_->setItem(r, kM + k, num(v[k]));
         grade_->setItem(r, kIndice, new QTableWidgetItem(QString::number(l.tecnico)));
@@ -184,8 +190,9 @@ void TelaRankingTecnicos::preenche() {
 void TelaRankingTecnicos::detalha(int tecnico) {
     selecionado_ = tecnico >= 0 && tecnico < static_cast<int>(m_.tecnicos.size()) ? tecnico : -1;
     const bool ha = selecionado_ >= 0;
-    for (QWidget* w : {static_cast<QWidget*>(nome_), static_cast<QWidget*>(pontos_), static_cast<QWidget*>(titulos_),
-                       static_cast<QWidget*>(estatisticas_), static_cast<QWidget*>(galeria_)})
+    for (QWidget* w : {static_cast<QWidget*>(nome_), static_cast<QWidget*>(pontos_),
+                       static_cast<QWidget*>(titulos_), static_cast<QWidget*>(estatisticas_),
+                       static_cast<QWidget*>(galeria_)})
         w->setVisible(ha);
     cabecalhotitulos_->setVisible(false);
     if (!ha) return;
@@ -203,13 +210,19 @@ void TelaRankingTecnicos::detalha(int tecnico) {
         QStringList clubes;
         for (int c : t.clubes[s - 1])
             if (c >= 0 && c < static_cast<int>(m_.times.size())) clubes << nomeclube(m_, c);
-        const QString v[] = {QString::number(anoslot(m_, s)), clubes.join(","), QString::number(t.jogos[s]),
-                             QString::number(t.vitorias[s]), QString::number(t.derrotas[s]),
-                             QString::number(t.pontosporano[s]), QString::number(t.titulos[s])};
+        const QString v[] = {QString::number(anoslot(m_, s)), clubes.join(","),
+                             QString::number(t.jogos[s]),     QString::number(t.vitorias[s]),
+                             QString::number(t.derrotas[s]),  QString::number(t.pontosporano[s]),
+                             QString::number(t.titulos[s])};
         for (int k = 0; k < 7; ++k) estatisticas_->setItem(r, k, new QTableWidgetItem(v[k]));
     }
-    const QString total[] = {QString(), "Total carreira:", QString::number(t.jogos[0]), QString::number(t.vitorias[0]),
-                             QString::number(t.derrotas[0]), QString::number(t.pontosranking), QString::number(t.titulos[0])};
+    const QString total[] = {QString(),
+                             "Total carreira:",
+                             QString::number(t.jogos[0]),
+                             QString::number(t.vitorias[0]),
+                             QString::number(t.derrotas[0]),
+                             QString::number(t.pontosranking),
+                             QString::number(t.titulos[0])};
     QFont negrito = estatisticas_->font();
     negrito.setBold(true);
     for (int k = 0; k < 7; ++k) {

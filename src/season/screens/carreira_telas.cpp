@@ -48,7 +48,8 @@ TelaConvite::TelaConvite(Mundo& m, int tecnico, std::vector<int> clubes, QWidget
     setModal(true);
     auto* v = new QVBoxLayout(this);
     auto* titulo = rotulotitulo(this, "titulo");
-    titulo->setText("Os clubes abaixo lhe convidaram para ser técnico, deseja aceitar algum convite?");
+    titulo->setText(
+        "Os clubes abaixo lhe convidaram para ser técnico, deseja aceitar algum convite?");
     titulo->setWordWrap(true);
     v->addWidget(titulo);
     opcoes_ = new QButtonGroup(this);
@@ -66,7 +67,8 @@ TelaConvite::TelaConvite(Mundo& m, int tecnico, std::vector<int> clubes, QWidget
     v->addWidget(new QLabel("Plantel do time:", this));
     plantel_ = new QTableWidget(this);
     plantel_->setObjectName("plantel");
-    preparagrade(plantel_, {"P", "Nome", "Força", "Energia", "Salário", "Valor", "Gols", "Características", "Idade"});
+    preparagrade(plantel_, {"P", "Nome", "Força", "Energia", "Salário", "Valor", "Gols",
+                            "Características", "Idade"});
     v->addWidget(plantel_);
     auto* botoes = new QHBoxLayout;
     auto* classificacao = new QPushButton("Classificação", this);
@@ -126,7 +128,8 @@ void TelaConvite::assume() {
     accept();
 }
 
-TelaDemissao::TelaDemissao(const Mundo& m, const TMudancaTecnico& d, QWidget* parent) : QDialog(parent) {
+TelaDemissao::TelaDemissao(const Mundo& m, const TMudancaTecnico& d, QWidget* parent)
+    : QDialog(parent) {
     const TTextoDemissao t = textodemissao(m, d);
     setObjectName(d.humano ? "demitido" : "trocatecnico");
     setWindowTitle(d.humano ? "Demitido!" : "Técnico Demitido!");
@@ -174,7 +177,9 @@ TelaContratacoes::TelaContratacoes(const Mundo& m, QWidget* parent) : QDialog(pa
     for (int r = 0; r < n; ++r) {
         const TContratacaoTecnico& c = m.contratacoestecnicos[static_cast<size_t>(n - 1 - r)];
         const bool valido = c.tecnico >= 0 && c.tecnico < static_cast<int>(m.tecnicos.size());
-        grade->setItem(r, 0, celula(valido ? qs(m.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()) : QString()));
+        grade->setItem(r, 0,
+                       celula(valido ? qs(m.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8())
+                                     : QString()));
         grade->setItem(r, 1, celula(nomeclube(m, c.time)));
         grade->setItem(r, 2, celula(QString::number(2007 + c.temporada)));
     }
@@ -201,7 +206,8 @@ TelaNomeTecnico::TelaNomeTecnico(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("ok");
     ok->setEnabled(false);
     v->addWidget(ok);
-    connect(nome_, &QLineEdit::textChanged, this, [ok](const QString& t) { ok->setEnabled(!t.isEmpty()); });
+    connect(nome_, &QLineEdit::textChanged, this,
+            [ok](const QString& t) { ok->setEnabled(!t.isEmpty()); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     escalatela(this);
 }
@@ -245,9 +251,12 @@ void TelaTecnicosHumanos::preenche() {
     for (int k = 0; k < static_cast<int>(humanos.size()); ++k) {
         const int t = humanos[static_cast<size_t>(k)];
         const bool valido = t >= 0 && t < static_cast<int>(m_.tecnicos.size());
-        const QString nome = valido ? qs(m_.tecnicos[static_cast<size_t>(t)].nome.utf8()) : QString();
-        const QString clube = valido ? nomeclube(m_, m_.tecnicos[static_cast<size_t>(t)].time) : QString();
-        lista_->addItem(QString::number(k + 1) + " - " + nome + (clube.isEmpty() ? QString() : " - " + clube));
+        const QString nome =
+            valido ? qs(m_.tecnicos[static_cast<size_t>(t)].nome.utf8()) : QString();
+        const QString clube =
+            valido ? nomeclube(m_, m_.tecnicos[static_cast<size_t>(t)].time) : QString();
+        lista_->addItem(QString::number(k + 1) + " - " + nome +
+                        (clube.isEmpty() ? QString() : " - " + clube));
     }
     adicionar_->setEnabled(lista_->count() < kMaxHumanos);
 }
@@ -256,7 +265,8 @@ void TelaTecnicosHumanos::remover() {
     const int k = lista_->currentRow();
     if (k < 0) return;
     if (!removetecnico(m_, k)) {
-        mostramensagem(this, "Para remover um técnico antes é necessário demiti-lo do time.", Icone::Aviso);
+        mostramensagem(this, "Para remover um técnico antes é necessário demiti-lo do time.",
+                       Icone::Aviso);
         return;
     }
     preenche();

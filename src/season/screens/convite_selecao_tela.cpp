@@ -22,7 +22,8 @@ QString titulodoconvite(int competicao) {
     }
 }
 
-TelaConviteSelecao::TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao& convite, QWidget* parent)
+TelaConviteSelecao::TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao& convite,
+                                       QWidget* parent)
     : QDialog(parent), m_(m), slot_(slot), convite_(convite) {
     setObjectName("conviteselecao");
     setWindowTitle(titulodoconvite(convite.competicao));

@@ -16,7 +16,8 @@ struct Mundo;
 class TelaConviteSelecao : public QDialog {
     Q_OBJECT
 public:
-    TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao& convite, QWidget* parent = nullptr);
+    TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao& convite,
+                       QWidget* parent = nullptr);
 
     // Marks team `time` as chosen, as a click on its choice does.
     void escolhe(int time);
