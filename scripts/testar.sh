@@ -8,11 +8,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
 jobs="$(nproc)"
 
-# The layout check runs once the whole tree has been formatted in one commit; until then it is
-# asked for with TARVELLO_VERIFICAR_FORMATO=1.
-if [ "${TARVELLO_VERIFICAR_FORMATO:-0}" = 1 ]; then
-  "$raiz/scripts/formatar.sh" --verificar
-fi
+# The layout first: it takes seconds and a file out of layout fails the run before the builds.
+"$raiz/scripts/formatar.sh" --verificar
 
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$raiz/build" -j"$jobs"
