@@ -24,7 +24,9 @@ if [ ! -d "$corpus" ]; then
     case "$alvo" in
     fuzz_arquivos)
         # A few dozen club files and every national-team file of a sample world.
-        ls "$mundo"/teams/*.b08 | head -n 60 | xargs -I{} cp {} "$corpus/"
+        # An array, not `ls | head`: under pipefail the early close of the pipe failed the script.
+        clubes=("$mundo"/teams/*.b08)
+        cp "${clubes[@]:0:60}" "$corpus/"
         cp "$mundo"/teams/selecoes/*.s05 "$corpus/" ;;
     fuzz_jogosalvo)
         # Real saves: right after the start, and in the middle of a season with a human club.
