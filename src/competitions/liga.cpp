@@ -205,8 +205,9 @@ void promoverebaixa(Mundo& m, int indice) {
             // The bottom two drop out only when a club comes up to take their place.
             v.push_back(r1 >= 0 ? r1 : pos(d, n - 1));
             v.push_back(r2 >= 0 ? r2 : pos(d, n));
-            if (r1 >= 0) m.times[pos(d, n - 1)].divisao = 0;
-            if (r2 >= 0) m.times[pos(d, n)].divisao = 0;
+            // A slot a damaged table left empty has no club to send down.
+            if (r1 >= 0 && clubevalido(m, pos(d, n - 1))) m.times[pos(d, n - 1)].divisao = 0;
+            if (r2 >= 0 && clubevalido(m, pos(d, n))) m.times[pos(d, n)].divisao = 0;
         }
     }
     for (int d = 1; d <= nd; ++d)
