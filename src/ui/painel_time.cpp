@@ -37,6 +37,17 @@ PainelTime::PainelTime(Mundo& mundo, TPlantel& plantel, QWidget* pai)
         emit escalou();
     });
     v->addWidget(esquemas_);
+    // With suspensions and injuries no formation may be complete; the list is then empty and a
+    // new coach would not know that the line-up can still be picked by hand.
+    semesquema_ = new QLabel(
+        "Nenhum esquema completo com os jogadores disponíveis: escale cada jogador pelo botão da "
+        "coluna Nº.",
+        this);
+    semesquema_->setObjectName("semesquema");
+    semesquema_->setWordWrap(true);
+    semesquema_->setStyleSheet("color: #8b0000;");
+    semesquema_->hide();
+    v->addWidget(semesquema_);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel("Titulares:", this), 0, 0);
@@ -112,6 +123,7 @@ void PainelTime::listaesquemas() {
     if (plantel_->time >= 0)
         for (const std::string& e : tarvello::listaesquemas(*mundo_, plantel_->time))
             esquemas_->addItem(qs(e));
+    semesquema_->setVisible(plantel_->time >= 0 && esquemas_->count() == 0);
     preenchendo_ = false;
 }
 

@@ -44,6 +44,7 @@ private:
     std::filesystem::path opcoes_;
     bool preenchendo_ = false;
     QListWidget* esquemas_;
+    QLabel* semesquema_;
     QLabel* titulares_;
     QLabel* reservas_;
     QLabel* esquema_;

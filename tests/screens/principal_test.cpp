@@ -130,6 +130,29 @@ TEST(TelaPrincipalPlantel, EscalaPelaListaEJoga) {
     EXPECT_GT((*r)[kPrimeiroBanco], 0);
 }
 
+// Without enough fit meias no formation is complete: the empty list says how to pick by hand.
+TEST(TelaPrincipalPlantel, SemEsquemaPossivelDizComoEscalar) {
+    struct Caso {
+        int meiasfora;
+        bool vazia;
+    };
+    for (const Caso c : {Caso{0, false}, Caso{2, true}}) {
+        auto m = mundohumano();
+        int fora = 0;
+        for (const int j : elenco(*m, 0))
+            if (m->jogadores[j].posicao == kMeioCampo && fora < c.meiasfora) {
+                m->jogadores[j].contusaoate = datahoje(*m) + 14;
+                ++fora;
+            }
+        Tela t(*m);
+        auto* lista = t.tela.findChild<QListWidget*>("esquemas");
+        auto* aviso = t.tela.findChild<QLabel*>("semesquema");
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_EQ(lista->count() == 0, c.vazia) << c.meiasfora;
+        EXPECT_EQ(aviso->isVisibleTo(&t.tela), c.vazia) << c.meiasfora;
+    }
+}
+
 TEST(TelaPrincipalPlantel, EscalacaoSalvaVoltaNaProximaAbertura) {
     auto m = mundohumano();
     const std::filesystem::path pasta = teste::pastatemporaria("tarvello_principal_opcoes");
