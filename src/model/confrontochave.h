@@ -1,5 +1,7 @@
 #pragma once
 // One tie of a knock-out bracket as the bracket screens draw it.
+#include <array>
+#include <string>
 
 namespace tarvello {
 
@@ -9,6 +11,14 @@ struct TConfrontoChave {
     int ida = -1;        // index of the first leg in the match list
     int mandante = -1;   // home club of the first leg
     int visitante = -1;  // away club of the first leg
+    // Single-match ties (national-team tournaments, club world cup): the tie's number, which the
+    // undecided places of later ties refer to (0 when the bracket does not number its ties), the
+    // result text once played (ida is -1 there) and the city of the match.
+    int jogo = 0;
+    std::string resultado;
+    std::string local;
+    // What a side reads while its club is not known yet (empty: a blank place).
+    std::array<std::string, 2> vagas;
 };
 
 }  // namespace tarvello

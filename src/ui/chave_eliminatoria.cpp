@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -41,14 +42,40 @@ QString textoconfronto(const Mundo& m, int ida) {
     return t;
 }
 
+namespace {
+
+std::vector<int> metades(int colunas, int primeira) {
+    std::vector<int> r;
+    for (int c = 0; c < colunas; ++c) r.push_back(primeira >> c);
+    return r;
+}
+
+}  // namespace
+
 ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, int colunas, int primeira, QWidget* pai)
-    : QWidget(pai), m_(m), colunas_(colunas), primeira_(primeira) {
+    : ChaveEliminatoria(m, metades(colunas, primeira), {}, pai) {}
+
+ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, std::vector<int> porcoluna,
+                                     const QStringList& titulos, QWidget* pai)
+    : QWidget(pai), m_(m), porcoluna_(std::move(porcoluna)) {
     auto* grade = new QGridLayout(this);
     grade->setHorizontalSpacing(12);
     grade->setVerticalSpacing(2);
-    for (int coluna = 0; coluna < colunas; ++coluna) {
-        const int quantas = primeira >> coluna;
-        const int altura = 1 << coluna;
+    const int linhas = porcoluna_.empty() ? 0 : std::max(1, porcoluna_.front());
+    // The headings take the first row; without them the boxes start at the top.
+    const int topo = titulos.isEmpty() ? 0 : 1;
+    for (int coluna = 0; coluna < static_cast<int>(porcoluna_.size()); ++coluna) {
+        const int quantas = std::max(1, porcoluna_[static_cast<size_t>(coluna)]);
+        const int altura = std::max(1, linhas / quantas);
+        if (coluna < titulos.size()) {
+            auto* titulo = new QLabel(titulos[coluna], this);
+            titulo->setObjectName(QString("titulo%1").arg(coluna + 1));
+            titulo->setAlignment(Qt::AlignCenter);
+            QFont f = titulo->font();
+            f.setBold(true);
+            titulo->setFont(f);
+            grade->addWidget(titulo, 0, coluna);
+        }
         for (int k = 0; k < quantas; ++k) {
             const int numero = static_cast<int>(caixas_.size()) + 1;
             Caixa& c = caixas_.emplace_back();
@@ -59,30 +86,37 @@ ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, int colunas, int primeira, 
             dentro->setContentsMargins(2, 2, 2, 2);
             dentro->setSpacing(1);
             for (size_t lado = 0; lado < 2; ++lado) {
+                const int linha = static_cast<int>(lado);
                 if (coluna == 0) {
                     c.escudos[lado] = new QLabel(moldura);
                     c.escudos[lado]->setFixedSize(22, 22);
-                    dentro->addWidget(c.escudos[lado], static_cast<int>(lado), 0);
+                    dentro->addWidget(c.escudos[lado], linha, 0);
                 }
                 c.nomes[lado] = new QLabel(moldura);
                 c.nomes[lado]->setMinimumWidth(110);
                 // Without a crest beside it the name takes the whole width of the box.
                 if (coluna == 0)
-                    dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 1);
+                    dentro->addWidget(c.nomes[lado], linha, 1);
                 else
-                    dentro->addWidget(c.nomes[lado], static_cast<int>(lado), 0, 1, 2);
+                    dentro->addWidget(c.nomes[lado], linha, 0, 1, 2);
             }
             c.resultado = new QLabel(moldura);
             c.resultado->setObjectName(QString("resultado%1").arg(numero));
             dentro->addWidget(c.resultado, 2, 0, 1, 2);
-            grade->addWidget(moldura, k * altura, coluna, altura, 1, Qt::AlignVCenter);
+            // Number and city of a single-match tie; hidden where the bracket has none.
+            c.local = new QLabel(moldura);
+            c.local->setObjectName(QString("local%1").arg(numero));
+            c.local->hide();
+            dentro->addWidget(c.local, 3, 0, 1, 2);
+            grade->addWidget(moldura, topo + k * altura, coluna, altura, 1, Qt::AlignVCenter);
         }
     }
 }
 
 int ChaveEliminatoria::primeiracaixa(int coluna) const {
     int caixa = 1;
-    for (int c = 0; c < coluna; ++c) caixa += primeira_ >> c;
+    for (int c = 0; c < coluna && c < static_cast<int>(porcoluna_.size()); ++c)
+        caixa += porcoluna_[static_cast<size_t>(c)];
     return caixa;
 }
 
@@ -93,6 +127,8 @@ void ChaveEliminatoria::limpa() {
             if (c.escudos[lado]) c.escudos[lado]->clear();
         }
         c.resultado->clear();
+        c.local->clear();
+        c.local->hide();
     }
 }
 
@@ -104,17 +140,39 @@ void ChaveEliminatoria::escreve(int caixa, int lado, int time) {
         e->setPixmap(escudopixmap(escudos_, m_, time, 20));
 }
 
+int ChaveEliminatoria::caixade(const TConfrontoChave& t) const {
+    // A tie outside the drawn columns (a list from another bracket) has no box.
+    if (t.coluna < 0 || t.coluna >= static_cast<int>(porcoluna_.size()) || t.ordem < 0 ||
+        t.ordem >= porcoluna_[static_cast<size_t>(t.coluna)])
+        return 0;
+    const int caixa = primeiracaixa(t.coluna) + t.ordem;
+    return caixa <= caixas() ? caixa : 0;
+}
+
 void ChaveEliminatoria::mostra(const std::vector<TConfrontoChave>& confrontos) {
     for (const TConfrontoChave& t : confrontos) {
-        // A tie outside the drawn columns (a list from another bracket) has no box.
-        if (t.coluna < 0 || t.coluna >= colunas_ || t.ordem < 0 ||
-            t.ordem >= (primeira_ >> t.coluna))
-            continue;
-        const int caixa = primeiracaixa(t.coluna) + t.ordem;
-        if (caixa > caixas()) continue;
-        escreve(caixa, 0, t.mandante);
-        escreve(caixa, 1, t.visitante);
-        caixas_[static_cast<size_t>(caixa - 1)].resultado->setText(textoconfronto(m_, t.ida));
+        const int caixa = caixade(t);
+        if (!caixa) continue;
+        Caixa& c = caixas_[static_cast<size_t>(caixa - 1)];
+        const int times[2] = {t.mandante, t.visitante};
+        for (int lado = 0; lado < 2; ++lado) {
+            escreve(caixa, lado, times[lado]);
+            // A place not decided yet says where its club will come from.
+            const std::string& vaga = t.vagas[static_cast<size_t>(lado)];
+            if (nomeclube(m_, times[lado]).isEmpty() && !vaga.empty()) {
+                QLabel* nome = c.nomes[static_cast<size_t>(lado)];
+                nome->setText(QString::fromStdString(vaga));
+                nome->setMinimumWidth(std::max(110, nome->sizeHint().width()));
+            }
+        }
+        c.resultado->setText(t.ida >= 0 ? textoconfronto(m_, t.ida)
+                                        : QString::fromStdString(t.resultado));
+        QString linha = t.jogo > 0 ? QString("Jogo %1").arg(t.jogo) : QString();
+        if (!t.local.empty())
+            linha +=
+                (linha.isEmpty() ? "" : " ") + QString("(%1)").arg(QString::fromStdString(t.local));
+        c.local->setText(linha);
+        c.local->setVisible(!linha.isEmpty());
     }
 }
 
@@ -126,6 +184,11 @@ QString ChaveEliminatoria::nome(int caixa, int lado) const {
 QString ChaveEliminatoria::resultado(int caixa) const {
     if (caixa < 1 || caixa > caixas()) return {};
     return caixas_[static_cast<size_t>(caixa - 1)].resultado->text();
+}
+
+QString ChaveEliminatoria::local(int caixa) const {
+    if (caixa < 1 || caixa > caixas()) return {};
+    return caixas_[static_cast<size_t>(caixa - 1)].local->text();
 }
 
 }  // namespace tarvello

@@ -1,7 +1,11 @@
 #pragma once
 // A knock-out bracket: one column a round, each box one tie (the two clubs on their colours and
-// the result), each box spanning twice the rows of the boxes before it so that a tie sits
-// between the two ties whose winners meet in it. The first column carries the clubs' crests.
+// the result), each box spanning as many rows as the column's share of the first column's boxes
+// so that a tie sits between the ties whose winners meet in it. The first column carries the
+// clubs' crests. Single-match brackets add a line with the tie's number and city to each box, a
+// text for each place not decided yet, a heading over each column and a column of their own
+// for the third-place match.
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -21,6 +25,10 @@ public:
     // `colunas` rounds; the first has `primeira` boxes. Boxes are numbered from 1, column by
     // column, top to bottom ("caixa1", "resultado1", ...).
     ChaveEliminatoria(const Mundo& m, int colunas, int primeira, QWidget* pai = nullptr);
+    // One column a count of boxes (each a power of two, the first the largest), with a heading
+    // over each column when `titulos` is given.
+    ChaveEliminatoria(const Mundo& m, std::vector<int> porcoluna, const QStringList& titulos,
+                      QWidget* pai = nullptr);
 
     // Every box empty.
     void limpa();
@@ -35,17 +43,21 @@ public:
     // What box 1..caixas() shows: a club's name (lado 1 or 2) and the result.
     QString nome(int caixa, int lado) const;
     QString resultado(int caixa) const;
+    // The line with the tie's number and city ("Jogo 1 (Viena)"), empty when there is none.
+    QString local(int caixa) const;
 
 private:
     struct Caixa {
         std::array<QLabel*, 2> nomes{};
         std::array<QLabel*, 2> escudos{};  // first column only
         QLabel* resultado = nullptr;
+        QLabel* local = nullptr;
     };
+    // Box of a tie of the list, 0 when the bracket has no box there.
+    int caixade(const TConfrontoChave& t) const;
 
     const Mundo& m_;
-    int colunas_;
-    int primeira_;
+    std::vector<int> porcoluna_;
     std::vector<Caixa> caixas_;
     CacheEscudos escudos_;
 };

@@ -10,11 +10,13 @@
 #include "club/screens/estadio_tela.h"
 #include "club/screens/transferencias_tela.h"
 #include "competitions/calendario.h"
+#include "competitions/chaves.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
 #include "competitions/screens/continentais_tela.h"
 #include "competitions/screens/copa_tela.h"
 #include "competitions/screens/tabela_jogos_tela.h"
+#include "competitions/screens/mundial_tela.h"
 #include "competitions/screens/torneio_tela.h"
 #include "competitions/torneio.h"
 #include "competitions/vagas.h"
@@ -95,6 +97,9 @@ void MenusPrincipal::montatabela(QMenu* tabela) {
                     abrejanela(new TelaChaveContinental(*mundo_, kContinental1, conf == 2 ? 2 : 1,
                                                         janela_));
                 });
+    if (temporadatemmundial(*mundo_))
+        connect(tabela->addAction("Mundial Interclubes"), &QAction::triggered, this,
+                [this] { abrejanela(new TelaMundial(*mundo_, janela_)); });
     // The season's national-team tournament, from its draw on.
     if (const int torneio = torneiodatemporada(*mundo_))
         connect(tabela->addAction(

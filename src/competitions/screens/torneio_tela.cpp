@@ -1,18 +1,19 @@
 #include "competitions/screens/torneio_tela.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "competitions/calendario.h"
+#include "competitions/chaves.h"
 #include "competitions/confrontos.h"
 #include "competitions/tabela.h"
 #include "competitions/torneio.h"
 #include "model/mundo.h"
+#include "ui/chave_eliminatoria.h"
 #include "ui/clube_tela.h"
 #include "ui/tela.h"
 
@@ -22,38 +23,10 @@ namespace {
 
 QString letra(int g) { return QString(QChar('A' + g)); }
 
-QString colocado(int lugar, int grupo) {
-    return QString("%1º Grupo %2 ").arg(lugar).arg(letra(grupo));
-}
-
 }  // namespace
 
 QString vagadachave(int competicao, int chave, int lado) {
-    if (competicao == kCopaMundo) {
-        if (chave <= 8) {
-            // 1A-2B, 1C-2D, 1B-2A, 1D-2C, 1E-2F, 1G-2H, 1F-2E, 1H-2G
-            static constexpr int grupos[8][2] = {{0, 1}, {2, 3}, {1, 0}, {3, 2},
-                                                 {4, 5}, {6, 7}, {5, 4}, {7, 6}};
-            return colocado(lado, grupos[chave - 1][lado - 1]);
-        }
-        static constexpr int origem[8][2] = {{1, 2},  {5, 6},   {3, 4},   {7, 8},
-                                             {9, 10}, {11, 12}, {13, 14}, {13, 14}};
-        const int jogo = origem[chave - 9][lado - 1];
-        return QString(chave == 16 ? "Perdedor jogo %1 " : "Vencedor jogo %1 ").arg(jogo);
-    }
-    if (chave <= 4) {
-        if (competicao == kCopaAmerica) {
-            if (chave == 2 && lado == 2) return "2º melhor 3º col. ";
-            if (chave == 4 && lado == 1) return "1º melhor 3º col. ";
-            static constexpr int grupos[4][2] = {{0, 1}, {2, -1}, {1, 0}, {-1, 2}};
-            return colocado(lado, grupos[chave - 1][lado - 1]);
-        }
-        static constexpr int grupos[4][2] = {{0, 1}, {2, 3}, {1, 0}, {3, 2}};
-        return colocado(lado, grupos[chave - 1][lado - 1]);
-    }
-    static constexpr int origem[4][2] = {{1, 2}, {3, 4}, {5, 6}, {5, 6}};
-    return QString(chave == 8 ? "Perdedor jogo %1 " : "Vencedor jogo %1 ")
-        .arg(origem[chave - 5][lado - 1]);
+    return QString::fromStdString(vagachavetorneio(competicao, chave, lado));
 }
 
 TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
@@ -90,59 +63,42 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     grupo->addWidget(jogos_, 2);
     v->addLayout(grupo, 1);
 
-    auto* chave = new QGridLayout;
     const bool copa = competicao_ == kCopaMundo;
-    struct Fase {
-        const char* titulo;
-        int de, ate;
-    };
-    const std::vector<Fase> fases = copa ? std::vector<Fase>{{"Oitavas de Final", 1, 8},
-                                                             {"Quartas de Final", 9, 12},
-                                                             {"Semi-final", 13, 14},
-                                                             {"Final", 15, 15},
-                                                             {"Decisão 3º lugar", 16, 16}}
-                                         : std::vector<Fase>{{"Quartas de Final", 1, 4},
-                                                             {"Semi-final", 5, 6},
-                                                             {"Final", 7, 7},
-                                                             {"Decisão 3º lugar", 8, 8}};
-    chaves_.assign(17, nullptr);
-    int coluna = 0;
-    for (const Fase& f : fases) {
-        auto* caixa = new QGroupBox(f.titulo, this);
-        auto* cv = new QVBoxLayout(caixa);
-        for (int k = f.de; k <= f.ate; ++k) {
-            auto* l = new QLabel(caixa);
-            l->setObjectName(QString("chave%1").arg(k));
-            l->setFrameShape(QFrame::Box);
-            cv->addWidget(l);
-            chaves_[static_cast<size_t>(k)] = l;
-        }
-        cv->addStretch(1);
-        chave->addWidget(caixa, 0, coluna++);
+    QStringList titulos = {"Quartas de Final", "Semi-final", "Final", "Decisão 3º lugar"};
+    std::vector<int> caixas = {4, 2, 1, 1};
+    if (copa) {
+        titulos.prepend("Oitavas de Final");
+        caixas.insert(caixas.begin(), 8);
     }
-    v->addLayout(chave, 1);
+    chave_ = new ChaveEliminatoria(m, caixas, titulos, nullptr);
+    chave_->setObjectName("chave");
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidget(chave_);
+    rolagem->setWidgetResizable(true);
+    v->addWidget(rolagem, 2);
     auto* fechar = new QPushButton("Fechar", this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar);
-    if (competicao_)
-        for (int k = 1; k <= (copa ? 16 : 8); ++k)
-            chaves_[static_cast<size_t>(k)]->setText(textochave(k));
+    chave_->limpa();
+    chave_->mostra(confrontostorneio(m));
     mostragrupo(0);
     resize(760, 540);
     escalatela(this);
 }
 
 QString TelaTorneio::textochave(int chave) const {
-    if (!competicao_ || chave < 1 || chave > 16) return {};
-    const TJogoChave& c = m_.chavestorneio[static_cast<size_t>(chave - 1)];
-    auto lado = [&](int t, int l) {
-        return t >= 0 ? nomeclube(m_, t) : vagadachave(competicao_, chave, l);
-    };
-    QString t = QString("%1: %2 x %3").arg(chave).arg(lado(c.clube1, 1), lado(c.clube2, 2));
-    if (c.vencedor >= 0) t += "  " + QString::fromStdString(c.resultado.utf8());
-    const std::string cidade = cidadedojogo(m_, -1, 0, chave);
-    if (!cidade.empty()) t += "  (" + QString::fromStdString(cidade) + ")";
-    return t;
+    for (const TConfrontoChave& c : confrontostorneio(m_)) {
+        if (c.jogo != chave) continue;
+        auto lado = [&](int t, size_t l) {
+            return t >= 0 ? nomeclube(m_, t) : QString::fromStdString(c.vagas[l]);
+        };
+        QString t =
+            QString("%1: %2 x %3").arg(chave).arg(lado(c.mandante, 0), lado(c.visitante, 1));
+        if (!c.resultado.empty()) t += "  " + QString::fromStdString(c.resultado);
+        if (!c.local.empty()) t += "  (" + QString::fromStdString(c.local) + ")";
+        return t;
+    }
+    return {};
 }
 
 void TelaTorneio::mostragrupo(int grupo) {

@@ -5,13 +5,13 @@
 #include <QDialog>
 #include <vector>
 
-class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace tarvello {
 
 struct Mundo;
+class ChaveEliminatoria;
 
 class TelaTorneio : public QDialog {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
     QString textochave(int chave) const;
     QTableWidget* tabela() const { return tabela_; }
     QTableWidget* jogos() const { return jogos_; }
+    ChaveEliminatoria* chave() const { return chave_; }
 
 private:
     const Mundo& m_;
@@ -32,7 +33,7 @@ private:
     std::vector<QPushButton*> botoes_;
     QTableWidget* tabela_;
     QTableWidget* jogos_;
-    std::vector<QLabel*> chaves_;
+    ChaveEliminatoria* chave_ = nullptr;
 };
 
 // What an undecided place of tie `chave` reads ("1º Grupo A ", "Vencedor jogo 1 ", ...).
