@@ -49,8 +49,6 @@ TelaMundial::TelaMundial(const Mundo& m, QWidget* parent) : QDialog(parent) {
     escalatela(this);
 }
 
-QString TelaMundial::campeao() const {
-    return campeao_->isHidden() ? QString() : campeao_->text();
-}
+QString TelaMundial::campeao() const { return campeao_->isHidden() ? QString() : campeao_->text(); }
 
 }  // namespace tarvello
