@@ -111,6 +111,8 @@ ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, std::vector<int> porcoluna,
             grade->addWidget(moldura, topo + k * altura, coluna, altura, 1, Qt::AlignVCenter);
         }
     }
+    // A headed bracket keeps its boxes under their headings; the room left goes below them.
+    if (topo) grade->setRowStretch(topo + linhas, 1);
 }
 
 int ChaveEliminatoria::primeiracaixa(int coluna) const {
