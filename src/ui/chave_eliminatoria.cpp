@@ -5,12 +5,35 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "model/mundo.h"
 #include "ui/clube_tela.h"
+#include "ui/tela.h"
 
 namespace tarvello {
+
+QWidget* rolagemdachave(ChaveEliminatoria* chave, QWidget* pai) {
+    auto* rolagem = new QScrollArea(pai);
+    rolagem->setWidget(chave);
+    rolagem->setWidgetResizable(true);
+    return rolagem;
+}
+
+QLabel* rodapedachave(QWidget* tela, QVBoxLayout* raiz) {
+    QLabel* campeao = rotulotitulo(tela, "campeao");
+    campeao->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(campeao);
+    auto* baixo = new QHBoxLayout;
+    baixo->addStretch(1);
+    baixo->addWidget(botaofechar(tela));
+    raiz->addLayout(baixo);
+    return campeao;
+}
 
 void escreveclube(QLabel* rotulo, const Mundo& m, int time) {
     rotulo->setText(nomeclube(m, time));

@@ -14,6 +14,7 @@
 #include "ui/escudos_tela.h"
 
 class QLabel;
+class QVBoxLayout;
 
 namespace tarvello {
 
@@ -61,6 +62,12 @@ private:
     std::vector<Caixa> caixas_;
     CacheEscudos escudos_;
 };
+
+// The bracket in a scroll area of `pai`, so that long names widen it instead of being cut.
+QWidget* rolagemdachave(ChaveEliminatoria* chave, QWidget* pai);
+
+// Under a bracket screen's bracket: the champion's label (returned, empty) and the close button.
+QLabel* rodapedachave(QWidget* tela, QVBoxLayout* raiz);
 
 // A club's name on its colours in a bracket's label (a box's side, the champion); an empty grey
 // place when the club is not known yet (-1).

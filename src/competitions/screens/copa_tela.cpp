@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "competitions/chaves.h"
@@ -49,18 +48,8 @@ TelaCopa::TelaCopa(const Mundo& m, int liga, QWidget* parent) : QDialog(parent),
 
     // Five columns from the first phase to the final.
     chave_ = new ChaveEliminatoria(m, kFases, 16, nullptr);
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setWidget(chave_);
-    rolagem->setWidgetResizable(true);
-    raiz->addWidget(rolagem, 1);
-
-    campeao_ = rotulotitulo(this, "campeao");
-    campeao_->setAlignment(Qt::AlignCenter);
-    raiz->addWidget(campeao_);
-    auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
-    baixo->addWidget(botaofechar(this));
-    raiz->addLayout(baixo);
+    raiz->addWidget(rolagemdachave(chave_, this), 1);
+    campeao_ = rodapedachave(this, raiz);
 
     resize(800, 600);
     escalatela(this);

@@ -1,9 +1,6 @@
 #include "competitions/screens/mundial_tela.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "competitions/chaves.h"
@@ -29,18 +26,8 @@ TelaMundial::TelaMundial(const Mundo& m, QWidget* parent) : QDialog(parent) {
     titulos << "Decisão 3º lugar";
     chave_ = new ChaveEliminatoria(m, {2, 2, 1, 1}, titulos, nullptr);
     chave_->setObjectName("chave");
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setWidget(chave_);
-    rolagem->setWidgetResizable(true);
-    raiz->addWidget(rolagem, 1);
-
-    campeao_ = rotulotitulo(this, "campeao");
-    campeao_->setAlignment(Qt::AlignCenter);
-    raiz->addWidget(campeao_);
-    auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
-    baixo->addWidget(botaofechar(this));
-    raiz->addLayout(baixo);
+    raiz->addWidget(rolagemdachave(chave_, this), 1);
+    campeao_ = rodapedachave(this, raiz);
 
     chave_->limpa();
     chave_->mostra(confrontosmundial(m));

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,10 +71,7 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     }
     chave_ = new ChaveEliminatoria(m, caixas, titulos, nullptr);
     chave_->setObjectName("chave");
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setWidget(chave_);
-    rolagem->setWidgetResizable(true);
-    v->addWidget(rolagem, 2);
+    v->addWidget(rolagemdachave(chave_, this), 2);
     auto* fechar = new QPushButton("Fechar", this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar);
