@@ -22,7 +22,9 @@
 #include "competitions/calendario.h"
 #include "competitions/screens/convocacao_tela.h"
 #include "competitions/screens/selecao_tela.h"
+#include "competitions/chaves.h"
 #include "competitions/screens/torneio_tela.h"
+#include "ui/chave_eliminatoria.h"
 #include "competitions/sorteiotorneio.h"
 #include "competitions/torneio.h"
 #include "match/escalacao.h"
@@ -70,14 +72,16 @@ TEST(TelaTorneio, GruposTabelaEChaveComVagas) {
     t.findChild<QPushButton*>("grupoC")->click();
     EXPECT_EQ(t.grupo(), 2);
     EXPECT_EQ(t.tabela()->item(0, 1)->text().isEmpty(), false);
-    EXPECT_TRUE(t.textochave(1).contains("1º Grupo A "));
-    EXPECT_TRUE(t.textochave(1).contains("2º Grupo B "));
-    EXPECT_TRUE(t.textochave(7).contains("Vencedor jogo 5 "));
-    EXPECT_TRUE(t.textochave(8).contains("Perdedor jogo 6 "));
-    EXPECT_EQ(vagadachave(kCopaAmerica, 2, 2), "2º melhor 3º col. ");
-    EXPECT_EQ(vagadachave(kCopaAmerica, 4, 1), "1º melhor 3º col. ");
-    EXPECT_EQ(vagadachave(kCopaMundo, 6, 1), "1º Grupo G ");
-    EXPECT_EQ(vagadachave(kCopaMundo, 16, 2), "Perdedor jogo 14 ");
+    // Quarter-finals in boxes 1..4, semi-finals 5 and 6, the final 7, the third place 8.
+    const ChaveEliminatoria* chave = t.chave();
+    EXPECT_EQ(chave->nome(1, 1), "1º Grupo A ");
+    EXPECT_EQ(chave->nome(1, 2), "2º Grupo B ");
+    EXPECT_EQ(chave->nome(7, 1), "Vencedor jogo 5 ");
+    EXPECT_EQ(chave->nome(8, 2), "Perdedor jogo 6 ");
+    EXPECT_EQ(vagachavetorneio(kCopaAmerica, 2, 2), "2º melhor 3º col. ");
+    EXPECT_EQ(vagachavetorneio(kCopaAmerica, 4, 1), "1º melhor 3º col. ");
+    EXPECT_EQ(vagachavetorneio(kCopaMundo, 6, 1), "1º Grupo G ");
+    EXPECT_EQ(vagachavetorneio(kCopaMundo, 16, 2), "Perdedor jogo 14 ");
 }
 
 TEST(TelaConviteSelecao, EscolheSelecaoLivreDoPote) {

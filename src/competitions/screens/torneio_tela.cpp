@@ -24,10 +24,6 @@ QString letra(int g) { return QString(QChar('A' + g)); }
 
 }  // namespace
 
-QString vagadachave(int competicao, int chave, int lado) {
-    return QString::fromStdString(vagachavetorneio(competicao, chave, lado));
-}
-
 TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     : QDialog(parent), m_(m), competicao_(torneiodatemporada(m)) {
     setObjectName("TForm78");
@@ -80,21 +76,6 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     mostragrupo(0);
     resize(760, 540);
     escalatela(this);
-}
-
-QString TelaTorneio::textochave(int chave) const {
-    for (const TConfrontoChave& c : confrontostorneio(m_)) {
-        if (c.jogo != chave) continue;
-        auto lado = [&](int t, size_t l) {
-            return t >= 0 ? nomeclube(m_, t) : QString::fromStdString(c.vagas[l]);
-        };
-        QString t =
-            QString("%1: %2 x %3").arg(chave).arg(lado(c.mandante, 0), lado(c.visitante, 1));
-        if (!c.resultado.empty()) t += "  " + QString::fromStdString(c.resultado);
-        if (!c.local.empty()) t += "  (" + QString::fromStdString(c.local) + ")";
-        return t;
-    }
-    return {};
 }
 
 void TelaTorneio::mostragrupo(int grupo) {

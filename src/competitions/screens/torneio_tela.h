@@ -21,7 +21,6 @@ public:
     void mostragrupo(int grupo);  // 0-based
     int grupo() const { return grupo_; }
     // Text of knock-out tie `chave` (1-based): both places and, once played, the result.
-    QString textochave(int chave) const;
     QTableWidget* tabela() const { return tabela_; }
     QTableWidget* jogos() const { return jogos_; }
     ChaveEliminatoria* chave() const { return chave_; }
@@ -35,8 +34,5 @@ private:
     QTableWidget* jogos_;
     ChaveEliminatoria* chave_ = nullptr;
 };
-
-// What an undecided place of tie `chave` reads ("1º Grupo A ", "Vencedor jogo 1 ", ...).
-QString vagadachave(int competicao, int chave, int lado);
 
 }  // namespace tarvello
