@@ -12,6 +12,7 @@
 #include "model/tipos.h"
 #include "ui/clube_tela.h"
 #include "ui/escudos_tela.h"
+#include "ui/seletores.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -48,25 +49,11 @@ TelaArtilheiros::TelaArtilheiros(const Mundo& m, QWidget* parent) : QDialog(pare
     ver_ = new QComboBox(this);
     ver_->setObjectName("ver");
     topo->addWidget(ver_);
-    pais_ = new QComboBox(this);
+    pais_ = seletorpaises(m, paisdotimeatual(m), this);
     pais_->setObjectName("pais");
-    const int c = m.estado.timeatual;
-    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size())
-                              ? m.times[static_cast<size_t>(c)].pais
-                              : kBrasil;
-    for (const TLiga& l : m.ligas) {
-        pais_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
-        if (l.pais == paisatual) pais_->setCurrentIndex(pais_->count() - 1);
-    }
     topo->addWidget(pais_);
-    estado_ = new QComboBox(this);
+    estado_ = seletorestados(m, estadoinicial(m), this);
     estado_->setObjectName("estado");
-    const int inicial = estadoinicial(m);
-    for (int s = 0; s < kNumEstados; ++s)
-        if (m.estaduais[static_cast<size_t>(s)].temestadual) {
-            estado_->addItem(iconebandeiraestado(s), qtexto(siglaestado(s)), s);
-            if (s == inicial) estado_->setCurrentIndex(estado_->count() - 1);
-        }
     topo->addWidget(estado_);
     topo->addStretch(1);
     v->addLayout(topo);

@@ -13,6 +13,7 @@
 #include "records/historico.h"
 #include "ui/clube_tela.h"
 #include "ui/escudos_tela.h"
+#include "ui/seletores.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -31,27 +32,15 @@ TelaCampeoes::TelaCampeoes(const Mundo& m, QWidget* parent)
     for (const TVisaoCampeoes& c : visoescampeoes(m))
         ver_->addItem(qtexto(c.texto), QVariant::fromValue(QList<int>{c.competicao, c.regiao}));
     topo->addWidget(ver_);
-    pais_ = new QComboBox(this);
+    pais_ = seletorpaises(m, paisdotimeatual(m), this);
     pais_->setObjectName("pais");
-    const int atual = m.estado.timeatual;
-    const int paisatual = atual >= 0 && atual < static_cast<int>(m.times.size())
-                              ? m.times[static_cast<size_t>(atual)].pais
-                              : kBrasil;
-    for (const TLiga& l : m.ligas) {
-        pais_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
-        if (l.pais == paisatual) pais_->setCurrentIndex(pais_->count() - 1);
-    }
     topo->addWidget(pais_);
-    estado_ = new QComboBox(this);
-    estado_->setObjectName("estado");
+    const int atual = m.estado.timeatual;
     const int estadoatual = atual >= 0 && atual < static_cast<int>(m.times.size())
                                 ? m.times[static_cast<size_t>(atual)].estado
                                 : -1;
-    for (int s = 0; s < kNumEstados; ++s)
-        if (m.estaduais[static_cast<size_t>(s)].temestadual) {
-            estado_->addItem(iconebandeiraestado(s), qtexto(siglaestado(s)), s);
-            if (s == estadoatual) estado_->setCurrentIndex(estado_->count() - 1);
-        }
+    estado_ = seletorestados(m, estadoatual, this);
+    estado_->setObjectName("estado");
     topo->addWidget(estado_);
     topo->addStretch(1);
     v->addLayout(topo);

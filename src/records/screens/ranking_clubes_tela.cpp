@@ -13,6 +13,7 @@
 #include "model/tipos.h"
 #include "ui/clube_tela.h"
 #include "ui/escudos_tela.h"
+#include "ui/seletores.h"
 #include "ui/tela.h"
 
 namespace tarvello {
@@ -56,12 +57,8 @@ TelaRankingClubes::TelaRankingClubes(const Mundo& m, QWidget* parent)
         topo->addWidget(botoes_[i]);
     }
     botoes_[2]->setVisible(m.ligas.size() > 1);
-    paises_ = new QComboBox(this);
+    paises_ = seletorpaises(m, kBrasil, this);
     paises_->setObjectName("paises");
-    for (const TLiga& l : m.ligas) {
-        paises_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
-        if (l.pais == kBrasil) paises_->setCurrentIndex(paises_->count() - 1);
-    }
     topo->addWidget(paises_);
     topo->addStretch(1);
     v->addLayout(topo);

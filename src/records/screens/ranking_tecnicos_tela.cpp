@@ -17,6 +17,7 @@
 #include "records/screens/galeria_tela.h"
 #include "ui/clube_tela.h"
 #include "ui/escudos_tela.h"
+#include "ui/seletores.h"
 #include "ui/tela.h"
 #include "ui/grade.h"
 
@@ -39,18 +40,8 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     auto* h = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
     auto* topo = new QHBoxLayout;
-    paises_ = new QComboBox(this);
+    paises_ = seletorpaises(m, paisdotimeatual(m), this);
     paises_->setObjectName("paises");
-    const int c = m.estado.timeatual;
-    const int paisatual = c >= 0 && c < static_cast<int>(m.times.size())
-                              ? m.times[static_cast<size_t>(c)].pais
-                              : kBrasil;
-    int inicial = 0;
-    for (const TLiga& l : m.ligas) {
-        paises_->addItem(iconebandeira(l.pais), qtexto(nomepais(l.pais)), l.pais);
-        if (l.pais == paisatual) inicial = paises_->count() - 1;
-    }
-    paises_->setCurrentIndex(inicial);
     topo->addWidget(paises_);
     auto* mundial = new QLabel("<a href=\"#\">Ranking Mundial</a>", this);
     mundial->setObjectName("rankingmundial");
