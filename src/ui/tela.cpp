@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QShortcut>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tarvello {
 
@@ -59,11 +61,48 @@ void escalatela(QWidget* janela) {
         for (const auto& [w, fonte] : antes)
             if (qobject_cast<QHeaderView*>(w) || w->font() == fonte) escala(w);
     }
-    // Never larger than the screen: a window wider than its design (the half-time match screen)
-    // would otherwise hang over the edges.
-    const QRect area = tela->availableGeometry();
-    janela->resize(std::min(static_cast<int>(janela->width() * f), area.width()),
-                   std::min(static_cast<int>(janela->height() * f), area.height()));
+    janela->resize(static_cast<int>(janela->width() * f), static_cast<int>(janela->height() * f));
+    cabenatela(janela);
+}
+
+QMargins margensmoldura(const QWidget* janela) {
+    const QWidget* w = janela->window();
+    if ((w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::Popup ||
+        w->windowType() == Qt::ToolTip)
+        return {};
+    auto margens = [](const QWidget* x) {
+        const QRect dentro = x->geometry(), fora = x->frameGeometry();
+        return QMargins(dentro.left() - fora.left(), dentro.top() - fora.top(),
+                        fora.right() - dentro.right(), fora.bottom() - dentro.bottom());
+    };
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) return margens(w);
+    // Before the window manager has framed it, a window takes the frame of one it has already
+    // framed: the same manager draws every frame alike.
+    for (const QWidget* x : QApplication::topLevelWidgets())
+        if (x != w && x->isVisible() && !(x->windowFlags() & Qt::FramelessWindowHint) &&
+            x->frameGeometry() != x->geometry())
+            return margens(x);
+    // No framed window yet: room for a usual title bar and border. Without a window manager
+    // (or offscreen) the frame never comes and the room is only lost margin.
+    return QGuiApplication::platformName() == "xcb" ? QMargins(4, 30, 4, 4) : QMargins();
+}
+
+QRect areautil(const QWidget* janela) {
+    const QWidget* w = janela->window();
+    QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void cabenatela(QWidget* janela) {
+    const QRect area = areautil(janela);
+    const QMargins m = margensmoldura(janela);
+    const int largura = area.width() - m.left() - m.right();
+    const int altura = area.height() - m.top() - m.bottom();
+    // A window whose layout cannot shrink so far keeps its minimum; its frame still starts
+    // on the screen, so its title bar and its top stay in reach.
+    if (janela->width() > largura || janela->height() > altura)
+        janela->resize(std::max(std::min(janela->width(), largura), janela->minimumWidth()),
+                       std::max(std::min(janela->height(), altura), janela->minimumHeight()));
 }
 
 void aplicafundo(QWidget* janela, const QString& arquivo) {
@@ -76,11 +115,69 @@ void aplicafundo(QWidget* janela, const QString& arquivo) {
     janela->setAutoFillBackground(true);
 }
 
+namespace {
+
+// Puts the window's frame at `canto`, the frame's top-left corner.
+void movemoldura(QWidget* janela, QPoint canto) {
+    if (QWindow* w = janela->windowHandle(); w && janela->isVisible())
+        w->setFramePosition(canto);
+    else
+        janela->move(canto);
+}
+
+// The frame within the screen's free area, moved as little as it takes.
+QPoint dentrodaarea(QPoint canto, QSize fora, const QRect& area) {
+    canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - fora.width())));
+    canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - fora.height())));
+    return canto;
+}
+
+// The window manager frames a window only after it is shown, and says how thick the frame is
+// a moment later. Until then a window is placed with the frame of another window or a guess;
+// this watches the window until its frame is known and, if it then sticks out of the screen,
+// shrinks and moves it in. It leaves once the frame is known: the player's own moves and
+// resizes are his.
+class GuardaMoldura : public QObject {
+public:
+    explicit GuardaMoldura(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* janela = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::Show && e->type() != QEvent::Move &&
+            e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
+            return false;
+        if (!janela->isVisible() || janela->frameGeometry() == janela->geometry()) return false;
+        janela->removeEventFilter(this);
+        deleteLater();
+        if (janela->isMaximized() || janela->isFullScreen()) return false;
+        const QRect area = areautil(janela);
+        if (!area.contains(janela->frameGeometry())) {
+            cabenatela(janela);
+            const QSize fora = janela->size().grownBy(margensmoldura(janela));
+            movemoldura(janela, dentrodaarea(janela->frameGeometry().topLeft(), fora, area));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void centraliza(QWidget* janela) {
-    QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (!tela) return;
-    const QRect area = tela->availableGeometry();
-    janela->move(area.center() - QPoint(janela->width() / 2, janela->height() / 2));
+    cabenatela(janela);
+    const QRect area = areautil(janela);
+    const QMargins m = margensmoldura(janela);
+    const QSize fora = janela->size().grownBy(m);
+    // Over the window it opens from when there is one, else in the middle of the screen; the
+    // whole frame within the screen either way.
+    const QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    const QPoint centro =
+        pai && pai->isVisible() ? pai->frameGeometry().center() : area.center();
+    movemoldura(janela,
+                dentrodaarea(centro - QPoint((fora.width() - 1) / 2, (fora.height() - 1) / 2),
+                             fora, area));
+    if (janela->frameGeometry() == janela->geometry() && !janela->findChild<GuardaMoldura*>())
+        new GuardaMoldura(janela);
 }
 
 void abrejanela(QWidget* janela) {
@@ -94,13 +191,8 @@ void abrejanela(QWidget* janela) {
     }
     // A screen opened over another covers it: at least the size of the window it opens from,
     // within the screen, so nothing of the screen below shows around it.
-    if (QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr) {
-        QScreen* tela = pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
-        const QRect area =
-            tela ? tela->availableGeometry() : QRect(0, 0, pai->width(), pai->height());
-        janela->resize(std::min(std::max(janela->width(), pai->width()), area.width()),
-                       std::min(std::max(janela->height(), pai->height()), area.height()));
-    }
+    if (QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr)
+        janela->resize(janela->size().expandedTo(pai->size()));
     janela->show();
     centraliza(janela);
     janela->raise();

@@ -2,6 +2,8 @@
 // Conventions shared by every window: scaling to the display, tiled backgrounds, centring,
 // grid row colours and the game's message boxes.
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -26,7 +28,18 @@ void escalatela(QWidget* janela);
 // background when the file exists; leaves the window as it is otherwise.
 void aplicafundo(QWidget* janela, const QString& arquivo);
 
-// Centres a window on the screen it is shown on.
+// The window manager's frame around a window: its own once framed, else that of a window
+// already framed, else a usual title bar's room (none for a frameless window).
+QMargins margensmoldura(const QWidget* janela);
+
+// The part of the window's screen that windows may take (without panels and docks).
+QRect areautil(const QWidget* janela);
+
+// Shrinks a window, as far as its layout allows, so that it and its frame fit the screen.
+void cabenatela(QWidget* janela);
+
+// Centres a window, frame included, over the window it opens from (else on its screen),
+// within the screen.
 void centraliza(QWidget* janela);
 
 // Opens a window over the current screen, modal, deleted when closed, centred, in front and

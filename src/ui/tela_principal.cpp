@@ -46,8 +46,9 @@ int col(std::string_view chave) { return GradePlantel::coluna(chave); }
 
 TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent), mundo_(&mundo) {
     setObjectName("TForm13");
+    // A desktop window like any other: framed, moved, resized and maximised by the window
+    // manager; the grids grow with it.
     setWindowTitle("Tarvello 2008");
-    setWindowFlag(Qt::FramelessWindowHint);
     auto* menus = new MenusPrincipal(mundo, this);
     connect(menus, &MenusPrincipal::salvarjogo, this, &TelaPrincipal::salvarjogo);
     connect(menus, &MenusPrincipal::abreopcoes, this, &TelaPrincipal::abreopcoes);

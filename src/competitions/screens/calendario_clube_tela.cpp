@@ -58,7 +58,6 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     : QWidget(parent), m_(m), time_(time) {
     setObjectName("TForm18");
     setWindowTitle("Calendário Jogos");
-    setWindowFlag(Qt::FramelessWindowHint);
 
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;

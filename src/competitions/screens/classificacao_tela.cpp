@@ -63,7 +63,6 @@ int clubehumano(const Mundo& m) {
 TelaClassificacao::TelaClassificacao(Mundo& m, QWidget* parent) : QWidget(parent), m_(m) {
     setObjectName("TForm36");
     setWindowTitle("Classificação");
-    setWindowFlag(Qt::FramelessWindowHint);
 
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;

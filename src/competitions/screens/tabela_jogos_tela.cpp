@@ -61,7 +61,6 @@ bool temjogos(const Mundo& m, int competicao, int regiao) {
 TelaTabelaJogos::TelaTabelaJogos(Mundo& m, QWidget* parent) : QWidget(parent), m_(m) {
     setObjectName("TForm63");
     setWindowTitle("Tabela jogos");
-    setWindowFlag(Qt::FramelessWindowHint);
 
     auto* raiz = new QVBoxLayout(this);
     auto* botoes = new QHBoxLayout;

@@ -70,6 +70,7 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
         esquerda->addWidget(obs);
     }
     auto* fechar = new QPushButton("Fechar", this);
+    fechar->setObjectName("fechar");
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     esquerda->addWidget(fechar, 0, Qt::AlignLeft);
     h->addLayout(esquerda, 3);

@@ -1,0 +1,130 @@
+// Windows on the screen they open on: each window, opened as the game opens it, lies with its
+// frame within the screen's free area, and its last button can be reached. `ctest` runs these
+// cases again on screens of 800x600, 1280x1024 and 1920x1080 (offscreen, with frames).
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "club/screens/financas_tela.h"
+#include "club/screens/leilao_tela.h"
+#include "club/leilao.h"
+#include "competitions/screens/calendario_clube_tela.h"
+#include "competitions/screens/classificacao_tela.h"
+#include "competitions/screens/tabela_jogos_tela.h"
+#include "match/diajogo.h"
+#include "match/escalacao.h"
+#include "match/screens/partida_tela.h"
+#include "match/taticas.h"
+#include "principal_apoio.h"
+#include "records/screens/ranking_tecnicos_tela.h"
+#include "ui/tela.h"
+
+using namespace tarvello;
+using namespace tarvello::teste;
+
+namespace {
+
+// Where `w` shows on the screen, in global coordinates.
+QRect naTela(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+void estanatela(QWidget* janela, const char* botao, const char* nome) {
+    QApplication::processEvents();
+    const QRect area = areautil(janela);
+    const QRect fora = janela->frameGeometry();
+    EXPECT_TRUE(area.contains(fora)) << nome << ": frame " << fora.x() << "," << fora.y() << " "
+                                     << fora.width() << "x" << fora.height() << " on "
+                                     << area.width() << "x" << area.height() << " min " << janela->minimumSizeHint().width()
+                                     << "x" << janela->minimumSizeHint().height();
+    auto* b = janela->findChild<QPushButton*>(botao);
+    ASSERT_NE(b, nullptr) << nome << ": " << botao;
+    EXPECT_TRUE(b->isVisible()) << nome << ": " << botao;
+    EXPECT_TRUE(area.contains(naTela(b))) << nome << ": " << botao << " off the screen";
+    EXPECT_TRUE(naTela(janela).contains(naTela(b))) << nome << ": " << botao << " cut off";
+    // Every button's text shows whole.
+    for (QPushButton* x : janela->findChildren<QPushButton*>()) {
+        if (x->isVisible())
+            EXPECT_LE(x->fontMetrics().horizontalAdvance(x->text()) + 8, x->width())
+                << nome << ": " << x->text().toStdString();
+    }
+}
+
+struct Caso {
+    const char* nome;
+    const char* botao;  // the last button, the one a cut-off bottom loses first
+    // Opens the window over the main screen as the game does, and returns it.
+    std::function<QWidget*(Mundo&, TelaPrincipal&)> abre;
+};
+
+}  // namespace
+
+TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
+    const Caso casos[] = {
+        {"calendário F4", "fechar",
+         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
+             auto* t = new TelaCalendarioClube(m, m.estado.timeatual, &p);
+             abrejanela(t);
+             return t;
+         }},
+        {"tabela de jogos", "fechar",
+         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
+             auto* t = new TelaTabelaJogos(m, &p);
+             abrejanela(t);
+             return t;
+         }},
+        {"classificação", "fechar",
+         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
+             auto* t = new TelaClassificacao(m, &p);
+             abrejanela(t);
+             return t;
+         }},
+        {"ranking de técnicos", "fechar",
+         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
+             auto* t = new TelaRankingTecnicos(m, &p);
+             abrejanela(t);
+             return t;
+         }},
+        {"intervalo", "voltar",
+         [](Mundo& m, TelaPrincipal&) -> QWidget* {
+             escalatime(m, m.estado.timeatual);
+             comecadia(m);
+             auto* t = new TelaPartida(m, m.diajogo.slotshumanos.front(), true);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             centraliza(t);
+             return t;
+         }},
+        {"empréstimo", "fechar",
+         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
+             auto* t = new TelaEmprestimo(m, m.estado.timeatual, &p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             return t;
+         }},
+    };
+    for (const Caso& c : casos) {
+        auto m = mundohumano();
+        TelaPrincipal p(*m);
+        p.show();
+        centraliza(&p);
+        QApplication::processEvents();
+        estanatela(&p, "jogar", "tela principal");
+        QWidget* janela = c.abre(*m, p);
+        estanatela(janela, c.botao, c.nome);
+        // A window opened over the main screen covers it.
+        if (janela->parentWidget()) {
+            EXPECT_TRUE(janela->frameGeometry().contains(p.frameGeometry()))
+                << c.nome << " leaves the main screen showing: " << janela->frameGeometry().x()
+                << "," << janela->frameGeometry().y() << " " << janela->frameGeometry().width()
+                << "x" << janela->frameGeometry().height() << " over " << p.frameGeometry().x()
+                << "," << p.frameGeometry().y() << " " << p.frameGeometry().width() << "x"
+                << p.frameGeometry().height();
+        }
+        janela->close();
+        QApplication::processEvents();
+    }
+}
