@@ -1,6 +1,7 @@
 #include "ui/tela.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QDialog>
 #include <QFile>
@@ -43,23 +44,35 @@ void escalatela(QWidget* janela) {
     if (!tela) return;
     const QSize s = tela->size();
     const double f = fatorescala(s.width(), s.height());
-    if (f != 1.0) {
-        auto escala = [f](QWidget* w) {
-            QFont fonte = w->font();
+    // A window is built as a child of the window it opens from and only later made a window:
+    // until then it carries the parent's type, already grown by the same factor. The window's
+    // type is taken from the application's and grown once; its children that chose their own
+    // type (headings) grow only by what the inherited type had not grown yet.
+    const QFont antigo = janela->font();
+    const QFont app = QApplication::font(janela);
+    const bool proprio = janela->testAttribute(Qt::WA_SetFont);
+    const double herdado = !proprio && app.pointSizeF() > 0 && antigo.pointSizeF() > 0
+                               ? antigo.pointSizeF() / app.pointSizeF()
+                               : 1.0;
+    if (std::abs(f - 1.0) > 0.01 || std::abs(herdado - 1.0) > 0.01) {
+        auto escala = [](QFont fonte, double g) {
             if (fonte.pointSizeF() > 0)
-                fonte.setPointSizeF(fonte.pointSizeF() * f);
+                fonte.setPointSizeF(fonte.pointSizeF() * g);
             else if (fonte.pixelSize() > 0)
-                fonte.setPixelSize(static_cast<int>(fonte.pixelSize() * f));
-            w->setFont(fonte);
+                fonte.setPixelSize(static_cast<int>(fonte.pixelSize() * g));
+            return fonte;
         };
-        // Children that chose their own size (headings) and grid headers, which take the
-        // platform's header font rather than the window's, grow with the window.
-        // A child whose size did not follow the window's has a size of its own.
+        const QFont novo = escala(proprio ? antigo : app, f);
         QList<std::pair<QWidget*, QFont>> antes;
         for (QWidget* w : janela->findChildren<QWidget*>()) antes.append({w, w->font()});
-        escala(janela);
-        for (const auto& [w, fonte] : antes)
-            if (qobject_cast<QHeaderView*>(w) || w->font() == fonte) escala(w);
+        janela->setFont(novo);
+        for (const auto& [w, fonte] : antes) {
+            // Grid headers keep the type they were given rather than follow the window's.
+            if (qobject_cast<QHeaderView*>(w) && fonte == antigo)
+                w->setFont(novo);
+            else if (w->font() == fonte && fonte != antigo)
+                w->setFont(escala(fonte, f / herdado));
+        }
     }
     janela->resize(static_cast<int>(janela->width() * f), static_cast<int>(janela->height() * f));
     cabenatela(janela);
@@ -139,7 +152,10 @@ QPoint dentrodaarea(QPoint canto, QSize fora, const QRect& area) {
 // resizes are his.
 class GuardaMoldura : public QObject {
 public:
-    explicit GuardaMoldura(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+    explicit GuardaMoldura(QWidget* janela) : QObject(janela) {
+        setObjectName("guardamoldura");
+        janela->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -176,7 +192,7 @@ void centraliza(QWidget* janela) {
     movemoldura(janela,
                 dentrodaarea(centro - QPoint((fora.width() - 1) / 2, (fora.height() - 1) / 2),
                              fora, area));
-    if (janela->frameGeometry() == janela->geometry() && !janela->findChild<GuardaMoldura*>())
+    if (janela->frameGeometry() == janela->geometry() && !janela->findChild<QObject*>("guardamoldura", Qt::FindDirectChildrenOnly))
         new GuardaMoldura(janela);
 }
 

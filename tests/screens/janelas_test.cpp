@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,8 +19,10 @@
 #include "competitions/screens/tabela_jogos_tela.h"
 #include "match/diajogo.h"
 #include "match/escalacao.h"
+#include "match/interacao.h"
 #include "match/screens/partida_tela.h"
 #include "match/taticas.h"
+#include "model/tipos.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "ui/tela.h"
@@ -47,17 +50,41 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
     EXPECT_TRUE(naTela(janela).contains(naTela(b))) << nome << ": " << botao << " cut off";
     // Every button's text shows whole.
     for (QPushButton* x : janela->findChildren<QPushButton*>()) {
-        if (x->isVisible())
-            EXPECT_LE(x->fontMetrics().horizontalAdvance(x->text()) + 8, x->width())
-                << nome << ": " << x->text().toStdString();
+        if (!x->isVisible()) continue;
+        EXPECT_LE(x->fontMetrics().horizontalAdvance(x->text()) + 8, x->width())
+            << nome << ": " << x->text().toStdString();
     }
+}
+
+// One league of ten clubs on its first league date, the human coach's club playing.
+std::unique_ptr<Mundo> mundodejogo() {
+    auto m = std::make_unique<Mundo>(mundoliga(4, 1));
+    m->aleatorio = Aleatorio(5);
+    m->estado.dataatual = 1;
+    montacalendario(*m);
+    montajogos(*m, kLiga, 0);
+    const int humano = m->ligas[0].times[0][0];
+    m->times[static_cast<size_t>(humano)].humano = 1;
+    m->tecnicos[static_cast<size_t>(humano)].humano = 1;
+    m->estado.numtecnicoshumanos = 1;
+    m->estado.timedotecnico[0] = humano;
+    for (int k = 1; k < kMaxHumanos; ++k) m->estado.timedotecnico[k] = -1;
+    m->estado.timeatual = humano;
+    m->estado.tecnicoatual = m->times[static_cast<size_t>(humano)].tecnico;
+    m->ligas[0].temhumano = 1;
+    m->estado.nomeliga.define("Campeonato Brasileiro");
+    m->ligas[0].pais = kBrasil;
+    proximadata(*m);
+    return m;
 }
 
 struct Caso {
     const char* nome;
     const char* botao;  // the last button, the one a cut-off bottom loses first
     // Opens the window over the main screen as the game does, and returns it.
-    std::function<QWidget*(Mundo&, TelaPrincipal&)> abre;
+    std::function<QWidget*(Mundo&, TelaPrincipal*)> abre;
+    bool sobreprincipal = true;  // false: the match-day screens, which replace the main one
+    bool cobre = true;           // a screen covers the main one; a small dialog does not
 };
 
 }  // namespace
@@ -65,64 +92,74 @@ struct Caso {
 TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
     const Caso casos[] = {
         {"calendário F4", "fechar",
-         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
-             auto* t = new TelaCalendarioClube(m, m.estado.timeatual, &p);
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaCalendarioClube(m, m.estado.timeatual, p);
              abrejanela(t);
              return t;
          }},
         {"tabela de jogos", "fechar",
-         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
-             auto* t = new TelaTabelaJogos(m, &p);
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaTabelaJogos(m, p);
              abrejanela(t);
              return t;
          }},
         {"classificação", "fechar",
-         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
-             auto* t = new TelaClassificacao(m, &p);
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaClassificacao(m, p);
              abrejanela(t);
              return t;
          }},
         {"ranking de técnicos", "fechar",
-         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
-             auto* t = new TelaRankingTecnicos(m, &p);
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaRankingTecnicos(m, p);
              abrejanela(t);
              return t;
          }},
         {"intervalo", "voltar",
-         [](Mundo& m, TelaPrincipal&) -> QWidget* {
+         [](Mundo& m, TelaPrincipal*) -> QWidget* {
              escalatime(m, m.estado.timeatual);
              comecadia(m);
+             InteracaoComputador ia;
+             proximogrupo(m, ia);  // the human club's group on the match-day screen
+             if (m.diajogo.slotshumanos.empty()) return nullptr;
              auto* t = new TelaPartida(m, m.diajogo.slotshumanos.front(), true);
              t->setAttribute(Qt::WA_DeleteOnClose);
              t->show();
              centraliza(t);
              return t;
-         }},
+         },
+         false},
         {"empréstimo", "fechar",
-         [](Mundo& m, TelaPrincipal& p) -> QWidget* {
-             auto* t = new TelaEmprestimo(m, m.estado.timeatual, &p);
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaEmprestimo(m, m.estado.timeatual, p);
              t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
              t->show();
              return t;
-         }},
+         },
+         true, false},
     };
     for (const Caso& c : casos) {
-        auto m = mundohumano();
-        TelaPrincipal p(*m);
-        p.show();
-        centraliza(&p);
-        QApplication::processEvents();
-        estanatela(&p, "jogar", "tela principal");
-        QWidget* janela = c.abre(*m, p);
+        auto m = mundodejogo();
+        std::unique_ptr<TelaPrincipal> p;
+        if (c.sobreprincipal) {
+            p = std::make_unique<TelaPrincipal>(*m);
+            p->show();
+            centraliza(p.get());
+            QApplication::processEvents();
+            estanatela(p.get(), "jogar", "tela principal");
+        }
+        QWidget* janela = c.abre(*m, p.get());
+        ASSERT_NE(janela, nullptr) << c.nome;
         estanatela(janela, c.botao, c.nome);
         // A window opened over the main screen covers it.
-        if (janela->parentWidget()) {
-            EXPECT_TRUE(janela->frameGeometry().contains(p.frameGeometry()))
+        if (p && c.cobre) {
+            EXPECT_TRUE(janela->frameGeometry().contains(p->frameGeometry()))
                 << c.nome << " leaves the main screen showing: " << janela->frameGeometry().x()
                 << "," << janela->frameGeometry().y() << " " << janela->frameGeometry().width()
-                << "x" << janela->frameGeometry().height() << " over " << p.frameGeometry().x()
-                << "," << p.frameGeometry().y() << " " << p.frameGeometry().width() << "x"
-                << p.frameGeometry().height();
+                << "x" << janela->frameGeometry().height() << " over " << p->frameGeometry().x()
+                << "," << p->frameGeometry().y() << " " << p->frameGeometry().width() << "x"
+                << p->frameGeometry().height();
         }
         janela->close();
         QApplication::processEvents();
