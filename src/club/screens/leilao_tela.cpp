@@ -117,6 +117,7 @@ void TelaLeilao::monta() {
     connect(ofertar_, &QPushButton::clicked, this, &TelaLeilao::ofertar);
     resize(460, 380);
     escalatela(this);
+    centraliza(this);
 }
 
 void TelaLeilao::mostra() {
@@ -212,7 +213,10 @@ void TelaLeilao::decide() {
     }
     // The result line and the buyer's crest add height: the window grows rather than
     // squeezing the player's lines above them.
+    const QRect antes = frameGeometry();
     resize(size().expandedTo(sizeHint()));
+    // Grown about its centre, within the screen.
+    if (size() != antes.size()) centraliza(this);
     QTimer::singleShot(pausa(2500, ritmo_), this, &TelaLeilao::depois);
 }
 
