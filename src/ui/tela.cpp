@@ -160,8 +160,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* janela = static_cast<QWidget*>(o);
-        if (e->type() != QEvent::Show && e->type() != QEvent::Move &&
-            e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)
+        if (e->type() != QEvent::Show && e->type() != QEvent::Move && e->type() != QEvent::Resize &&
+            e->type() != QEvent::WindowStateChange)
             return false;
         if (!janela->isVisible() || janela->frameGeometry() == janela->geometry()) return false;
         janela->removeEventFilter(this);
@@ -187,12 +187,12 @@ void centraliza(QWidget* janela) {
     // Over the window it opens from when there is one, else in the middle of the screen; the
     // whole frame within the screen either way.
     const QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-    const QPoint centro =
-        pai && pai->isVisible() ? pai->frameGeometry().center() : area.center();
-    movemoldura(janela,
-                dentrodaarea(centro - QPoint((fora.width() - 1) / 2, (fora.height() - 1) / 2),
-                             fora, area));
-    if (janela->frameGeometry() == janela->geometry() && !janela->findChild<QObject*>("guardamoldura", Qt::FindDirectChildrenOnly))
+    const QPoint centro = pai && pai->isVisible() ? pai->frameGeometry().center() : area.center();
+    movemoldura(
+        janela,
+        dentrodaarea(centro - QPoint((fora.width() - 1) / 2, (fora.height() - 1) / 2), fora, area));
+    if (janela->frameGeometry() == janela->geometry() &&
+        !janela->findChild<QObject*>("guardamoldura", Qt::FindDirectChildrenOnly))
         new GuardaMoldura(janela);
 }
 

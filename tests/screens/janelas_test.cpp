@@ -39,10 +39,10 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
     QApplication::processEvents();
     const QRect area = areautil(janela);
     const QRect fora = janela->frameGeometry();
-    EXPECT_TRUE(area.contains(fora)) << nome << ": frame " << fora.x() << "," << fora.y() << " "
-                                     << fora.width() << "x" << fora.height() << " on "
-                                     << area.width() << "x" << area.height() << " min " << janela->minimumSizeHint().width()
-                                     << "x" << janela->minimumSizeHint().height();
+    EXPECT_TRUE(area.contains(fora))
+        << nome << ": frame " << fora.x() << "," << fora.y() << " " << fora.width() << "x"
+        << fora.height() << " on " << area.width() << "x" << area.height() << " min "
+        << janela->minimumSizeHint().width() << "x" << janela->minimumSizeHint().height();
     auto* b = janela->findChild<QPushButton*>(botao);
     ASSERT_NE(b, nullptr) << nome << ": " << botao;
     EXPECT_TRUE(b->isVisible()) << nome << ": " << botao;
