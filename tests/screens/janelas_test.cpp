@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "club/screens/financas_tela.h"
-#include "club/screens/leilao_tela.h"
-#include "club/leilao.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
 #include "competitions/screens/tabela_jogos_tela.h"
@@ -165,3 +163,4 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
         QApplication::processEvents();
     }
 }
+
