@@ -187,6 +187,8 @@ void TelaRankingTecnicos::detalha(int tecnico) {
                        static_cast<QWidget*>(galeria_)})
         w->setVisible(ha);
     cabecalhotitulos_->setVisible(false);
+    // Until a coach is picked the ranking takes the whole width.
+    if (auto* h = qobject_cast<QBoxLayout*>(layout())) h->setStretch(1, ha ? 2 : 0);
     if (!ha) return;
     const TTecnico& t = m_.tecnicos[static_cast<size_t>(selecionado_)];
     nome_->setText(qtexto(t.nome.utf8()));
