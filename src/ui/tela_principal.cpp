@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -195,6 +196,20 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
 }
 
 TelaPrincipal::~TelaPrincipal() = default;
+
+void TelaPrincipal::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (crescido_ || e->spontaneous()) return;
+    crescido_ = true;
+    // Tall enough for the whole squad when the screen has room: a large display, scaled by 1,
+    // would otherwise show the designed 600 pixels and a scroll bar. Measured once laid out
+    // and styled, as the rows then have their real height.
+    const int falta = grade_->verticalHeader()->length() - grade_->viewport()->height();
+    if (falta > 0) {
+        resize(width(), height() + falta + 2);
+        cabenatela(this);
+    }
+}
 
 void TelaPrincipal::defineopcoes(std::filesystem::path arquivo) {
     time_->defineopcoes(std::move(arquivo));

@@ -50,6 +50,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -70,6 +71,7 @@ private:
     Mundo* mundo_;
     TPlantel plantel_;
     int ordemsalario_ = 0, ordemvalor_ = 0;  // last sort direction of the two headers
+    bool crescido_ = false;                  // grown to the squad's height on first showing
 
     QPushButton* jogar_;
     QLabel* motivo_;    // why "Jogar >>" is disabled

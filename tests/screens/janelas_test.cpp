@@ -146,6 +146,12 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
             centraliza(p.get());
             QApplication::processEvents();
             estanatela(p.get(), "jogar", "tela principal");
+            // The whole squad shows without scrolling when the screen has the room.
+            auto* grade = p->findChild<QTableWidget*>("plantel");
+            const int falta = grade->verticalHeader()->length() - grade->viewport()->height();
+            if (p->frameGeometry().height() + falta < areautil(p.get()).height()) {
+                EXPECT_LE(falta, 0) << "squad grid scrolls on a screen with room";
+            }
         }
         QWidget* janela = c.abre(*m, p.get());
         ASSERT_NE(janela, nullptr) << c.nome;
@@ -163,4 +169,3 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
         QApplication::processEvents();
     }
 }
-
