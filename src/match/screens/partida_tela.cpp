@@ -152,6 +152,10 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
     atualiza();
     resize(860, 640);
     escalatela(this);
+    // Rows and four lines of events in the type the window ended with: the line-ups first.
+    for (QTableWidget* g : grade_)
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
+    eventos_->setMaximumHeight(eventos_->fontMetrics().height() * 4 + 2 * eventos_->frameWidth());
 }
 
 void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
