@@ -19,6 +19,7 @@
 #include "match/escalacao.h"
 #include "match/interacao.h"
 #include "match/screens/partida_tela.h"
+#include "match/screens/selecao_batedores_tela.h"
 #include "match/taticas.h"
 #include "model/tipos.h"
 #include "principal_apoio.h"
@@ -46,6 +47,12 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
     EXPECT_TRUE(b->isVisible()) << nome << ": " << botao;
     EXPECT_TRUE(area.contains(naTela(b))) << nome << ": " << botao << " off the screen";
     EXPECT_TRUE(naTela(janela).contains(naTela(b))) << nome << ": " << botao << " cut off";
+    // Grid headers grow with the window once, like the rows under them.
+    for (QTableWidget* g : janela->findChildren<QTableWidget*>()) {
+        if (!g->isVisible()) continue;
+        EXPECT_LE(g->horizontalHeader()->font().pointSizeF(), g->font().pointSizeF() * 1.25)
+            << nome << ": header of " << g->objectName().toStdString();
+    }
     // Every button's text shows whole.
     for (QPushButton* x : janela->findChildren<QPushButton*>()) {
         if (!x->isVisible()) continue;
@@ -127,6 +134,19 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return t;
          },
          false},
+        {"batedores da disputa", "proximo",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             std::vector<int> elenco;
+             for (size_t j = 0; j < m.jogadores.size(); ++j)
+                 if (m.jogadores[j].time == m.estado.timeatual)
+                     elenco.push_back(static_cast<int>(j));
+             auto* t = new TelaSelecaoBatedores(m, m.estado.timeatual, elenco, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
+             t->show();
+             return t;
+         },
+         true, false},
         {"empréstimo", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
              auto* t = new TelaEmprestimo(m, m.estado.timeatual, p);
