@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -177,6 +178,8 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     resize(800, 600);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+    // The drop-down menus are windows of their own: they do not take the window's grown type.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font());
     // Wide enough for the whole menu bar when the screen has room; 800 x 600 otherwise, where
     // the menu folds its last entries behind its arrow.
     if (QScreen* tela = screen()) {

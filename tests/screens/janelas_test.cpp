@@ -3,6 +3,7 @@
 // cases again on screens of 800x600, 1280x1024 and 1920x1080 (offscreen, with frames).
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -166,6 +167,10 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
             centraliza(p.get());
             QApplication::processEvents();
             estanatela(p.get(), "jogar", "tela principal");
+            // The drop-down menus read in the window's type.
+            for (QMenu* menu : p->menuBar()->findChildren<QMenu*>())
+                EXPECT_EQ(menu->font().pointSizeF(), p->font().pointSizeF())
+                    << menu->title().toStdString();
             // The whole squad shows without scrolling when the screen has the room.
             auto* grade = p->findChild<QTableWidget*>("plantel");
             const int falta = grade->verticalHeader()->length() - grade->viewport()->height();
