@@ -19,6 +19,7 @@
 #include "match/diajogo.h"
 #include "match/escalacao.h"
 #include "match/interacao.h"
+#include "match/screens/dialogos_partida.h"
 #include "match/screens/partida_tela.h"
 #include "match/screens/selecao_batedores_tela.h"
 #include "match/taticas.h"
@@ -145,6 +146,23 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              t->setAttribute(Qt::WA_DeleteOnClose);
              centraliza(t);
              t->show();
+             return t;
+         },
+         true, false},
+        {"jogador contundido", "substituir",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             std::vector<int> elenco;
+             for (size_t j = 0; j < m.jogadores.size(); ++j)
+                 if (m.jogadores[j].time == m.estado.timeatual)
+                     elenco.push_back(static_cast<int>(j));
+             const int ferido = elenco.front();
+             elenco.erase(elenco.begin());
+             auto* t = new TelaContusao(m, m.estado.timeatual, ferido, elenco, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
+             t->show();
+             // Its type is the main screen's, grown with the display as the screens are.
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
          },
          true, false},

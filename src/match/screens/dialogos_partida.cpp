@@ -11,6 +11,7 @@
 #include "match/eventos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "ui/tela.h"
 
 namespace tarvello {
 
@@ -78,6 +79,9 @@ TelaContusao::TelaContusao(const Mundo& m, int time, int contundido,
         accept();
     });
     if (!candidatos.empty()) lista_->setCurrentRow(0);
+    // The match screens' type grows with the display; their small windows read alike.
+    adjustSize();
+    escalatela(this);
 }
 
 TelaPosicao::TelaPosicao(Mundo& m, int time, int jogador, QWidget* parent)
@@ -134,6 +138,8 @@ TelaPosicao::TelaPosicao(Mundo& m, int time, int jogador, QWidget* parent)
     h->addWidget(ok);
     h->addWidget(cancelar);
     v->addLayout(h);
+    adjustSize();
+    escalatela(this);
 }
 
 void TelaPosicao::aplica() {
@@ -159,6 +165,8 @@ TelaArbitro::TelaArbitro(int numero, QWidget* parent) : QDialog(parent) {
     auto* fechar = new QPushButton("OK", this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar);
+    adjustSize();
+    escalatela(this);
 }
 
 }  // namespace tarvello
