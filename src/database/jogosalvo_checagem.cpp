@@ -309,6 +309,7 @@ std::string confereeventos(const Mundo& m) {
         const TEventoPartida& e = m.eventosrelatorios[i];
         if (!indiceou(e.time, m.times.size()) || !indiceou(e.jogador, m.jogadores.size()))
             return registro("evento", i, "índice");
+        if (!tipoeventovalido(e.tipo)) return registro("evento", i, "tipo");
         if (e.partida < 0 || static_cast<size_t>(e.partida) >= m.relatorios.size())
             return registro("evento", i, "relatório");
     }

@@ -271,6 +271,9 @@ constexpr TFaixaCampo kFAmistoso[] = {
 };
 
 constexpr TFaixaCampo kFEvento[] = {
+    // The kinds the match log produces run from the direct red card to the missed penalty; the
+    // unused numbers inside that span are refused by the record check.
+    CAMPO(TEventoPartida, tipo, kEvVermelhoDireto, kEvPenaltiPerdido),
     CAMPO(TEventoPartida, minuto, 0, 1000),
 };
 

@@ -157,11 +157,16 @@ std::vector<int> candidatospenalti(const Mundo& m, int time) {
 }
 
 void registrapenalti(Mundo& m, int jogo, int lado, const TCobrancaPenalti& c) {
-    if (!c.gol || jogo < 1 || jogo > static_cast<int>(m.diajogo.jogos.size()) ||
-        (lado != 1 && lado != 2))
+    if (jogo < 1 || jogo > static_cast<int>(m.diajogo.jogos.size()) || (lado != 1 && lado != 2))
         return;
     TJogos& g = m.diajogo.jogos[static_cast<size_t>(jogo - 1)];
     const int time = g.time(lado);
+    if (!c.gol) {
+        // Logged only, so that the miss can be found in the lists after the window has closed.
+        if (jogadorvalido(m, c.batedor))
+            anotaevento(m, kEvPenaltiPerdido, time, c.batedor, 0, jogo);
+        return;
+    }
     ++g.gols[lado - 1];
     anotaevento(m, kEvGolPenalti, time, c.batedor, -1, jogo);
     if (jogadorvalido(m, c.batedor)) registraevento(m, c.batedor, time, "g");

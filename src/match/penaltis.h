@@ -47,7 +47,7 @@ class InteracaoPenaltis;
 void sorteiapenalti(Mundo& m, InteracaoPenaltis& ui, int jogo);
 
 // A penalty kicked in a match: the side's score, the event log (penalty goal) and the scorer's
-// record. Does nothing on a miss.
+// record; a miss is only logged (missed penalty), with no score and no record.
 void registrapenalti(Mundo& m, int jogo, int lado, const TCobrancaPenalti& c);
 
 // ---- Shoot-outs ---------------------------------------------------------------------------

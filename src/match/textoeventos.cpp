@@ -56,6 +56,9 @@ std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEvent
             r.push_back({"(" + nomejogador(m, e.jogador) + ") " + nomejogador(m, e.extra) +
                              minutometade(e.minuto),
                          e.tipo, eventonegrito(m, e, mandante)});
+        } else if (e.tipo == kEvPenaltiPerdido) {
+            r.push_back({nomejogador(m, e.jogador) + " (pênalti perdido)" + minutometade(e.minuto),
+                         e.tipo, eventonegrito(m, e, mandante)});
         } else {
             r.push_back({nomejogador(m, e.jogador) + minutometade(e.minuto), e.tipo,
                          eventonegrito(m, e, mandante)});
@@ -75,6 +78,7 @@ std::string ultimoevento(const Mundo& m, int jogo) {
             case kEvGolPenalti: return base + "`";
             case kEvGolContra: return base + "' (contra)";
             case kEvGolFalta: return base + "'(de falta)";
+            case kEvPenaltiPerdido: return base + "' (pênalti perdido)";
             case kEvAmarelo: return base + "' - " + (e.minuto >= 46 ? "2º" : "1º");
             case kEvSubstituicao:
                 return "(" + nomejogador(m, e.jogador) + ") " + nomejogador(m, e.extra) +

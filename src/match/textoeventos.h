@@ -21,15 +21,17 @@ bool eventonegrito(const Mundo& m, const TEventoPartida& e, int mandante);
 
 // Event lines of match slot `jogo`, in order: goals with the running score ("1x0 - Nome -
 // 23' - 1º", " (de penalti)" / " (de falta)" appended), substitutions "(Sai) Entra 60' - 2º",
-// other events the player's name, each with the minute of its half.
+// a missed penalty "Nome (pênalti perdido)", other events the player's name, each with the
+// minute of its half.
 std::vector<TLinhaEvento> linhaseventos(const Mundo& m, int jogo);
 // The same lines for a list of one match's events (a stored report's), `mandante` its home club.
 std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEventoPartida>& eventos,
                                         int mandante);
 
 // The short line of a match's latest event on the match-day screen: "Nome 23'", with " (contra)"
-// for an own goal, "(de falta)" for a free-kick goal, " - 1º" (the half) for a first yellow
-// card, "(Sai) Entra 23' - 2º" for a substitution; empty when nothing has happened.
+// for an own goal, "(de falta)" for a free-kick goal, " (pênalti perdido)" for a missed penalty,
+// " - 1º" (the half) for a first yellow card, "(Sai) Entra 23' - 2º" for a substitution; empty
+// when nothing has happened.
 std::string ultimoevento(const Mundo& m, int jogo);
 
 // "1º tempo", "2º tempo", "acréscimos", "Intervalo", "Fim de jogo" and the minute ("23'"), from

@@ -47,7 +47,27 @@ enum TipoEvento : int32_t {
     kEvGolContra = 11,
     kEvGolPenalti = 12,
     kEvGolFalta = 13,
+    // A penalty kicked and missed: listed with the match's events so the player finds it after
+    // the kick window has closed; it is no goal and counts nowhere.
+    kEvPenaltiPerdido = 14,
 };
+
+// Whether `tipo` is one of the kinds above (a saved event of any other kind is refused).
+constexpr bool tipoeventovalido(int32_t tipo) {
+    switch (tipo) {
+        case kEvVermelhoDireto:
+        case kEvAmarelo:
+        case kEvContusao:
+        case kEvGol:
+        case kEvSegundoAmarelo:
+        case kEvSubstituicao:
+        case kEvGolContra:
+        case kEvGolPenalti:
+        case kEvGolFalta:
+        case kEvPenaltiPerdido: return true;
+        default: return false;
+    }
+}
 
 struct TEventoPartida {
     int32_t tipo;

@@ -5,6 +5,8 @@
 
 #include "match/diajogo.h"
 #include "match/penaltis.h"
+#include "match/relatorios.h"
+#include "match/textoeventos.h"
 #include "match/verificacao.h"
 #include "mundoteste.h"
 
@@ -258,4 +260,97 @@ TEST(PenaltiNaPartida, DiaDeJogoInstalaOSorteio) {
     preparadia(m, {{0, 1}});
     jogaexibido(m, ia);
     EXPECT_GT(chamadas, 0);
+}
+
+namespace {
+bool ehgol(int tipo) {
+    return tipo == kEvGol || tipo == kEvGolContra || tipo == kEvGolPenalti || tipo == kEvGolFalta;
+}
+}  // namespace
+
+// A missed penalty, kicked by the human club or by the computer club against it, stays in the
+// match's events and in its report, and is counted nowhere: not in the score, not in the
+// kicker's goals (the top scorers), not in the report's result.
+TEST(PenaltiNaPartida, PenaltiPerdidoFicaNosEventosENaoContaComoGol) {
+    struct Caso {
+        const char* nome;
+        int humano;  // the human club; the missing side is the other one when `contra`
+        bool contra;
+    };
+    const Caso casos[] = {
+        {"o clube humano perde o seu", 0, false},
+        {"o computador perde contra o humano", 0, true},
+        {"o humano visitante perde o seu", 1, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Mundo m = mundo(2, 31);
+        m.times[static_cast<size_t>(caso.humano)].humano = 1;
+        const int batem = caso.contra ? 1 - caso.humano : caso.humano;
+        bool visto = false;
+        for (int rep = 0; rep < 400 && !visto; ++rep) {
+            zerarelatorios(m);
+            preparadia(m, {{0, 1}});
+            m.diajogo.sorteiopenalti = sorteiapenalti;
+            PerguntasPenalti ia;
+            std::vector<int> golsantes(m.jogadores.size());
+            for (size_t j = 0; j < m.jogadores.size(); ++j)
+                golsantes[j] = m.jogadores[j].gols[kLiga];
+            jogaexibido(m, ia);
+            const TJogos& g = m.diajogo.jogos[0];
+            const auto perdido = std::find_if(
+                ia.vistas.begin(), ia.vistas.end(),
+                [&](const auto& c) { return !c.gol && m.jogadores[c.batedor].time == batem; });
+            if (perdido == ia.vistas.end()) {
+                proximodia(m);
+                continue;
+            }
+            visto = true;
+            const int batedor = perdido->batedor;
+            // The miss is logged under the kicker's club, with its own kind.
+            const auto& ev = m.diajogo.eventos;
+            const auto e = std::find_if(ev.begin(), ev.end(), [](const TEventoPartida& x) {
+                return x.tipo == kEvPenaltiPerdido;
+            });
+            ASSERT_NE(e, ev.end());
+            EXPECT_EQ(e->jogador, batedor);
+            EXPECT_EQ(e->time, batem);
+            EXPECT_EQ(e->partida, 1);
+            EXPECT_GE(e->minuto, 1);
+            // Score and goals: each side's score is its goals in the log, and every player's
+            // goals grew by his own goals there (own goals credit nobody).
+            int gols[2] = {0, 0};
+            std::vector<int> dojogador(m.jogadores.size());
+            for (const TEventoPartida& x : ev) {
+                if (!ehgol(x.tipo)) continue;
+                ++gols[x.time == g.mandante ? 0 : 1];
+                if (x.tipo != kEvGolContra) ++dojogador[static_cast<size_t>(x.jogador)];
+            }
+            EXPECT_EQ(g.gols[0], gols[0]);
+            EXPECT_EQ(g.gols[1], gols[1]);
+            for (size_t j = 1; j < m.jogadores.size(); ++j)
+                EXPECT_EQ(m.jogadores[j].gols[kLiga] - golsantes[j], dojogador[j]) << j;
+            EXPECT_EQ(verificadiajogo(m), std::vector<std::string>{});
+            // The match screen's list names it.
+            const std::string nome = m.jogadores[static_cast<size_t>(batedor)].nome.utf8();
+            const auto linhas = linhaseventos(m, 1);
+            EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const TLinhaEvento& l) {
+                return l.tipo == kEvPenaltiPerdido &&
+                       l.texto.rfind(nome + " (pênalti perdido) ", 0) == 0;
+            }));
+            // The report keeps it, with the same result.
+            encerrapartidas(m, ia);
+            ASSERT_EQ(m.estado.numrelatorios, 1);
+            EXPECT_EQ(m.relatorios[0].golsmandante, g.gols[0]);
+            EXPECT_EQ(m.relatorios[0].golsvisitante, g.gols[1]);
+            const auto guardados = eventosdorelatorio(m, 0);
+            EXPECT_EQ(
+                std::count_if(guardados.begin(), guardados.end(),
+                              [](const TEventoPartida& x) { return x.tipo == kEvPenaltiPerdido; }),
+                1);
+            const auto dorelatorio = linhaseventos(m, guardados, m.relatorios[0].mandante);
+            EXPECT_EQ(dorelatorio.size(), linhas.size());
+        }
+        EXPECT_TRUE(visto) << "nenhum pênalti perdido em 400 partidas";
+    }
 }

@@ -35,29 +35,35 @@ TEST(TextoEventos, LinhasDaPartidaComPlacarCorrenteEMetades) {
     Mundo m = partida();
     evento(m, kEvGol, 0, 1, -1, 12);
     evento(m, kEvAmarelo, 1, 3, 0, 30);
-    evento(m, kEvGol, 2, 4, -1, 40, 2);      // another match: not listed
-    evento(m, kEvGolContra, 1, 2, -1, 45);   // Beto (club 0) scores for club 1
-    evento(m, kEvGolPenalti, 0, 1, -1, 50);  // 5th minute of the second half
+    evento(m, kEvGol, 2, 4, -1, 40, 2);         // another match: not listed
+    evento(m, kEvGolContra, 1, 2, -1, 45);      // Beto (club 0) scores for club 1
+    evento(m, kEvGolPenalti, 0, 1, -1, 50);     // 5th minute of the second half
+    evento(m, kEvPenaltiPerdido, 1, 4, 0, 58);  // no goal: the running score stays
     evento(m, kEvSubstituicao, 1, 3, 4, 75);
     evento(m, kEvGolFalta, 1, 4, -1, 90);
 
     const std::vector<TLinhaEvento> l = linhaseventos(m, 1);
-    ASSERT_EQ(l.size(), 6u);
+    ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(l[0].texto, "1x0 - Ari - 12' - 1º");
     EXPECT_EQ(l[1].texto, "Caio 30' - 1º");
     EXPECT_EQ(l[1].tipo, kEvAmarelo);
     EXPECT_EQ(l[2].texto, "1x1 - Beto - 45' - 1º");
     EXPECT_EQ(l[3].texto, "2x1 - Ari - 5' - 2º (de penalti)");
-    EXPECT_EQ(l[4].texto, "(Caio) Davi 30' - 2º");
-    EXPECT_EQ(l[5].texto, "2x2 - Davi - 45' - 2º (de falta)");
-    EXPECT_EQ(l[5].tipo, kEvGolFalta);
+    EXPECT_EQ(l[4].texto, "Davi (pênalti perdido) 13' - 2º");
+    EXPECT_EQ(l[4].tipo, kEvPenaltiPerdido);
+    EXPECT_EQ(l[5].texto, "(Caio) Davi 30' - 2º");
+    EXPECT_EQ(l[6].texto, "2x2 - Davi - 45' - 2º (de falta)");
+    EXPECT_EQ(l[6].tipo, kEvGolFalta);
 
     // The match-day line shows the latest event: a free-kick goal with "(de falta)" right after
     // the minute, a substitution with both names and the half, a penalty goal with a grave
-    // accent, an own goal with " (contra)", a first yellow card with its half.
+    // accent, a missed penalty named so, an own goal with " (contra)", a first yellow card with
+    // its half.
     EXPECT_EQ(ultimoevento(m, 1), "Davi 45'(de falta)");
     m.diajogo.eventos.pop_back();
     EXPECT_EQ(ultimoevento(m, 1), "(Caio) Davi 30' - 2º");
+    m.diajogo.eventos.pop_back();
+    EXPECT_EQ(ultimoevento(m, 1), "Davi 13' (pênalti perdido)");
     m.diajogo.eventos.pop_back();
     EXPECT_EQ(ultimoevento(m, 1), "Ari 5`");
     m.diajogo.eventos.pop_back();

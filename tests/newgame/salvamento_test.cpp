@@ -250,6 +250,53 @@ TEST(JogoSalvo, ArquivosHostisSaoRecusados) {
 
 // A save cut off at any byte (a crash before the rename leaves only the temporary file) never
 // spoils the previous save; a save that cannot be written says so and changes nothing.
+// The match events a game stores: every kind the match log produces comes back as it was, the
+// missed penalty among them; a game saved before misses were logged (none in it) still loads;
+// a kind the game never produces is refused.
+TEST(JogoSalvo, TiposDeEventoDasPartidas) {
+    JogoSalvo j;
+    JogoCarregado c = carregajogo(j.arquivo, 1);
+    ASSERT_TRUE(c.mundo);
+    preenchelistas(*c.mundo);
+    const struct {
+        int32_t tipo;
+        bool aceito;
+    } casos[] = {{kEvPenaltiPerdido, true},
+                 {kEvGolPenalti, true},
+                 {kEvVermelhoDireto, true},
+                 {kEvSubstituicao, true},
+                 {kEvGolFalta, true},
+                 {0, false},
+                 {4, false},
+                 {10, false},
+                 {15, false},
+                 {-1, false}};
+    for (const auto& caso : casos) {
+        Mundo m = *c.mundo;
+        m.eventosrelatorios.push_back({caso.tipo, 1, 1, 0, 52, 0});
+        const std::vector<uint8_t> b = codificajogo(m);
+        Mundo lido;
+        const std::string erro = decodificajogo(b, lido);
+        if (!caso.aceito) {
+            EXPECT_NE(erro.find("evento"), std::string::npos) << caso.tipo << ": " << erro;
+            continue;
+        }
+        ASSERT_EQ(erro, "") << caso.tipo;
+        EXPECT_EQ(codificajogo(lido), b) << caso.tipo;
+        ASSERT_FALSE(lido.eventosrelatorios.empty());
+        EXPECT_EQ(lido.eventosrelatorios.back().tipo, caso.tipo);
+    }
+    // Without any missed penalty, as games saved before they were logged.
+    Mundo antigo = *c.mundo;
+    std::erase_if(antigo.eventosrelatorios,
+                  [](const TEventoPartida& e) { return e.tipo == kEvPenaltiPerdido; });
+    const fs::path velho = j.pasta / "antigo.s08";
+    ASSERT_EQ(gravajogo(velho, antigo), "");
+    const JogoCarregado r = carregajogo(velho, 1);
+    ASSERT_TRUE(r.mundo) << r.erro << ": " << r.motivo;
+    EXPECT_EQ(r.mundo->eventosrelatorios.size(), antigo.eventosrelatorios.size());
+}
+
 TEST(JogoSalvo, SalvamentoInterrompidoPreservaOAnterior) {
     JogoSalvo j;
     JogoCarregado c = carregajogo(j.arquivo, 1);

@@ -36,7 +36,8 @@ constexpr int kSlotsGrade[] = {11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22
 }  // namespace
 
 // A small picture per kind of event so the list reads at a glance: a ball for goals, cards in
-// their colours, a red cross for injuries, a green and a red arrow for substitutions.
+// their colours, a red cross for injuries, a green and a red arrow for substitutions, and for a
+// missed penalty the ball struck through in red.
 QIcon iconeevento(int tipo) {
     QPixmap p(14, 14);
     p.fill(Qt::transparent);
@@ -52,6 +53,15 @@ QIcon iconeevento(int tipo) {
             g.drawEllipse(QRectF(1.5, 1.5, 11, 11));
             g.setBrush(Qt::black);
             g.drawEllipse(QRectF(5, 5, 4, 4));
+            break;
+        case kEvPenaltiPerdido:
+            g.setPen(QPen(Qt::black, 1.2));
+            g.setBrush(Qt::white);
+            g.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+            g.setBrush(Qt::black);
+            g.drawEllipse(QRectF(5, 5, 4, 4));
+            g.setPen(QPen(QColor(210, 20, 20), 2));
+            g.drawLine(QPointF(1.5, 12.5), QPointF(12.5, 1.5));
             break;
         case kEvAmarelo: g.fillRect(QRect(3, 1, 8, 12), QColor(240, 200, 0)); break;
         case kEvVermelhoDireto:
