@@ -6,6 +6,7 @@
 
 #include "competitions/confrontos.h"
 #include "competitions/copas.h"
+#include "competitions/vagas.h"
 #include "model/datas.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
@@ -333,10 +334,41 @@ std::string nomecompeticao(const Mundo& m, int competicao, int liga) {
 
 std::string competicaodehoje(const Mundo& m, int time) {
     const int k = time >= 0 ? proximojogo(m, time, datahoje(m)) : -1;
-    if (k < 0) return m.estado.nomeliga.utf8();
-    const TPartida& p = m.partidas[static_cast<size_t>(k)];
-    if (p.competicao == kEstadual) return "Campeonato " + std::string(adjetivoestado(p.liga));
-    return nomecompeticao(m, p.competicao, p.liga);
+    if (k >= 0) {
+        const TPartida& p = m.partidas[static_cast<size_t>(k)];
+        if (p.competicao == kEstadual) return "Campeonato " + std::string(adjetivoestado(p.liga));
+        return nomecompeticao(m, p.competicao, p.liga);
+    }
+    // The club has no match today, yet "Jogar >>" plays today's date: name that competition (as
+    // the club's league, state or confederation calls it) and say the club sits it out, rather
+    // than the league, which may not play at all today.
+    const int d = m.estado.dataatual;
+    const int hoje =
+        d >= 1 && d <= kNumDatas ? m.calendario[static_cast<size_t>(d - 1)].competicao : kSemJogos;
+    const bool clube = time >= 0 && time < static_cast<int>(m.times.size());
+    std::string nome;
+    switch (hoje) {
+        case kSemJogos: return m.estado.nomeliga.utf8();
+        case kLiga:
+        case kCopaNacional:
+            nome = nomecompeticao(m, hoje, clube ? ligadoclube(m, time) : -1);
+            break;
+        case kEstadual: {
+            const int estado = clube ? m.times[static_cast<size_t>(time)].estado : -1;
+            nome = estado >= 0 && estado < kNumEstados
+                       ? "Campeonato " + std::string(adjetivoestado(estado))
+                       : nomecompeticao(m, hoje, -1);
+            break;
+        }
+        case kContinental1:
+        case kContinental2:
+            nome = nomecompeticao(
+                m, hoje, clube ? confederacaocopas(m.times[static_cast<size_t>(time)].pais) : -1);
+            break;
+        default: nome = nomecompeticao(m, hoje, -1);
+    }
+    if (nome.empty()) return m.estado.nomeliga.utf8();
+    return nome + " (seu time não joga hoje)";
 }
 
 }  // namespace tarvello

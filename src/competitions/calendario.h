@@ -41,7 +41,8 @@ bool humanojoga(const Mundo& m);
 std::string nomecompeticao(const Mundo& m, int competicao, int liga);
 
 // The competition the club plays on the current date, in full ("Campeonato Paulista", "Copa do
-// Brasil", ...): what the main screen's heading names. The league's name when it does not play.
+// Brasil", ...): what the main screen's heading names. When the club does not play today, the
+// competition the date plays, followed by " (seu time não joga hoje)".
 std::string competicaodehoje(const Mundo& m, int time);
 
 }  // namespace tarvello

@@ -188,20 +188,42 @@ TEST(JogadorNovo, BotaoSubstituirNaoCobreONome) {
     EXPECT_GT(botao->geometry().top(), t.findChild<QWidget*>("candidatos")->geometry().top());
 }
 
+// The heading names what "Jogar >>" plays today: the club's own match, or, when the club sits
+// the date out (a continental date it is entered in but has no tie on), the date's competition
+// with a word that the club does not play, never the league that does not play that day.
 TEST(JogadorNovo, CabecalhoNomeiaACompeticaoDoDia) {
-    auto m = mundohumano();
-    const int humano = m->estado.timeatual;
-    TelaPrincipal liga(*m);
-    EXPECT_EQ(liga.findChild<QLabel*>("liga")->text(), "Campeonato Brasileiro");
-    // The club plays a cup match today instead.
-    const double hoje = datahoje(*m);
-    for (TPartida& p : m->partidas)
-        if (p.data == hoje && (p.mandante == humano || p.visitante == humano)) {
-            p.competicao = kCopaNacional;
-            p.liga = 0;
+    enum Hoje { Liga, CopaDoClube, SulAmericanaSemJogo, LigaSemJogo };
+    const struct {
+        Hoje hoje;
+        const char* rotulo;
+    } casos[] = {
+        {Liga, "Campeonato Brasileiro"},
+        {CopaDoClube, "Copa do Brasil"},
+        {SulAmericanaSemJogo, "Sul-Americana (seu time não joga hoje)"},
+        {LigaSemJogo, "Campeonato Brasileiro (seu time não joga hoje)"},
+    };
+    for (const auto& caso : casos) {
+        auto m = mundohumano();
+        const int humano = m->estado.timeatual;
+        const double hoje = datahoje(*m);
+        for (TPartida& p : m->partidas) {
+            if (p.data != hoje || (p.mandante != humano && p.visitante != humano)) continue;
+            if (caso.hoje == CopaDoClube) {
+                p.competicao = kCopaNacional;
+                p.liga = 0;
+            } else if (caso.hoje != Liga) {
+                p.data = hoje - 1000;  // the club's match is not today
+            }
         }
-    TelaPrincipal copa(*m);
-    EXPECT_EQ(copa.findChild<QLabel*>("liga")->text(), "Copa do Brasil");
+        if (caso.hoje == SulAmericanaSemJogo) {
+            m->calendario[static_cast<size_t>(m->estado.dataatual - 1)].competicao = kContinental2;
+            m->estado.competicaoatual = kContinental2;
+            m->times[static_cast<size_t>(humano)].nasul = 1;
+            ASSERT_TRUE(humanojoga(*m));  // the main screen opens on such a date
+        }
+        TelaPrincipal t(*m);
+        EXPECT_EQ(t.findChild<QLabel*>("liga")->text(), caso.rotulo) << caso.rotulo;
+    }
 }
 
 TEST(JogadorNovo, JogarDesabilitadoDizPorque) {
