@@ -333,7 +333,8 @@ std::string nomecompeticao(const Mundo& m, int competicao, int liga) {
 }
 
 std::string competicaodehoje(const Mundo& m, int time) {
-    const int k = time >= 0 ? proximojogo(m, time, datahoje(m)) : -1;
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return m.estado.nomeliga.utf8();
+    const int k = proximojogo(m, time, datahoje(m));
     if (k >= 0) {
         const TPartida& p = m.partidas[static_cast<size_t>(k)];
         if (p.competicao == kEstadual) return "Campeonato " + std::string(adjetivoestado(p.liga));
@@ -345,16 +346,13 @@ std::string competicaodehoje(const Mundo& m, int time) {
     const int d = m.estado.dataatual;
     const int hoje =
         d >= 1 && d <= kNumDatas ? m.calendario[static_cast<size_t>(d - 1)].competicao : kSemJogos;
-    const bool clube = time >= 0 && time < static_cast<int>(m.times.size());
     std::string nome;
     switch (hoje) {
         case kSemJogos: return m.estado.nomeliga.utf8();
         case kLiga:
-        case kCopaNacional:
-            nome = nomecompeticao(m, hoje, clube ? ligadoclube(m, time) : -1);
-            break;
+        case kCopaNacional: nome = nomecompeticao(m, hoje, ligadoclube(m, time)); break;
         case kEstadual: {
-            const int estado = clube ? m.times[static_cast<size_t>(time)].estado : -1;
+            const int estado = m.times[static_cast<size_t>(time)].estado;
             nome = estado >= 0 && estado < kNumEstados
                        ? "Campeonato " + std::string(adjetivoestado(estado))
                        : nomecompeticao(m, hoje, -1);
@@ -362,8 +360,8 @@ std::string competicaodehoje(const Mundo& m, int time) {
         }
         case kContinental1:
         case kContinental2:
-            nome = nomecompeticao(
-                m, hoje, clube ? confederacaocopas(m.times[static_cast<size_t>(time)].pais) : -1);
+            nome =
+                nomecompeticao(m, hoje, confederacaocopas(m.times[static_cast<size_t>(time)].pais));
             break;
         default: nome = nomecompeticao(m, hoje, -1);
     }

@@ -326,7 +326,7 @@ TEST(Calendario, CompeticaoDeHojeDoClube) {
     m.partidas.back().competicao = kCopaNacional;
     m.partidas.back().liga = 0;
     EXPECT_EQ(competicaodehoje(m, 3), "Copa do Brasil");
-    // A club without a match today: the league's name.
+    // A club without a match today: the date's competition, and that the club sits it out.
     m.partidas.back().mandante = 8;
-    EXPECT_EQ(competicaodehoje(m, 3), "Campeonato Brasileiro");
+    EXPECT_EQ(competicaodehoje(m, 3), "Campeonato Brasileiro (seu time não joga hoje)");
 }
