@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -67,10 +66,11 @@ void escalatela(QWidget* janela) {
         for (QWidget* w : janela->findChildren<QWidget*>()) antes.append({w, w->font()});
         janela->setFont(novo);
         for (const auto& [w, fonte] : antes) {
-            // Grid headers keep the type they were given rather than follow the window's.
-            if (qobject_cast<QHeaderView*>(w) && fonte == antigo)
-                w->setFont(novo);
-            else if (w->font() == fonte && fonte != antigo)
+            // A child that had the window's type but did not follow it (grid headers, labels
+            // painted through a style sheet) is given the new type as well.
+            if (fonte == antigo) {
+                if (w->font() == antigo) w->setFont(novo);
+            } else if (w->font() == fonte && fonte != antigo)
                 w->setFont(escala(fonte, f / herdado));
         }
     }

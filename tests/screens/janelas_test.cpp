@@ -15,6 +15,7 @@
 #include "club/screens/financas_tela.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
+#include "competitions/screens/copa_tela.h"
 #include "competitions/screens/tabela_jogos_tela.h"
 #include "match/diajogo.h"
 #include "match/escalacao.h"
@@ -54,6 +55,13 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         if (!g->isVisible()) continue;
         EXPECT_LE(g->horizontalHeader()->font().pointSizeF(), g->font().pointSizeF() * 1.25)
             << nome << ": header of " << g->objectName().toStdString();
+    }
+    // Text reads in the window's type: no label left at the type it had before the window grew
+    // (the bracket's boxes, painted through a style sheet, once were).
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        EXPECT_GE(l->font().pointSizeF(), janela->font().pointSizeF() * 0.95)
+            << nome << ": " << l->text().toStdString();
     }
     // Every button's text shows whole.
     for (QPushButton* x : janela->findChildren<QPushButton*>()) {
@@ -107,6 +115,12 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
         {"tabela de jogos", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
              auto* t = new TelaTabelaJogos(m, p);
+             abrejanela(t);
+             return t;
+         }},
+        {"tabela da copa", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaCopa(m, 0, p);
              abrejanela(t);
              return t;
          }},
