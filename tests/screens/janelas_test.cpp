@@ -71,28 +71,6 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
     }
 }
 
-// One league of ten clubs on its first league date, the human coach's club playing.
-std::unique_ptr<Mundo> mundodejogo() {
-    auto m = std::make_unique<Mundo>(mundoliga(4, 1));
-    m->aleatorio = Aleatorio(5);
-    m->estado.dataatual = 1;
-    montacalendario(*m);
-    montajogos(*m, kLiga, 0);
-    const int humano = m->ligas[0].times[0][0];
-    m->times[static_cast<size_t>(humano)].humano = 1;
-    m->tecnicos[static_cast<size_t>(humano)].humano = 1;
-    m->estado.numtecnicoshumanos = 1;
-    m->estado.timedotecnico[0] = humano;
-    for (int k = 1; k < kMaxHumanos; ++k) m->estado.timedotecnico[k] = -1;
-    m->estado.timeatual = humano;
-    m->estado.tecnicoatual = m->times[static_cast<size_t>(humano)].tecnico;
-    m->ligas[0].temhumano = 1;
-    m->estado.nomeliga.define("Campeonato Brasileiro");
-    m->ligas[0].pais = kBrasil;
-    proximadata(*m);
-    return m;
-}
-
 struct Caso {
     const char* nome;
     const char* botao;  // the last button, the one a cut-off bottom loses first
@@ -191,7 +169,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
          true, false},
     };
     for (const Caso& c : casos) {
-        auto m = mundodejogo();
+        auto m = mundobrasileiro();
         std::unique_ptr<TelaPrincipal> p;
         if (c.sobreprincipal) {
             p = std::make_unique<TelaPrincipal>(*m);

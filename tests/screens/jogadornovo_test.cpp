@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "../apoio/mundopequeno.h"
+#include "principal_apoio.h"
 #include "../database/base_teste.h"
 #include "competitions/calendario.h"
 #include "competitions/screens/calendario_clube_tela.h"
@@ -56,29 +57,6 @@ void fechapelomanejador(QWidget* w) {
     QCloseEvent e;
     QApplication::sendEvent(w->windowHandle(), &e);
     QApplication::processEvents();
-}
-
-// One league of ten clubs on its first league date; club 0 is the human coach's.
-std::unique_ptr<Mundo> mundohumano(int divisoes = 1) {
-    auto m = std::make_unique<Mundo>(mundoliga(4, divisoes));
-    m->aleatorio = Aleatorio(5);
-    m->estado.dataatual = 1;
-    montacalendario(*m);
-    montajogos(*m, kLiga, 0);
-    const int humano = m->ligas[0].times[0][0];
-    m->times[static_cast<size_t>(humano)].humano = 1;
-    m->tecnicos[static_cast<size_t>(humano)].humano = 1;
-    m->estado.numtecnicoshumanos = 1;
-    m->estado.timedotecnico[0] = humano;
-    for (int k = 1; k < kMaxHumanos; ++k) m->estado.timedotecnico[k] = -1;
-    m->estado.timeatual = humano;
-    m->estado.tecnicoatual = m->times[static_cast<size_t>(humano)].tecnico;
-    m->ligas[0].temhumano = 1;
-    m->estado.nomeliga.define("Campeonato Brasileiro");
-    m->ligas[0].pais = kBrasil;
-    m->estado.intervalohumano = m->estado.intervalocomputador = 1;
-    proximadata(*m);
-    return m;
 }
 
 // Questions are answered by the test, and remembered.
@@ -120,7 +98,7 @@ void colunascabem(QTableWidget* t, const char* onde) {
 }  // namespace
 
 TEST(JogadorNovo, FecharJanelasNaoEncerraOJogoEmSilencio) {
-    auto m = mundohumano();
+    auto m = mundobrasileiro();
     InteracaoComputador ia;
     comecadia(*m);
     TelaPartidas partidas(*m, ia);
@@ -203,7 +181,7 @@ TEST(JogadorNovo, CabecalhoNomeiaACompeticaoDoDia) {
         {LigaSemJogo, "Campeonato Brasileiro (seu time não joga hoje)"},
     };
     for (const auto& caso : casos) {
-        auto m = mundohumano();
+        auto m = mundobrasileiro();
         const int humano = m->estado.timeatual;
         const double hoje = datahoje(*m);
         for (TPartida& p : m->partidas) {
@@ -227,7 +205,7 @@ TEST(JogadorNovo, CabecalhoNomeiaACompeticaoDoDia) {
 }
 
 TEST(JogadorNovo, JogarDesabilitadoDizPorque) {
-    auto m = mundohumano();
+    auto m = mundobrasileiro();
     TelaPrincipal t(*m);
     t.show();
     auto* motivo = t.findChild<QLabel*>("motivo");
@@ -245,7 +223,7 @@ TEST(JogadorNovo, JogarDesabilitadoDizPorque) {
 // The match-day screen tells the half; the event lines of the first half are gone before the
 // half-time windows open; divisions are laid out in panels under their headings.
 TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
-    auto m = mundohumano(2);
+    auto m = mundobrasileiro(2);
     class Intervalo : public InteracaoComputador {
     public:
         void intervalo(Mundo& m, int) override {
@@ -312,7 +290,7 @@ TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
 }
 
 TEST(JogadorNovo, DiaDeLigaMostraDuasDivisoesDeCadaVez) {
-    auto m = mundohumano(4);
+    auto m = mundobrasileiro(4);
     InteracaoComputador ia;
     escalatime(*m, m->estado.timeatual);
     comecadia(*m);
@@ -342,7 +320,7 @@ TEST(JogadorNovo, DiaDeLigaMostraDuasDivisoesDeCadaVez) {
 }
 
 TEST(JogadorNovo, NadaCortadoNoTamanhoProjetado) {
-    auto m = mundohumano(2);
+    auto m = mundobrasileiro(2);
     for (TTime& c : m->times) c.nome.define("Sociedade Esportiva Longa");  // 25 characters
     TelaClassificacao tabela(*m);
     tabela.show();
@@ -402,7 +380,7 @@ TEST(JogadorNovo, ListaDeBatedoresMostraAEnergia) {
 }
 
 TEST(JogadorNovo, TabelaEstadualAbreNoEstadoDoTecnico) {
-    auto m = mundohumano();
+    auto m = mundobrasileiro();
     m->estado.ckestadual = 1;
     constexpr int kSP = 25, kRJ = 18;
     for (int s : {kSP, kRJ}) {

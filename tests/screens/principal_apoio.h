@@ -7,6 +7,7 @@
 
 #include "../apoio/mundopequeno.h"
 #include "competitions/calendario.h"
+#include "model/tipos.h"
 #include "ui/tela_principal.h"
 
 namespace tarvello::teste {
@@ -25,6 +26,30 @@ inline std::unique_ptr<Mundo> mundohumano() {
     m->estado.timeatual = 0;
     m->estado.tecnicoatual = 0;
     m->ligas[0].temhumano = 1;
+    proximadata(*m);
+    return m;
+}
+
+// Leagues of ten clubs (1 to 4 divisions), named as the Brazilian one, on their first date;
+// the first club of division 1 is the human coach's, and the match day ticks at once.
+inline std::unique_ptr<Mundo> mundobrasileiro(int divisoes = 1) {
+    auto m = std::make_unique<Mundo>(mundoliga(4, divisoes));
+    m->aleatorio = Aleatorio(5);
+    m->estado.dataatual = 1;
+    montacalendario(*m);
+    montajogos(*m, kLiga, 0);
+    const int humano = m->ligas[0].times[0][0];
+    m->times[static_cast<size_t>(humano)].humano = 1;
+    m->tecnicos[static_cast<size_t>(humano)].humano = 1;
+    m->estado.numtecnicoshumanos = 1;
+    m->estado.timedotecnico[0] = humano;
+    for (int k = 1; k < kMaxHumanos; ++k) m->estado.timedotecnico[k] = -1;
+    m->estado.timeatual = humano;
+    m->estado.tecnicoatual = m->times[static_cast<size_t>(humano)].tecnico;
+    m->ligas[0].temhumano = 1;
+    m->estado.nomeliga.define("Campeonato Brasileiro");
+    m->ligas[0].pais = kBrasil;
+    m->estado.intervalohumano = m->estado.intervalocomputador = 1;
     proximadata(*m);
     return m;
 }
