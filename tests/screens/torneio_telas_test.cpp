@@ -107,6 +107,12 @@ TEST(TelaConviteSelecao, EscolheSelecaoLivreDoPote) {
     ok->click();
     EXPECT_EQ(m.estado.selecaohumana[0], c.selecoes[3]);
     EXPECT_EQ(t.result(), QDialog::Accepted);
+
+    // A second coach declines: nothing changes hands.
+    TelaConviteSelecao recusa(m, 2, c);
+    recusa.findChild<QPushButton*>("recusar")->click();
+    EXPECT_EQ(recusa.result(), QDialog::Rejected);
+    EXPECT_EQ(m.estado.selecaohumana[2], -1);
 }
 
 TEST(TelaSelecao, EscalaConvocaEJoga) {

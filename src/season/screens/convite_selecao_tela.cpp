@@ -1,6 +1,7 @@
 #include "season/screens/convite_selecao_tela.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +45,14 @@ TelaConviteSelecao::TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao
     ok_ = new QPushButton("OK", this);
     ok_->setObjectName("ok");
     ok_->setEnabled(false);
-    v->addWidget(ok_);
+    // Closing the window declines; a button says so to a coach who would rather not.
+    auto* recusar = new QPushButton("Recusar convite", this);
+    recusar->setObjectName("recusar");
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(ok_);
+    botoes->addWidget(recusar);
+    v->addLayout(botoes);
+    connect(recusar, &QPushButton::clicked, this, &QDialog::reject);
     connect(escolhas_, &QButtonGroup::idClicked, this, [this](int) { ok_->setEnabled(true); });
     connect(ok_, &QPushButton::clicked, this, &TelaConviteSelecao::confirma);
     escalatela(this);
