@@ -68,9 +68,9 @@ void escalatela(QWidget* janela) {
         for (const auto& [w, fonte] : antes) {
             // A child that had the window's type but did not follow it (grid headers, labels
             // painted through a style sheet) is given the new type as well.
-            if (fonte == antigo) {
-                if (w->font() == antigo) w->setFont(novo);
-            } else if (w->font() == fonte && fonte != antigo)
+            if (fonte == antigo && w->font() == antigo)
+                w->setFont(novo);
+            else if (w->font() == fonte && fonte != antigo)
                 w->setFont(escala(fonte, f / herdado));
         }
     }
