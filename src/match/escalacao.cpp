@@ -91,6 +91,7 @@ std::vector<int> emcampodivergentes(const Mundo& m) {
 
 TEscalacao& novalinha(Mundo& m, int time) {
     m.diajogo.escalacoes.push_back(TEscalacao{});
+    m.diajogo.donosescalacoes.push_back(time);
     m.times[time].linhaescalacao = static_cast<int32_t>(m.diajogo.escalacoes.size() - 1);
     return m.diajogo.escalacoes.back();
 }

@@ -44,7 +44,9 @@ std::vector<int> emcampodivergentes(const Mundo& m);
 inline TEscalacao* linhade(Mundo& m, int time) {
     if (time < 0 || static_cast<size_t>(time) >= m.times.size()) return nullptr;
     const int l = m.times[static_cast<size_t>(time)].linhaescalacao;
-    if (l < 0 || static_cast<size_t>(l) >= m.diajogo.escalacoes.size()) return nullptr;
+    if (l < 0 || static_cast<size_t>(l) >= m.diajogo.escalacoes.size() ||
+        m.diajogo.donosescalacoes[static_cast<size_t>(l)] != time)
+        return nullptr;
     return &m.diajogo.escalacoes[static_cast<size_t>(l)];
 }
 inline const TEscalacao* linhade(const Mundo& m, int time) {

@@ -121,6 +121,7 @@ void encerradia(Mundo& m) {
     m.diajogo.emcampo.assign(m.jogadores.size(), 0);
     TDiaJogo& d = m.diajogo;
     d.escalacoes.clear();
+    d.donosescalacoes.clear();
     d.jogos.clear();
     d.eventos.clear();
     d.slotshumanos.clear();

@@ -181,6 +181,9 @@ struct TDiaJogo {
     bool guardaresumos = false;  // set only while minutes are being played
     int32_t campeaoliga = -1;    // latest first-division champion of the league on screen, -1 none
     std::vector<TEscalacao> escalacoes;
+    // The club of each row: a club's `linhaescalacao` outlives the day it was set on (it is even
+    // saved), so a row is the club's only when it names the club.
+    std::vector<int32_t> donosescalacoes;
     std::vector<TJogos> jogos;  // match slot i is jogos[i - 1]
     int32_t minuto = 0;         // minute of the half 0..51
     int32_t tempo = 1;          // half 1 or 2
