@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "club/elenco.h"
+#include "model/limites.h"
 #include "model/aleatorio.h"
 #include "model/hoje.h"
 #include "model/mensagem.h"
@@ -23,9 +24,7 @@ int64_t dia(double d) { return static_cast<int64_t>(d); }
 // Warning choices of the options ("Receber avisos de término de contratos:").
 enum AvisoContrato { kAvisoSim = 0, kAvisoSoTermino = 1, kAvisoTresSemanas = 2, kAvisoNao = 3 };
 
-int32_t limita(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
+int32_t limita(int64_t v) { return limitapreco(v); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "club/elenco.h"
 #include "club/financas.h"
 #include "club/valores.h"
+#include "model/limites.h"
 #include "model/mundo.h"
 #include "season/semana.h"
 
@@ -68,9 +69,7 @@ void financiasalarios(Mundo& m) {
         TTime& t = m.times[i];
         if (t.humano) continue;
         const int64_t folha = static_cast<int64_t>(m.financas[i].salariosemanal) * semanas[i];
-        t.dinheiro = static_cast<int32_t>(std::clamp<int64_t>(t.dinheiro + folha,
-                                                              std::numeric_limits<int32_t>::min(),
-                                                              std::numeric_limits<int32_t>::max()));
+        t.dinheiro = limitadinheiro(t.dinheiro + folha);
     }
 }
 

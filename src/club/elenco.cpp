@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/limites.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "season/registraevento.h"
@@ -29,7 +30,7 @@ void recontaelenco(Mundo& m, int time) {
 
 namespace {
 
-int32_t folha(int64_t soma) { return static_cast<int32_t>(std::min<int64_t>(soma, INT32_MAX)); }
+int32_t folha(int64_t soma) { return limitapreco(soma); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "club/financas.h"
+#include "model/limites.h"
 #include "model/aleatorio.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
@@ -120,7 +121,7 @@ bool concluiobra(Mundo& m, int time) {
         TTime& t = m.times[static_cast<size_t>(time)];
         for (int s = 0; s < 4; ++s)
             t.capacidade[s] = static_cast<int32_t>(std::min<int64_t>(
-                int64_t{t.capacidade[s]} + std::max(0, w.acrescimo[s]), INT32_MAX));
+                int64_t{t.capacidade[s]} + std::max(0, w.acrescimo[s]), kMaxAssentos));
         w.emandamento = 0;
         return true;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/limites.h"
 #include "model/aleatorio.h"
 #include "model/mundo.h"
 
@@ -44,12 +45,8 @@ bool temfinancas(const Mundo& m, int time) {
            time < static_cast<int>(m.financas.size());
 }
 
-// Cash and columns are 32-bit; a sum beyond their range stops at the limit instead of wrapping.
-void soma(int32_t& campo, int64_t valor) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min(),
-                      hi = std::numeric_limits<int32_t>::max();
-    campo = static_cast<int32_t>(std::clamp<int64_t>(campo + valor, lo, hi));
-}
+// A sum beyond the game's money limit stops there instead of wrapping.
+void soma(int32_t& campo, int64_t valor) { campo = limitadinheiro(campo + valor); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "club/transferencias.h"
 #include "database/arquivos.h"
+#include "model/limites.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 
@@ -187,8 +188,7 @@ TDesfecho resolveleilao(Mundo& m, TLeilao& l) {
             o = 300000, acrescimo = 50000;
         else
             o = 500000, acrescimo = 50000;
-        const int64_t preco = std::min<int64_t>(b + acrescimo + m.sorteia(static_cast<int>(o)),
-                                                std::numeric_limits<int32_t>::max());
+        const int64_t preco = limitapreco(b + acrescimo + m.sorteia(static_cast<int>(o)));
         if (efetuatransferencia(m, l.jogador, comprador, static_cast<int32_t>(preco)))
             d = {comprador, static_cast<int32_t>(preco)};
         return d;

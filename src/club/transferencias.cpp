@@ -11,6 +11,7 @@
 #include "club/financas.h"
 #include "database/arquivos.h"
 #include "match/escalacao.h"
+#include "model/limites.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "news/mensagens.h"
@@ -72,9 +73,7 @@ void registravenda(Mundo& m, int jogador, int origem, int destino, int32_t preco
 // purchases column keeps the price).
 void devolve(Mundo& m, int time, int32_t preco) {
     int32_t& d = m.times[static_cast<size_t>(time)].dinheiro;
-    d = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(d) + preco,
-                                                 std::numeric_limits<int32_t>::min(),
-                                                 std::numeric_limits<int32_t>::max()));
+    d = limitadinheiro(static_cast<int64_t>(d) + preco);
 }
 
 // A club table draw among the real clubs from `inicio` on.
@@ -190,9 +189,7 @@ bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fato
     TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
     const int vendedor = j.time;
     const int32_t salario = j.salario;
-    if (fator > 1)
-        j.salario = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(salario) * fator,
-                                                           std::numeric_limits<int32_t>::max()));
+    if (fator > 1) j.salario = limitapreco(static_cast<int64_t>(salario) * fator);
     if (!efetuatransferencia(m, jogador, comprador, preco)) {
         j.salario = salario;
         return false;
@@ -417,8 +414,7 @@ TProposta sorteiaproposta(Mundo& m, int time) {
                                        : 0.60;
     int64_t valor = static_cast<int64_t>(j.passe) + arredonda(j.passe * acrescimo);
     if (j.avenda && valor >= j.precovenda) valor = j.precovenda - arredonda(j.precovenda * 0.2);
-    p.valor =
-        static_cast<int32_t>(std::clamp<int64_t>(valor, 0, std::numeric_limits<int32_t>::max()));
+    p.valor = limitapreco(valor);
     return p;
 }
 

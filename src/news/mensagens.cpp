@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "club/financas.h"
+#include "model/limites.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
 #include "news/textos.h"
@@ -203,10 +204,9 @@ void respondepergunta(Mundo& m, int indice, bool multar) {
         return;
     const int64_t multa = std::llrint(m.jogadores[j].salario * 0.3);
     if (multa <= 0) return;
-    m.times[time].dinheiro = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{m.times[time].dinheiro} + multa, INT32_MIN, INT32_MAX));
+    m.times[time].dinheiro = limitadinheiro(int64_t{m.times[time].dinheiro} + multa);
     if (time < static_cast<int>(m.financas.size()))
-        m.financas[time].salarios -= static_cast<int32_t>(multa);
+        m.financas[time].salarios = limitadinheiro(int64_t{m.financas[time].salarios} - multa);
     enviamensagem(m, time, kMsgJogador, 0, j);
 }
 

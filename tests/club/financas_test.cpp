@@ -4,6 +4,7 @@
 
 #include "club/elenco.h"
 #include "club/financas.h"
+#include "model/limites.h"
 #include "../apoio/mundopequeno.h"
 
 using namespace tarvello;
@@ -152,13 +153,14 @@ TEST(Financas, ResumoELimites) {
     EXPECT_EQ(r.entradas, 4LL * INT32_MAX + 500000);
 
     Mundo m = teste::mundopequeno(1, 1);
-    m.times[0].dinheiro = INT32_MAX - 10;
+    // Money stops at the game's limit, which a saved game may hold, instead of wrapping.
+    m.times[0].dinheiro = kLimiteDinheiro - 10;
     creditafinancas(m, 0, &TFinancas::premios, 7000000);
-    EXPECT_EQ(m.times[0].dinheiro, INT32_MAX);
+    EXPECT_EQ(m.times[0].dinheiro, kLimiteDinheiro);
     EXPECT_EQ(m.financas[0].premios, 7000000);
-    m.times[0].dinheiro = INT32_MIN + 10;
+    m.times[0].dinheiro = -kLimiteDinheiro + 10;
     debitafinancas(m, 0, &TFinancas::salarios, 1000);
-    EXPECT_EQ(m.times[0].dinheiro, INT32_MIN);
+    EXPECT_EQ(m.times[0].dinheiro, -kLimiteDinheiro);
     EXPECT_EQ(m.financas[0].salarios, 1000);
 }
 
@@ -173,7 +175,7 @@ TEST(Elenco, FolhaRecontadaDoElenco) {
     m.jogadores[1].salario = 2000000000;
     m.jogadores[2].salario = 2000000000;
     recalculasalarios(m, 0);
-    EXPECT_EQ(m.financas[0].salariosemanal, INT32_MAX);  // never wraps
+    EXPECT_EQ(m.financas[0].salariosemanal, kLimiteDinheiro);  // never wraps
 
     m.jogadores[1].salario = 5000;
     m.jogadores[2].salario = 1000;
