@@ -3,13 +3,13 @@
 #include "database/arquivos.h"
 #include "database/jogosalvo_faixas.h"
 #include "model/diajogo.h"
+#include "model/limites.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 
 namespace tarvello {
 namespace {
 
-constexpr int kMaxTemporada = 100000;
 constexpr int kNumArbitros = 42;
 
 bool entre(int64_t v, int64_t minimo, int64_t maximo) { return v >= minimo && v <= maximo; }

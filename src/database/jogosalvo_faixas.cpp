@@ -6,6 +6,7 @@
 
 #include "model/diajogo.h"
 #include "model/estado.h"
+#include "model/limites.h"
 #include "model/mensagem.h"
 #include "model/partida.h"
 #include "model/registros.h"
@@ -17,9 +18,8 @@ namespace {
 // Day numbers: every date the calendar can reach while `temporada` stays in its range, with
 // room to spare (a contract "for ever" in the tests is 1e6).
 constexpr double kDataMaxima = 50'000'000;
-// Money: far enough from the 32-bit limits that a season of income or spending added to any
-// stored amount still fits.
-constexpr double kDinheiro = 1'000'000'000;
+// Money: the limit every rule that adds money clamps to.
+constexpr double kDinheiro = static_cast<double>(kLimiteDinheiro);
 // Counters that only grow over a career or a whole game.
 constexpr double kContador = 1'000'000'000;
 // Counters of one season or competition.
@@ -28,8 +28,8 @@ constexpr double kContadorTemporada = 1'000'000;
 constexpr double kGols = 1000;
 // Highest ticket price the stadium screen allows.
 constexpr double kPrecoIngresso = 999;
-// Seats of one stadium sector: the largest default plus every expansion a long game can pay for.
-constexpr double kAssentos = 10'000'000;
+// Seats of one stadium sector: expansions stop at this limit.
+constexpr double kAssentos = static_cast<double>(kMaxAssentos);
 
 template <class C>
 constexpr TipoCampo tipode() {
@@ -70,8 +70,8 @@ constexpr TFaixaCampo kFEstado[] = {
     CAMPO(TEstadoJogo, fasemundial, 0, 100),
     CAMPO(TEstadoJogo, numselecoestorneio, 0, 64),
     CAMPO(TEstadoJogo, fasetorneio, 0, 100),
-    // Editions index the 50 entries of each tournament's history.
-    CAMPO(TEstadoJogo, edicoes, 0, 50),
+    // One more edition every few seasons: the history keeps the first 50 and the count goes on.
+    CAMPO(TEstadoJogo, edicoes, 0, kMaxTemporada),
     CAMPO(TEstadoJogo, sede, -1, 202),
     CAMPO(TEstadoJogo, cores, 0, 0xFFFFFF),
     FLAG(TEstadoJogo, vertrocatecnicos),
@@ -99,7 +99,7 @@ constexpr TFaixaCampo kFJogador[] = {
     // Strength stops at 100 through the yearly evolution; the start adds at most 19 to a base
     // of 65.
     CAMPO(TJogador, forca, 0, 150),
-    CAMPO(TJogador, salario, 0, 10'000'000),
+    CAMPO(TJogador, salario, 0, kDinheiro),
     CAMPO(TJogador, passe, 0, kDinheiro),
     CAMPO(TJogador, precovenda, 0, kDinheiro),
     CAMPO(TJogador, numero, 0, 99),
@@ -123,7 +123,8 @@ constexpr TFaixaCampo kFJogador[] = {
     CAMPO(TJogador, contadorcontrato, -kContadorTemporada, kContadorTemporada),
     CAMPO(TJogador, moralvolta, -kContadorTemporada, kContadorTemporada),
     CAMPO(TJogador, avisocontrato, 0, 3),
-    FLAG(TJogador, emprestado),
+    // 1 on the list of players the club would lend, 2 on loan at the club he plays for.
+    CAMPO(TJogador, emprestado, 0, 2),
 };
 
 constexpr TFaixaCampo kFHistorico[] = {
@@ -144,8 +145,12 @@ constexpr TFaixaCampo kFTime[] = {
     CAMPO(TTime, grupolib, 0, 8),
     CAMPO(TTime, gruposul, 0, 8),
     CAMPO(TTime, nivel, 0, 25),
+    // A national team's group and place in it during a tournament (0 for a club).
+    CAMPO(TTime, grupotorneio, 0, 8),
+    CAMPO(TTime, vagagruposelecao, 0, 4),
     CAMPO(TTime, disponiveis, 0, 100),
-    CAMPO(TTime, pontos, 0, kContadorTemporada),
+    // A player's death costs his club 5 league points, so a season may start below zero.
+    CAMPO(TTime, pontos, -kContadorTemporada, kContadorTemporada),
     CAMPO(TTime, jogos, 0, kContadorTemporada),
     CAMPO(TTime, vitorias, 0, kContadorTemporada),
     CAMPO(TTime, derrotas, 0, kContadorTemporada),

@@ -28,6 +28,8 @@
 #include "match/simulacao.h"
 #include "match/taticas.h"
 #include "match/verificacao.h"
+#include "database/jogosalvo.h"
+#include "database/jogosalvo_coerencia.h"
 #include "model/funcoes.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
@@ -377,7 +379,10 @@ bool houvejogoshoje(const Mundo& m) {
                        [&](const TPartida& p) { return p.data == dia && p.jogado; });
 }
 
-ProximaEtapa continuar(Mundo& m, Interacao& ia) {
+namespace {
+
+// One date moves on: what the day leaves behind, the next date and what comes with it.
+ProximaEtapa avancadata(Mundo& m, Interacao& ia) {
     TEstadoJogo& e = m.estado;
     const int antes = e.dataatual;
     const bool diadeliga = e.competicaoatual == kLiga;
@@ -410,6 +415,25 @@ ProximaEtapa continuar(Mundo& m, Interacao& ia) {
     if (!humanojoga(m)) return ProximaEtapa::ProximoDia;
     if (diadeliga) m.leiloespendentes = sorteialeiloes(m);
     return ProximaEtapa::TelaPrincipal;
+}
+
+}  // namespace
+
+ProximaEtapa continuar(Mundo& m, Interacao& ia) {
+    const ProximaEtapa r = avancadata(m, ia);
+#ifndef NDEBUG
+    // Debug builds (every test of the sanitizer build) check the whole world at every date, so
+    // a rule that leaves it in a state the loader refuses stops where it happened. Only a world
+    // the game built (a new game or a load: it carries the marker) is whole enough to check;
+    // the rule tests' small worlds are not.
+    if (r != ProximaEtapa::FimTemporada && m.estado.marcavalida == kMarcaValida)
+        if (const std::string erro = conferemundo(m); !erro.empty()) {
+            std::fprintf(stderr, "conferemundo depois de %d: %s\n", m.estado.dataatual,
+                         erro.c_str());
+            std::abort();
+        }
+#endif
+    return r;
 }
 
 }  // namespace tarvello

@@ -6,6 +6,7 @@
 #include "competitions/liga.h"
 #include "database/arquivos.h"
 #include "database/jogosalvo.h"
+#include "database/jogosalvo_coerencia.h"
 #include "model/mundo.h"
 #include "model/registros.h"
 
@@ -61,6 +62,10 @@ void preenchesalvo(Mundo& m) {
 
 std::string salvajogo(Mundo& m, const fs::path& arquivo) {
     preenchesalvo(m);
+    // A world the loader would refuse is never written: the previous save stays, and the reason
+    // (a fault of the game, not of the disk) is told.
+    if (const std::string motivo = conferemundo(m); !motivo.empty())
+        return std::string(kErroSalvarMundo) + "\n" + motivo;
     // Saves killed halfway leave their temporary files beside the saves; the next save sweeps them.
     limpasalvos(arquivo.parent_path());
     if (const std::string motivo = gravajogo(arquivo, m); !motivo.empty())
@@ -87,6 +92,12 @@ JogoCarregado carregajogo(const fs::path& arquivo, uint64_t semente) {
     }
     novo->estado.nomearquivo.define(arquivo.filename().string());
     refazderivados(*novo);
+    // The rules between tables read the calendar and squads just worked out.
+    r.motivo = conferecoerencia(*novo);
+    if (!r.motivo.empty()) {
+        r.erro = kJogoInvalido;
+        return r;
+    }
     r.mundo = std::move(novo);
     return r;
 }

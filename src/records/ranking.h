@@ -1,6 +1,7 @@
 #pragma once
 // Coach and club rankings: the club points each title or place earns, and the ranking tables
 // the ranking screens and the headless report show.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ enum class VisaoRankingClubes { Colocacao, PontosCorridos, Internacional };
 
 struct TLinhaRankingClube {
     int time = -1;
-    int total = 0;  // sum of the ranking points, or of the match points
-    int saldo = 0;  // goal difference (match-point views)
-    int golspro = 0;
+    // Sums over six competitions of counters that may each reach a career's limit: 64 bits.
+    int64_t total = 0;  // sum of the ranking points, or of the match points
+    int64_t saldo = 0;  // goal difference (match-point views)
+    int64_t golspro = 0;
 };
 
 // Clubs of the played leagues (of `pais` in the first two views), sorted for the view.

@@ -15,11 +15,16 @@
 #include "competitions/temporada.h"
 #include "database/jogosalvo.h"
 #include "database/jogosalvo_checagem.h"
+#include "database/jogosalvo_coerencia.h"
 #include "database/jogosalvo_faixas.h"
 #include "match/diajogo.h"
+#include "club/emprestimos.h"
 #include "match/interacao.h"
+#include "model/registros.h"
 #include "model/mundo.h"
 #include "newgame/salvamento.h"
+#include "season/carreira.h"
+#include "season/tecnico.h"
 
 #include "../apoio/cli.h"
 #include "../apoio/pastatemporaria.h"
@@ -181,6 +186,19 @@ int jogadezdatas(Mundo& m) {
     return jogadas;
 }
 
+// The human coach's club; a coach sacked by then takes the first free first-division job, as
+// an offer taken on a main screen would give him.
+int clubehumano(Mundo& m) {
+    if (m.estado.timedotecnico[0] >= 0) return m.estado.timedotecnico[0];
+    const std::vector<int> humanos = tecnicoshumanos(m);
+    if (humanos.empty()) return -1;
+    for (size_t t = 0; t < m.times.size(); ++t)
+        if (m.times[t].divisao == 1 && !m.times[t].humano &&
+            assumetime(m, humanos[0], static_cast<int>(t)))
+            break;
+    return m.estado.timedotecnico[0];
+}
+
 // Every try of the tables: refused tries must give the player's message and name their table;
 // accepted ones are gathered by table and extreme, saved together, loaded and played.
 Numeros campanha(const Base& b, const std::vector<Tabela>& tabelas) {
@@ -193,8 +211,9 @@ Numeros campanha(const Base& b, const std::vector<Tabela>& tabelas) {
                 Mundo copia = *b.mundo;
                 if (!aplica(copia, t, x)) continue;
                 ++n.tentativas;
-                // The loader's checks run on the decoded records, which are these bytes.
-                const std::string motivo = conferejogosalvo(copia);
+                // The loader's checks run on the decoded records, which are these bytes, and
+                // then on the calendar and squads worked out from them.
+                const std::string motivo = conferemundo(copia);
                 if (motivo.empty()) {
                     aceitas[{t.nome, v}].push_back(x);
                 } else {
@@ -324,6 +343,138 @@ TEST(Extremos, OutrasTabelas) {
                 n.tentativas, n.recusadas, n.jogadas, n.partidas);
     EXPECT_GT(n.recusadas, 0);
     EXPECT_GT(n.jogadas, 0);
+}
+
+// Values each within its range whose combination no rule could write: refused at load with the
+// record and the rule, and never written by the game's own save (the previous file stays).
+TEST(Extremos, CombinacoesImpossiveisSaoRecusadas) {
+    Base b;
+    ASSERT_TRUE(b.mundo);
+    const int humano = clubehumano(*b.mundo);
+    ASSERT_GE(humano, 0);
+    const Mundo& base = *b.mundo;
+    // A league date of the saved season, its matches, and a club that plays in no division.
+    int primeira = -1;
+    for (size_t i = 0; i < base.partidas.size() && primeira < 0; ++i)
+        if (base.partidas[i].competicao == kLiga && base.partidas[i].mandante >= 0)
+            primeira = static_cast<int>(i);
+    ASSERT_GE(primeira, 0);
+    std::vector<size_t> rodada;
+    for (size_t i = 0; i < base.partidas.size(); ++i)
+        if (base.partidas[i].competicao == kLiga &&
+            base.partidas[i].data == base.partidas[static_cast<size_t>(primeira)].data)
+            rodada.push_back(i);
+    ASSERT_GE(rodada.size(), 5u);
+    int foradaliga = -1;
+    for (size_t t = 0; t < base.times.size() && foradaliga < 0; ++t) {
+        bool emdivisao = false;
+        for (const TLiga& l : base.ligas)
+            for (const auto& d : l.times)
+                for (int c : d) emdivisao = emdivisao || c == static_cast<int>(t);
+        if (!emdivisao) foradaliga = static_cast<int>(t);
+    }
+    ASSERT_GE(foradaliga, 0);
+
+    const struct {
+        const char* caso;
+        std::function<void(Mundo&)> estraga;
+        const char* motivo;
+    } casos[] = {
+        {"a temporada seguinte num jogo da primeira", [](Mundo& m) { m.estado.temporada += 1; },
+         "calendário"},
+        {"um clube mandante em cinco jogos da rodada",
+         [&](Mundo& m) {
+             for (size_t k = 1; k < 5; ++k)
+                 m.partidas[rodada[k]].mandante = m.partidas[rodada[0]].mandante;
+         },
+         "joga duas vezes na mesma data"},
+        {"um clube de fora das divisões num jogo da liga",
+         [&](Mundo& m) { m.partidas[static_cast<size_t>(primeira)].mandante = foradaliga; },
+         "clubes fora da divisão da liga"},
+        {"numjogadores 0 num elenco cheio",
+         [&](Mundo& m) { m.times[static_cast<size_t>(humano)].numjogadores = 0; },
+         "numjogadores 0 mas"},
+        {"nenhum técnico humano e o clube ainda humano",
+         [](Mundo& m) { m.estado.numtecnicoshumanos = 0; }, "humano sem técnico humano"},
+        {"o clube do técnico sem a marca de humano",
+         [&](Mundo& m) { m.times[static_cast<size_t>(humano)].humano = 0; }, "não marcado humano"},
+        {"numclubesliga mudado", [](Mundo& m) { m.estado.numclubesliga -= 1; },
+         "estado: numclubesliga"},
+        {"grupo de torneio de um clube fora de qualquer grupo",
+         [](Mundo& m) { m.times[3].grupotorneio = std::numeric_limits<int32_t>::min(); },
+         "clube 3: grupotorneio"},
+        {"vaga de grupo além do grupo",
+         [](Mundo& m) { m.times[3].vagagruposelecao = std::numeric_limits<int32_t>::max(); },
+         "clube 3: vagagruposelecao"},
+    };
+    const fs::path arquivo = b.pasta / "impossivel.s08";
+    const fs::path anterior = b.pasta / "anterior.s08";
+    Mundo salvo = base;
+    ASSERT_EQ(salvajogo(salvo, anterior), "");
+    const auto bytesanteriores = learquivojogo(anterior);
+    for (const auto& c : casos) {
+        Mundo copia = base;
+        c.estraga(copia);
+        ASSERT_EQ(gravajogo(arquivo, copia), "");
+        const JogoCarregado r = carregajogo(arquivo, 1);
+        EXPECT_FALSE(r.mundo) << c.caso;
+        EXPECT_EQ(r.erro, kJogoInvalido) << c.caso;
+        EXPECT_NE(r.motivo.find(c.motivo), std::string::npos) << c.caso << ": " << r.motivo;
+        // The game's own save refuses the same world and keeps the file it had.
+        const std::string erro = salvajogo(copia, anterior);
+        EXPECT_EQ(erro.rfind(std::string(kErroSalvarMundo), 0), 0u) << c.caso << ": " << erro;
+        EXPECT_NE(erro.find(c.motivo), std::string::npos) << c.caso << ": " << erro;
+        EXPECT_EQ(learquivojogo(anterior), bytesanteriores) << c.caso;
+    }
+}
+
+// What only a person's career creates: a player taken on loan and a veteran who dies early in
+// the league, costing his club 5 points below zero. The game saves it, and loads it again.
+TEST(Extremos, EmprestimoEMorteDeVeteranoSalvamECarregam) {
+    Base b;
+    ASSERT_TRUE(b.mundo);
+    Mundo& m = *b.mundo;
+    const int humano = clubehumano(m);
+    ASSERT_GE(humano, 0);
+    int emprestado = -1;
+    for (size_t j = 1; j < m.jogadores.size() && emprestado < 0; ++j) {
+        if (!podepegaremprestado(m, static_cast<int>(j), humano)) continue;
+        if (pegaemprestado(m, static_cast<int>(j), humano) == ResultadoEmprestimo::Feito)
+            emprestado = static_cast<int>(j);
+    }
+    ASSERT_GE(emprestado, 0) << "nenhum jogador oferecido aceitou vir";
+    ASSERT_EQ(m.jogadores[static_cast<size_t>(emprestado)].emprestado, 2);
+    // A veteran kept for years, as a team file may also bring him.
+    int veterano = -1;
+    for (int j : elenco(m, humano))
+        if (j != emprestado) veterano = j;
+    ASSERT_GT(veterano, 0);
+    m.jogadores[static_cast<size_t>(veterano)].idade = 61;
+    InteracaoComputador ia;
+    auto avanca = [&] {
+        if (houvejogoshoje(m) && continuar(m, ia) == ProximaEtapa::FimTemporada)
+            proximatemporada(m);
+    };
+    for (int k = 0; k < 40 && m.jogadores[static_cast<size_t>(veterano)].time == humano; ++k) {
+        avanca();
+        // Points at zero before the league day he dies on: the club ends it below zero.
+        if (m.estado.competicaoatual == kLiga)
+            m.times[static_cast<size_t>(humano)].pontos[kLiga] = 0;
+        jogadatasemtela(m, ia);
+    }
+    avanca();
+    ASSERT_EQ(m.jogadores[static_cast<size_t>(veterano)].time, -1) << "o veterano não morreu";
+    EXPECT_LT(m.times[static_cast<size_t>(humano)].pontos[kLiga], 0);
+
+    const fs::path arquivo = b.pasta / "carreira.s08";
+    m.estado.nomearquivo.define("carreira.s08");
+    ASSERT_EQ(salvajogo(m, arquivo), "");
+    JogoCarregado c = carregajogo(arquivo, 7);
+    ASSERT_TRUE(c.mundo) << c.motivo;
+    EXPECT_EQ(c.mundo->jogadores[static_cast<size_t>(emprestado)].emprestado, 2);
+    // Saved again as loaded (under the name it was saved with), the file is the same.
+    ASSERT_EQ(salvajogo(*c.mundo, arquivo), "");
+    EXPECT_EQ(codificajogo(m), *learquivojogo(arquivo));
 }
 
 }  // namespace
