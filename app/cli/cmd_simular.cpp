@@ -27,6 +27,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "newgame/salvamento.h"
+#include "records/ordemligas.h"
 #include "records/saudemundo.h"
 
 namespace tarvello::cli {
@@ -234,6 +235,15 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
                                {"novermelho", s.dividas[d].novermelho}});
     mundo["dividas"] = dividas;
     mundo["tecnicos"] = {{"demissoes", s.demissoes}, {"contratacoes", s.contratacoes}};
+    nlohmann::json ligas = nlohmann::json::array();
+    for (const TOrdemLiga& o : medeordem(m))
+        ligas.push_back({{"pais", o.pais},
+                         {"correlacaoposicoes",
+                          o.correlacaoposicoes ? nlohmann::json(arredonda(*o.correlacaoposicoes))
+                                               : nlohmann::json(nullptr)},
+                         {"promovidos", o.promovidos},
+                         {"promovidosrebaixados", o.promovidosrebaixados}});
+    mundo["ligas"] = ligas;
 }
 
 // A finished season: tables, champions, and per division the clubs going up and down, as
@@ -304,6 +314,15 @@ void imprimeresumo(const Mundo& m, const nlohmann::json& r) {
                     d["clubes"].get<int>());
     std::printf("\n  técnicos: %d demissões, %d contratações\n",
                 w["tecnicos"]["demissoes"].get<int>(), w["tecnicos"]["contratacoes"].get<int>());
+    std::printf("  ordem das ligas:");
+    for (const auto& l : w["ligas"]) {
+        std::printf(" %s", std::string(nomepais(l["pais"].get<int>())).c_str());
+        if (!l["correlacaoposicoes"].is_null())
+            std::printf(" correlação %.2f,", l["correlacaoposicoes"].get<double>());
+        std::printf(" %d de %d promovidos rebaixados;", l["promovidosrebaixados"].get<int>(),
+                    l["promovidos"].get<int>());
+    }
+    std::printf("\n");
     for (const auto& l : r["ligas"])
         for (const auto& d : l["divisoes"]) {
             std::printf(

@@ -24,6 +24,10 @@ ZonaTabela zonadivisao(const TRegraZonas& r, int divisao, int linha) {
 
 }  // namespace
 
+bool zonarebaixamento(const TRegraZonas& r, int divisao, int linha) {
+    return zonadivisao(r, divisao, linha) == ZonaTabela::Rebaixamento;
+}
+
 ZonaTabela zonatabela(const TRegraZonas& r, int divisao, int linha) {
     ZonaTabela z = zonadivisao(r, divisao, linha);
     if (!r.copa1) return z;

@@ -31,6 +31,10 @@ struct TRegraZonas {
 // Zone of row `linha` (1-based, the place in the sorted table) of division `divisao` (1-based).
 ZonaTabela zonatabela(const TRegraZonas& r, int divisao, int linha);
 
+// Whether row `linha` of division `divisao` goes down at the turn of the season (to the division
+// below or to the regional level), whatever its continental place.
+bool zonarebaixamento(const TRegraZonas& r, int divisao, int linha);
+
 // The rule's inputs for league `liga` of the world: system, divisions, the country's places,
 // which cups are played this season, and where this season's national cup winner stands in the
 // current tables (`classificacao`).
