@@ -508,8 +508,16 @@ struct TGerador {
         for (const auto& p : paises()) {
             if (p.clubes == 0) continue;
             const int topo = std::min(25, p.prestigio + 1);
-            const int faixa = p.clubes >= 40 ? 20 : 9;
-            geraclubes(p.pais, kSemEstado, p.clubes, topo, std::min(faixa, topo - 1));
+            if (p.clubes >= 40) {
+                // A country that fills four divisions: its first ten clubs spread over eight
+                // levels, so that its first division holds clubs whose players grow faster and
+                // slower, and the others share the levels down to 12, close enough for promoted
+                // clubs to hold their own. Below 11 a club's players hardly grow at all.
+                geraclubes(p.pais, kSemEstado, 10, topo, 8);
+                geraclubes(p.pais, kSemEstado, p.clubes - 10, topo - 9, topo - 21);
+                continue;
+            }
+            geraclubes(p.pais, kSemEstado, p.clubes, topo, std::min(9, topo - 1));
         }
         for (const auto& p : paises())
             if (p.selecao) geraselecao(p);

@@ -165,7 +165,9 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
     EXPECT_GE(maior, 24);
     for (int p : {11, 97, 104, 65, 3, 72, 154}) {
         EXPECT_GE(porpais[p], 42) << nomepais(p);
-        EXPECT_GE(niveis[p].second - niveis[p].first, 12) << "levels spread in " << nomepais(p);
+        EXPECT_GE(niveis[p].second - niveis[p].first, 10) << "levels spread in " << nomepais(p);
+        // Below level 11 a club's players hardly grow: such a club would be a minnow for ever.
+        EXPECT_GE(niveis[p].first, 11) << "lowest level in " << nomepais(p);
     }
     for (auto [p, cota] : cotasextras()) EXPECT_GE(porpais[p], cota) << nomepais(p);
 
