@@ -1,6 +1,7 @@
 #include "database/carregabase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "database/montaliga.h"
@@ -36,6 +37,24 @@ int divisaopornivel(int nivel) {
     if (nivel >= 18 && nivel <= 19) return 2;
     if (nivel >= 20 && nivel <= 25) return 1;
     return 0;
+}
+
+int forcaporidade(int forca, int idade, int porcento) {
+    static constexpr int kPorIdade[] = {35,  38,  46,  52,  56,  68,  79,  88,  95,
+                                        102, 108, 114, 118, 120, 123, 125, 122, 118,
+                                        113, 108, 99,  92,  82,  75,  68};  // 16..40
+    const int i = std::clamp(idade, 16, 40) - 16;
+    const double f = forca * kPorIdade[i] / 100.0 * porcento / 100.0;
+    return std::clamp(static_cast<int>(std::lrint(f)), 1, 100);
+}
+
+int crescimentodivisao(int sistemadisputa, int divisao) {
+    if (sistemadisputa == 2) {
+        static constexpr int kVinte[] = {130, 140, 215};  // divisions 1..3
+        return divisao >= 1 && divisao <= 3 ? kVinte[divisao - 1] : 100;
+    }
+    static constexpr int kDez[] = {130, 140, 145, 190};  // divisions 1..4
+    return divisao >= 1 && divisao <= 4 ? kDez[divisao - 1] : 100;
 }
 
 namespace {
@@ -332,9 +351,18 @@ void forcasiniciais(Mundo& w, const std::vector<int>& inicio) {
         const int base = c < w.estado.numclubesliga
                              ? forcabaseliga(w.estado.sistemadisputa, t.divisao, t.nivel)
                              : forcabasenivel(t.nivel);
+        // A league club outside the divisions grows with the lowest one.
+        int divisao = t.divisao;
+        if (c < w.estado.numclubesliga && divisao == 0)
+            for (const TLiga& l : w.ligas)
+                if (l.pais == t.pais) divisao = l.numdivisoes;
+        const int crescimento =
+            c < w.estado.numclubesliga ? crescimentodivisao(w.estado.sistemadisputa, divisao) : 100;
         for (int j = inicio[c]; j < inicio[c + 1]; ++j) {
             TJogador& p = w.jogadores[j];
-            p.forca = base + w.sorteia(6) + (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0);
+            p.forca = forcaporidade(
+                base + w.sorteia(6) + (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0), p.idade,
+                crescimento);
         }
 
         int capitao = -1;

@@ -7,6 +7,7 @@
 
 #include "base_teste.h"
 #include "club/valores.h"
+#include "database/carregabase.h"
 #include "database/montaliga.h"
 #include "model/tipos.h"
 #include "newgame/carregamundo.h"
@@ -197,8 +198,9 @@ TEST(Carga, JogadoresCaracteristicasFuncoesForcaValorESalario) {
     for (int idx : el) {
         const TJogador& p = m.jogadores[idx];
         const int extra = (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0);
-        EXPECT_GE(p.forca, base + extra);
-        EXPECT_LE(p.forca, base + extra + 5);
+        const int porcento = crescimentodivisao(m.estado.sistemadisputa, t.divisao);
+        EXPECT_GE(p.forca, forcaporidade(base + extra, p.idade, porcento));
+        EXPECT_LE(p.forca, forcaporidade(base + extra + 5, p.idade, porcento));
         EXPECT_EQ(p.passe, calculapasse(m, idx));
         EXPECT_EQ(p.salario, calculasalario(m, idx));
         EXPECT_EQ(p.energia, 100);

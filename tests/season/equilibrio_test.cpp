@@ -1,7 +1,7 @@
 // A few seasons of the sample world, headless, judged by the world's health figures: the ages
-// are already where the yearly retirements keep them, the computer market trades inside the
-// played leagues without draining them, and computer clubs pay their wages without sinking
-// into debt.
+// and strengths are already where the yearly updates keep them, the computer market trades
+// inside the played leagues without draining them, and computer clubs pay their wages without
+// sinking into debt.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,6 +33,7 @@ struct Caso {
 const Caso kCasos[] = {
     {"Brasil, divisões de 10, estaduais", {29}, 4, true, 4, 20},
     {"Argentina, divisões de 20", {11}, 2, false, 4, 20},
+    {"Argentina, divisões de 10", {11}, 4, false, 6, 20},
 };
 
 }  // namespace
@@ -58,11 +59,23 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
         InteracaoComputador ia;
 
         std::vector<int> aposentadorias;
+        std::vector<TForcaDivisao> primeira;
         for (int s = 1; s <= c.temporadas; ++s) {
             if (s > 1) proximatemporada(m);
             do jogadatasemtela(m, ia);
             while (continuar(m, ia) != ProximaEtapa::FimTemporada);
             const TSaudeMundo h = medesaude(m);
+
+            // The players start at the strengths their growth and decline keep: no division
+            // booms through the first seasons (the first division held within 3 points, the
+            // smaller ones within 5), and no division club is left without a full squad.
+            if (s == 1) primeira = h.forcadivisoes;
+            ASSERT_EQ(h.forcadivisoes.size(), primeira.size());
+            for (size_t d = 0; d < primeira.size(); ++d)
+                EXPECT_NEAR(h.forcadivisoes[d].forcamedia, primeira[d].forcamedia,
+                            primeira[d].divisao == 1 ? 3.0 : 5.0)
+                    << "temporada " << s << ", " << primeira[d].divisao << "ª divisão";
+            EXPECT_GE(h.menorelenco, 16) << "temporada " << s;
             std::printf(
                 "%s, temporada %d: %d de %d jogadores com 35 ou mais, %d aposentadorias, elenco "
                 "médio %.2f, "
