@@ -1,5 +1,8 @@
 #include "season/evolucao.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/mundo.h"
 #include "model/registros.h"
 
@@ -108,17 +111,42 @@ float passoevolucao(const Mundo& m, const TJogador& j, int time) {
     return j.idade <= 31 ? crescimento(m, j, t) : declinio(m, j);
 }
 
+namespace {
+
+// The division whose cap a club's players grow under on a league day: its own, or for a club of
+// a played league outside the divisions the lowest one (its regional league plays on the same
+// days); 0 for a club that does not grow that day.
+std::vector<int> divisoesdecrescimento(const Mundo& m, int tipo) {
+    std::vector<int> r(m.times.size(), 0);
+    const int liga = std::clamp(m.estado.numclubesliga, 0, static_cast<int>(m.times.size()));
+    for (size_t c = 0; c < m.times.size(); ++c) {
+        const TTime& t = m.times[c];
+        if (tipo != kLiga || (t.divisao >= 1 && t.divisao <= 4)) {
+            r[c] = t.divisao;
+            continue;
+        }
+        if (static_cast<int>(c) >= liga || t.divisao != 0) continue;
+        for (const TLiga& l : m.ligas)
+            if (l.pais == t.pais) r[c] = std::clamp(l.numdivisoes, 1, 4);
+    }
+    return r;
+}
+
+}  // namespace
+
 void evoluiforca(Mundo& m, int tipo) {
     if (tipo != kLiga && tipo != kEstadual) return;
+    const std::vector<int> divisoes = divisoesdecrescimento(m, tipo);
     for (size_t i = 1; i < m.jogadores.size(); ++i) {
         TJogador& j = m.jogadores[i];
         if (j.time < 0 || j.time >= static_cast<int>(m.times.size())) continue;
         const TTime& t = m.times[static_cast<size_t>(j.time)];
-        if (tipo == kLiga && (t.divisao < 1 || t.divisao > 4)) continue;
+        const int divisao = divisoes[static_cast<size_t>(j.time)];
+        if (tipo == kLiga && divisao == 0) continue;
         const float passo = passoevolucao(m, j, j.time);
         if (j.idade <= 31) {
             // A capped player stays where he is and stores nothing up.
-            if (j.forca >= 100 || j.forca >= tetodivisao(t.divisao)) {
+            if (j.forca >= 100 || j.forca >= tetodivisao(divisao)) {
                 if (j.evolucao > 0) j.evolucao = 0;
             } else {
                 j.evolucao += passo;

@@ -74,6 +74,18 @@ TEST(Evolucao, TetoDaDivisaoNaoAcumula) {
     EXPECT_EQ(fora.p().forca, 40);
     fora.rodadas(20, kEstadual);  // state days count for every club
     EXPECT_GT(fora.p().forca, 40);
+    // A played league's club outside its divisions plays its regional league on league days:
+    // it grows with the lowest division, to that division's cap.
+    for (auto [divisoes, teto] : {std::pair{4, 40}, {3, 60}}) {
+        Caso regional(18, teto - 2, 0, 18, true, 4, false);
+        regional.m.estado.numclubesliga = 1;
+        TLiga liga{};
+        liga.pais = regional.m.times[0].pais;
+        liga.numdivisoes = divisoes;
+        regional.m.ligas = {liga};
+        regional.rodadas(40);
+        EXPECT_EQ(regional.p().forca, teto) << divisoes << " divisões";
+    }
 }
 
 TEST(Evolucao, DeclinioLimitesEPisos) {
