@@ -99,12 +99,17 @@ void atualizaconfianca(Mundo& m, int tipo, int time, int resultado, int mando, i
         }
         b += diretorialiga(vinte, resultado, mando, p);
         f += torcidaliga(vinte, resultado, p);
+        if (f < 40) b -= t.nivel <= 20 ? 8 : 5;
+        // A season of 20-club divisions has 38 league matches against 18 of a 10-club one:
+        // each moves the board half as far, or every club below mid-table would lose its
+        // coach about once a season.
+        if (vinte) b = t.confiancadiretoria + (b - t.confiancadiretoria) / 2;
     } else {
         if (t.humano && devendo) b -= 10;
         b += diretoriaestadual(resultado, p);
         f += torcidaestadual(resultado, p);
+        if (f < 40) b -= t.nivel <= 20 ? 8 : 5;
     }
-    if (f < 40) b -= t.nivel <= 20 ? 8 : 5;
     t.confiancadiretoria = std::clamp(b, 0, 100);
     t.confiancatorcida = std::clamp(f, 0, 100);
 }

@@ -67,24 +67,28 @@ Gauges depois(int sistema, int tipo, int resultado, int mando, int lugar, int di
 }  // namespace
 
 TEST(Confianca, FaixasDaLigaEDoEstadual) {
-    // League, 20 clubs: a human club in debt drawing at home while top loses 10 before the +2.
-    EXPECT_EQ(depois(2, kLiga, kEmpate, 1, 1, -1, true).b, 42);
+    // League, 20 clubs, where a league match moves the board half as far as the table says
+    // (toward zero): a human club in debt drawing at home while top loses 10 before the +2.
+    EXPECT_EQ(depois(2, kLiga, kEmpate, 1, 1, -1, true).b, 46);
     EXPECT_EQ(depois(2, kLiga, kEmpate, 1, 1, -1, true).f, 63);
-    // Away, 15th: -2 for the board, -3 for the fans.
-    EXPECT_EQ(depois(2, kLiga, kEmpate, 2, 15).b, 48);
+    // Away, 15th: -2 (halved) for the board, -3 for the fans.
+    EXPECT_EQ(depois(2, kLiga, kEmpate, 2, 15).b, 49);
     EXPECT_EQ(depois(2, kLiga, kEmpate, 2, 15).f, 57);
-    // A win still costs a human club in debt 9.
-    EXPECT_EQ(depois(2, kLiga, kVitoria, 1, 3, -5, true).b, 44);
+    // A win still costs a human club in debt 9 (with the +3, -6 halved).
+    EXPECT_EQ(depois(2, kLiga, kVitoria, 1, 3, -5, true).b, 47);
     EXPECT_EQ(depois(2, kLiga, kVitoria, 1, 3).f, 66);
-    // A loss away in the bottom four of a club of nivel 22 in debt: -12 -2 -7; fans 60-5-7 = 48.
-    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 18, -1, false, 22).b, 29);
-    // 10 clubs: a win at the top +7, fans +5 +5.
+    // A loss away in the bottom four of a club of nivel 22 in debt: -12 -2 -7 halved to -10;
+    // fans 60-5-7 = 48.
+    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 18, -1, false, 22).b, 40);
+    // 10 clubs, in full: a win at the top +7, fans +5 +5.
     EXPECT_EQ(depois(4, kLiga, kVitoria, 1, 1).b, 57);
     EXPECT_EQ(depois(4, kLiga, kVitoria, 1, 1).f, 70);
     EXPECT_EQ(depois(4, kLiga, kDerrota, 1, 9).f, 45);
-    // The level difference: a draw with a stronger side earns 1, a loss to a weaker costs 2.
-    EXPECT_EQ(depois(2, kLiga, kEmpate, 2, 8, 0, false, 15, -3).b, 51);
-    EXPECT_EQ(depois(2, kLiga, kDerrota, 1, 2, 0, false, 15, 3).b, 47);
+    // The level difference: a draw with a stronger side earns 1, a loss to a weaker costs 2 (with
+    // the table's -1, -3 halved to -1); in 10-club divisions a loss to a weaker costs 2 + 1.
+    EXPECT_EQ(depois(2, kLiga, kEmpate, 2, 8, 0, false, 15, -3).b, 50);
+    EXPECT_EQ(depois(2, kLiga, kDerrota, 1, 2, 0, false, 15, 3).b, 49);
+    EXPECT_EQ(depois(4, kLiga, kDerrota, 1, 2, 0, false, 15, 3).b, 47);
     // State championship: draw at 5th -2; win at 1st +5 (human in debt -10); loss at 4th -5.
     EXPECT_EQ(depois(2, kEstadual, kEmpate, 1, 5).b, 48);
     EXPECT_EQ(depois(2, kEstadual, kEmpate, 1, 5).f, 58);
@@ -96,10 +100,12 @@ TEST(Confianca, FaixasDaLigaEDoEstadual) {
 }
 
 TEST(Confianca, TorcidaAbaixoDe40PesaNaDiretoriaEOsLimites) {
-    // Fans at 39 after the match: the board loses 8 more (5 for nivel above 20).
+    // Fans at 39 after the match: the board loses 8 more (5 for nivel above 20), halved with the
+    // match's -1 in 20-club divisions, in full in 10-club ones.
     EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 4, 0, false, 15, 0, 50, 44).f, 39);
-    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 4, 0, false, 15, 0, 50, 44).b, 41);
-    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 4, 0, false, 22, 0, 50, 44).b, 42);
+    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 4, 0, false, 15, 0, 50, 44).b, 46);
+    EXPECT_EQ(depois(2, kLiga, kDerrota, 2, 4, 0, false, 22, 0, 50, 44).b, 46);
+    EXPECT_EQ(depois(4, kLiga, kDerrota, 2, 5, 0, false, 15, 0, 50, 44).b, 37);
     // Both gauges stay within 0..100.
     EXPECT_EQ(depois(2, kLiga, kDerrota, 1, 20, -1, false, 22, 5, 3, 2).b, 0);
     EXPECT_EQ(depois(2, kLiga, kDerrota, 1, 20, -1, false, 22, 5, 3, 2).f, 0);
