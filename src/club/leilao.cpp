@@ -59,7 +59,9 @@ TLeilao escolheleilao(Mundo& m, int compradoranterior) {
         const int t = sorteiaclube(m, l.inicio, reais);
         if (t < 0) break;
         const TTime& x = m.times[static_cast<size_t>(t)];
-        if (!x.humano && x.disponiveis > 15 && t != compradoranterior) vendedor = t;
+        if (!x.humano && x.disponiveis > 15 && x.numjogadores > kElencoVendedor &&
+            t != compradoranterior)
+            vendedor = t;
     }
     if (vendedor < 0) return l;
     const TTime& v = m.times[static_cast<size_t>(vendedor)];

@@ -256,7 +256,9 @@ int compramercado(Mundo& m, int pais) {
     for (int k = 0; k < 500 && vendedor < 0; ++k) {
         const int t = faixa[static_cast<size_t>(m.sorteia(static_cast<int>(faixa.size())))];
         const TTime& x = m.times[static_cast<size_t>(t)];
-        if (vendedorvalido(x) && x.disponiveis > 15 && x.nivel > 6) vendedor = t;
+        if (vendedorvalido(x) && x.disponiveis > 15 && x.numjogadores > kElencoVendedor &&
+            x.nivel > 6)
+            vendedor = t;
     }
     if (vendedor < 0) return 0;
     const TTime& v = m.times[static_cast<size_t>(vendedor)];

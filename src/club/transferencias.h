@@ -10,6 +10,10 @@ struct Mundo;
 
 // A squad keeps at least a side's worth of players: no sale takes it below this.
 inline constexpr int kMinimoElenco = 11;
+// A computer club sells only while its squad stays at this size or above: the count of fit
+// players it also asks for is the one of its last line-up, and several sales in a row would
+// otherwise empty a squad before its next match.
+inline constexpr int kElencoVendedor = 16;
 // No squad grows beyond this.
 inline constexpr int kMaximoElenco = 28;
 
