@@ -425,6 +425,25 @@ struct TGerador {
         }
     }
 
+    // The country's first ten clubs spread over eight levels below `topo`, so that its first
+    // division holds clubs whose players grow faster and slower and its title goes mostly to
+    // the strong; the others keep their level, at most the one below the tenth's, close enough
+    // for promoted clubs to hold their own. Clubs of equal level keep their order.
+    void ordenaniveis(int pais, int topo) {
+        std::vector<TArquivoClube*> clubes;
+        for (auto& c : mundo.clubes)
+            if (c.cabecalho.pais == pais) clubes.push_back(&c);
+        std::stable_sort(clubes.begin(), clubes.end(),
+                         [](const TArquivoClube* x, const TArquivoClube* y) {
+                             return x->cabecalho.nivel > y->cabecalho.nivel;
+                         });
+        for (size_t r = 0; r < clubes.size(); ++r) {
+            uint8_t& nivel = clubes[r]->cabecalho.nivel;
+            nivel = static_cast<uint8_t>(r < 10 ? topo - (8 * static_cast<int>(r)) / 9
+                                                : std::min(static_cast<int>(nivel), topo - 9));
+        }
+    }
+
     void geraselecao(const TPais& info) {
         const int pais = info.pais;
         TSelecao s{};
@@ -505,16 +524,16 @@ struct TGerador {
     void gera() {
         for (const auto& e : kEstados)
             geraclubes(kBrasil, e.estado, e.clubes, e.topo, std::min(e.topo - 2, 18));
+        ordenaniveis(kBrasil, 25);
         for (const auto& p : paises()) {
             if (p.clubes == 0) continue;
             const int topo = std::min(25, p.prestigio + 1);
             if (p.clubes >= 40) {
-                // A country that fills four divisions: its first ten clubs spread over eight
-                // levels, so that its first division holds clubs whose players grow faster and
-                // slower, and the others share the levels down to 12, close enough for promoted
-                // clubs to hold their own. Below 11 a club's players hardly grow at all.
-                geraclubes(p.pais, kSemEstado, 10, topo, 8);
-                geraclubes(p.pais, kSemEstado, p.clubes - 10, topo - 9, topo - 21);
+                // A country that fills four divisions keeps its weakest clubs at level 12 or so:
+                // below 11 a club's players hardly grow, and such a club could never hold its
+                // own in the lowest division.
+                geraclubes(p.pais, kSemEstado, p.clubes, topo, topo - 12);
+                ordenaniveis(p.pais, topo);
                 continue;
             }
             geraclubes(p.pais, kSemEstado, p.clubes, topo, std::min(9, topo - 1));
