@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "database/arquivos.h"
 #include "database/bandeiras.h"
@@ -67,6 +69,7 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
     std::map<int, int> porpais;
     std::map<int, int> porestado;
     std::map<int, std::pair<int, int>> niveis;  // min, max per country
+    std::map<int, std::vector<int>> todososniveis;
     int estrelas = 0;
     // Players by age band, outfield and goalkeepers apart: up to 19, 20..34, 35 and over.
     std::array<std::array<int, 3>, 2> faixas{};
@@ -91,6 +94,7 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         auto& [mn, mx] = niveis.try_emplace(h.pais, 99, -1).first->second;
         mn = std::min<int>(mn, h.nivel);
         mx = std::max<int>(mx, h.nivel);
+        todososniveis[h.pais].push_back(h.nivel);
         ASSERT_GE(h.nivel, 1);
         ASSERT_LE(h.nivel, 25);
 
@@ -168,6 +172,15 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         EXPECT_GE(niveis[p].second - niveis[p].first, 10) << "levels spread in " << nomepais(p);
         // Below level 11 a club's players hardly grow: such a club would be a minnow for ever.
         EXPECT_GE(niveis[p].first, 11) << "lowest level in " << nomepais(p);
+    }
+    // A first division of clubs that all grow alike makes its title a lottery: the ten best
+    // clubs of a league country span strong, good and ordinary levels.
+    for (int p : {kBrasil, 11, 97, 104, 65, 3, 72, 154}) {
+        std::vector<int>& n = todososniveis[p];
+        std::sort(n.rbegin(), n.rend());
+        ASSERT_GE(n.size(), 11u) << nomepais(p);
+        EXPECT_GE(n[0] - n[9], 7) << "first ten levels in " << nomepais(p);
+        EXPECT_LT(n[10], n[9]) << "the eleventh club below the tenth in " << nomepais(p);
     }
     for (auto [p, cota] : cotasextras()) EXPECT_GE(porpais[p], cota) << nomepais(p);
 
