@@ -54,13 +54,6 @@ void escreveregistro(std::vector<uint8_t>& v, const T& r) {
     std::memcpy(v.data() + at, &r, sizeof(T));
 }
 
-std::string gravabytes(const fs::path& arquivo, std::span<const uint8_t> bytes,
-                       bool duravel = false) {
-    GravacaoPreparada g;
-    if (auto erro = preparagravacao(arquivo, bytes, g, duravel); !erro.empty()) return erro;
-    return confirmagravacao(g);
-}
-
 bool nomedearquivoseguro(const std::string& n) {
     if (n.empty() || n == "." || n == "..") return false;
     return n.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
@@ -354,6 +347,10 @@ Lido<std::vector<uint8_t>> learquivo(const fs::path& caminho, size_t tamanho) {
     Lido<std::vector<uint8_t>> r;
     std::error_code ec;
     const auto tipo = fs::status(caminho, ec).type();
+    if (const std::string link = defeitolink(caminho); !link.empty()) {
+        r.erro = nomeexibido(caminho) + ": " + link;
+        return r;
+    }
     if (tipo == fs::file_type::not_found || tipo == fs::file_type::none) {
         r.erro = nomeexibido(caminho) + ": arquivo não encontrado";
         return r;
@@ -529,125 +526,15 @@ std::vector<TSelecao> lerselecoes(const fs::path& raiz, std::vector<std::string>
     return v;
 }
 
-std::string motivosistema(int erro) {
-    switch (erro) {
-        case ENOSPC: return "não há espaço livre no disco";
-        case EDQUOT: return "a cota de disco acabou";
-        case EACCES:
-        case EPERM: return "permissão negada";
-        case ENOENT: return "a pasta não existe";
-        case ENOTDIR: return "o caminho passa por algo que não é uma pasta";
-        case EISDIR: return "o nome é de uma pasta";
-        case EROFS: return "o disco é somente para leitura";
-        case ELOOP: return "o nome é um link simbólico";
-        case EEXIST: return "o nome já existe";
-        case EFBIG: return "o arquivo ficaria grande demais";
-        case EIO: return "erro de entrada e saída no disco";
-        case ENAMETOOLONG: return "nome longo demais";
-        default: return std::strerror(erro);
-    }
-}
-
-fs::path temporariode(const fs::path& arquivo) {
-    fs::path temp = arquivo;
-    temp += ".tmp";
-    return temp;
-}
-
-bool removetemporario(const fs::path& temp) {
-    // Only the name goes: a link is removed itself, never what it points to; anything that is
-    // neither a file nor a link (a folder, a pipe) is not ours and stays.
-    struct stat st {};
-    if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
-    return ::unlink(temp.c_str()) == 0;
-}
-
-int removetemporarios(const fs::path& pasta, std::string_view extensao) {
-    int n = 0;
-    const std::string fim = std::string(extensao) + ".tmp";
-    for (const auto& nome : listaentradas(pasta, fim, false))
-        if (nome.size() > fim.size() && removetemporario(pasta / nome)) ++n;
-    return n;
-}
-
-std::string preparagravacao(const fs::path& arquivo, std::span<const uint8_t> bytes,
-                            GravacaoPreparada& g, bool duravel) {
-    const fs::path temp = temporariode(arquivo);
-    // The target may only ever be replaced when it is a plain file: a link would be swapped for
-    // a file, and a folder or device under the name is not a saved game.
-    struct stat st {};
-    if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return "Não foi possível gravar " + nomeexibido(arquivo) +
-               ": o nome existe e não é um arquivo comum";
-    // A temporary file left by a write that was interrupted is debris: it goes first, and the new
-    // one is created afresh, exclusively and never through a link, so nobody's file planted under
-    // that name can be overwritten. Written beside the target; `duravel` also waits for the bytes
-    // to reach the disk, so not even a power cut between this and the rename can leave a
-    // half-written file under the name.
-    removetemporario(temp);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return "Não foi possível criar " + nomeexibido(temp) + ": " + motivosistema(errno);
-    size_t feito = 0;
-    int erro = 0;
-    while (erro == 0 && feito < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            erro = errno;
-        else if (n == 0)
-            erro = EIO;
-        else
-            feito += static_cast<size_t>(n);
-    }
-    if (erro == 0 && duravel && ::fsync(fd) != 0) erro = errno;
-    if (::close(fd) != 0 && erro == 0) erro = errno;
-    if (erro != 0) {
-        ::unlink(temp.c_str());
-        return "Erro ao gravar " + nomeexibido(arquivo) + ": " + motivosistema(erro);
-    }
-    g.destino = arquivo;
-    g.temporario = temp;
-    return {};
-}
-
-std::string confirmagravacao(GravacaoPreparada& g) {
-    if (g.temporario.empty()) return "Erro ao gravar " + nomeexibido(g.destino);
-    struct stat st {};
-    if (::lstat(g.destino.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        descartagravacao(g);
-        return "Não foi possível gravar " + nomeexibido(g.destino) +
-               ": o nome existe e não é um arquivo comum";
-    }
-    if (::rename(g.temporario.c_str(), g.destino.c_str()) != 0) {
-        const int erro = errno;
-        descartagravacao(g);
-        return "Erro ao gravar " + nomeexibido(g.destino) + ": " + motivosistema(erro);
-    }
-    g.temporario.clear();
-    return {};
-}
-
-void descartagravacao(GravacaoPreparada& g) {
-    if (g.temporario.empty()) return;
-    std::error_code ec;
-    fs::remove(g.temporario, ec);
-    g.temporario.clear();
-}
-
-std::string gravaarquivo(const fs::path& arquivo, std::span<const uint8_t> bytes, bool duravel) {
-    return gravabytes(arquivo, bytes, duravel);
-}
-
 std::string gravaclube(const fs::path& arquivo, TArquivoClube& clube) {
     clube.cabecalho.versao = kVersaoArquivo;
     clube.cabecalho.valido = clubejogavel(clube.elenco) ? 1 : 0;
-    return gravabytes(arquivo, codificaclube(clube));
+    return gravaarquivo(arquivo, codificaclube(clube));
 }
 
 std::string gravaselecao(const fs::path& arquivo, TSelecao& selecao) {
     selecao.valido = selecaojogavel(selecao) ? 1 : 0;
-    return gravabytes(arquivo, codificaselecao(selecao));
+    return gravaarquivo(arquivo, codificaselecao(selecao));
 }
 
 std::string timesalvar(const fs::path& raiz, TArquivoClube& clube) {

@@ -43,6 +43,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/gravacao.h"
 #include "model/selecao.h"
 #include "model/texto.h"
 
@@ -250,30 +251,6 @@ std::string selecaosalvar(const std::filesystem::path& raiz, TSelecao& selecao);
 // Same, to an explicit path.
 std::string gravaclube(const std::filesystem::path& arquivo, TArquivoClube& clube);
 std::string gravaselecao(const std::filesystem::path& arquivo, TSelecao& selecao);
-
-// Any bytes to a file, through a temporary file and a rename; `duravel`: flushed to the disk
-// before the rename (a saved game; not worth the wait for thousands of team files).
-std::string gravaarquivo(const std::filesystem::path& arquivo, std::span<const uint8_t> bytes,
-                         bool duravel = false);
-
-// The two halves of that write, for changes that must reach several files together: prepare
-// every file first (nothing is replaced yet), then confirm each. A failed preparation leaves
-// no temporary file behind; a failed confirmation removes its temporary file and leaves the
-// old file in place. `descartagravacao` drops a prepared write that will not be confirmed.
-struct GravacaoPreparada {
-    std::filesystem::path destino;
-    std::filesystem::path temporario;  // empty once confirmed or discarded
-};
-std::string preparagravacao(const std::filesystem::path& arquivo, std::span<const uint8_t> bytes,
-                            GravacaoPreparada& g, bool duravel = false);
-std::string confirmagravacao(GravacaoPreparada& g);
-void descartagravacao(GravacaoPreparada& g);
-// The system's reason for a failed file operation, in words the player reads ("não há espaço
-// livre no disco").
-std::string motivosistema(int erro);
-// Removes the temporary files ("*<extensao>.tmp") that interrupted writes left in a folder: plain
-// files and links (never what a link points to). Returns how many went.
-int removetemporarios(const std::filesystem::path& pasta, std::string_view extensao);
 
 // Confederation of a country: 1 South America, 2 Africa, 3 Asia, 4 North and Central America,
 // 5 Oceania, 0 Europe (and every country not listed). México is 1 for club competitions and 4

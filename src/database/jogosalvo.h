@@ -25,7 +25,7 @@ inline constexpr int kMarcaValida = 81;
 inline constexpr std::string_view kJogoInvalido = "Este arquivo não é válido ou está corrompido";
 inline constexpr std::string_view kErroCarregar = "Erro ao carregar o arquivo";
 inline constexpr std::string_view kErroSalvar =
-    "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";
+    "Erro ao salvar, verifique se você tem permissão para salvar ou se não existe a pasta sav";
 // A world that breaks a rule of the game is not saved (see jogosalvo_coerencia.h).
 inline constexpr std::string_view kErroSalvarMundo =
     "Erro ao salvar: o jogo está num estado inconsistente e não foi gravado; o arquivo anterior "

@@ -1,7 +1,9 @@
 #include "model/ini.h"
 
+#include "model/gravacao.h"
 #include "model/texto.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -28,11 +30,16 @@ struct Conteudo {
 // The whole text of a regular file of at most kTamanhoMaximo bytes; the reason otherwise.
 std::optional<std::string> letexto(const std::filesystem::path& arquivo, std::string* erro) {
     std::error_code ec;
-    const auto estado = std::filesystem::status(arquivo, ec);
     auto falha = [&](const char* motivo) -> std::optional<std::string> {
         if (erro) *erro = motivo;
         return std::nullopt;
     };
+    // A link that leads nowhere is not an absent file: someone put it there.
+    if (const std::string link = defeitolink(arquivo); !link.empty()) {
+        if (erro) *erro = link;
+        return std::nullopt;
+    }
+    const auto estado = std::filesystem::status(arquivo, ec);
     if (ec || !std::filesystem::exists(estado)) return falha("não existe");
     // A pipe or a device would never end (or never answer): only plain files are read.
     if (!std::filesystem::is_regular_file(estado)) return falha("não é um arquivo comum");
@@ -106,15 +113,26 @@ DiagnosticoIni diagnosticaini(const std::filesystem::path& arquivo, std::string_
     bool dentro = false;
     for (size_t i = 0; i < c->linhas.size(); ++i) {
         const std::string& linha = c->linhas[i];
+        const int numero = static_cast<int>(i) + 1;
         if (auto s = secaodalinha(linha)) {
             dentro = iguaissemcaixa(*s, secao);
             d.temsecao = d.temsecao || dentro;
             continue;
         }
+        if (!dentro) continue;
         const std::string_view a = apara(linha);
-        if (dentro && !a.empty() && a.front() != ';' && a.front() != '#' && !chavedalinha(linha))
-            d.linhasignoradas.push_back(static_cast<int>(i) + 1);
+        const auto k = chavedalinha(linha);
+        if (!a.empty() && a.front() != ';' && a.front() != '#' && !k)
+            d.linhasignoradas.push_back(numero);
+        if (!k) continue;
+        auto igual = [&](const ChaveRepetida& r) { return iguaissemcaixa(r.chave, *k); };
+        auto it = std::find_if(d.chaves.begin(), d.chaves.end(), igual);
+        if (it == d.chaves.end())
+            d.chaves.push_back({std::string(*k), {numero}});
+        else
+            it->linhas.push_back(numero);
     }
+    std::erase_if(d.chaves, [](const ChaveRepetida& r) { return r.linhas.size() < 2; });
     return d;
 }
 
@@ -178,24 +196,11 @@ bool gravaini(const std::filesystem::path& arquivo, std::string_view secao, std:
     std::string texto;
     for (const std::string& l : c.linhas) texto += l + fimlinha;
 
-    std::filesystem::path temporario = arquivo;
-    temporario += ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-        f.close();
-        if (!f) {
-            std::filesystem::remove(temporario, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporario, arquivo, ec);
-    if (ec) {
-        std::filesystem::remove(temporario, ec);
-        return false;
-    }
-    return true;
+    // Written like a saved game: a temporary file of its own, created exclusively and never
+    // through a link, renamed over the options only when complete; a link or anything else that
+    // is not a plain file under the options' name is never replaced.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(texto.data());
+    return gravaarquivo(arquivo, std::span(bytes, texto.size()), true).empty();
 }
 
 }  // namespace tarvello

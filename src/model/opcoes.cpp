@@ -102,9 +102,11 @@ std::optional<int32_t> textoparacor(std::string_view texto) {
 }
 
 std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) {
-    // What could not be used is told once, with everything that was left out.
+    // What could not be used is told once, with everything that was left out or changed.
     std::string problema;
-    std::vector<std::string> ignorados;
+    std::vector<std::string> ignorados;  // replaced by the default
+    std::vector<std::string>
+        corrigidos;  // outside the values the game writes, and what they became
     const DiagnosticoIni d = diagnosticaini(arquivo, kSecaoOpcoes);
     const std::string nome = arquivo.filename().string();
     if (!d.erro.empty() && d.existe) {
@@ -117,6 +119,15 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
         for (int l : d.linhasignoradas) linhas += (linhas.empty() ? "" : ", ") + std::to_string(l);
         problema = "linhas sem '=' ignoradas: " + linhas;
     }
+    // A key written twice: the first line is the one read, and the others are named.
+    for (const ChaveRepetida& r : d.chaves) {
+        std::string linhas;
+        for (size_t i = 1; i < r.linhas.size(); ++i)
+            linhas += (i > 1 ? ", " : "") + std::to_string(r.linhas[i]);
+        problema += (problema.empty() ? "" : "; ") + std::string("chave ") + r.chave +
+                    " repetida: vale a da linha " + std::to_string(r.linhas[0]) +
+                    ", ignorada na linha " + linhas;
+    }
     // A key that is there but cannot be used falls back like an absent one, and is named.
     auto foradafaixa = [&](std::string_view chave) {
         const std::string texto = leopcao(arquivo, kSecaoOpcoes, chave);
@@ -127,6 +138,16 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
         if (!v) foradafaixa(chave);
         return v.value_or(padrao);
     };
+    // The options screen writes switches as 0 or 1; any other number is read as the rule says
+    // ("0 -> off, anything else -> on" or "1 -> on, anything else -> off") and told.
+    auto chave = [&](std::string_view nomechave, int32_t padrao, bool ligacomum) {
+        const int32_t v = inteiro(nomechave, padrao);
+        const bool ligado = ligacomum ? v == 1 : v != 0;
+        if (v != 0 && v != 1)
+            corrigidos.push_back(std::string(nomechave) + "=" + std::to_string(v) +
+                                 " (o jogo grava 0 ou 1) lido como " + (ligado ? "1" : "0"));
+        return ligado;
+    };
 
     // An absent key reads as "nofound", which no conversion accepts: the default applies.
     const auto velocidade = textoparainteiro(leopcao(arquivo, kSecaoOpcoes, "opvelocidade"));
@@ -136,20 +157,24 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
     e.intervalocomputador = nhvelocidade ? intervalovelocidade(*nhvelocidade, true) : 600;
     if (!nhvelocidade || *nhvelocidade < 0 || *nhvelocidade > 6) foradafaixa("opnhvelocidade");
 
-    // Switches read "0 -> off, anything else -> on" or "1 -> on, anything else -> off".
-    e.verintervalo = inteiro("opintervalo", 1) != 0;
-    e.verpenalty = inteiro("op_verpenalty", 0) == 1;
-    e.vertrocatecnicos = inteiro("opvertrocatecnicos", 0) != 0;
-    e.som = inteiro("opsom", 1) != 0;
-    e.renovacontrato = inteiro("opcontrato", 0) != 0;
-    e.cornalista = inteiro("opcornalista", 0) == 1;
-    e.negrito = inteiro("opnegrito", 0) == 1;
+    e.verintervalo = chave("opintervalo", 1, false);
+    e.verpenalty = chave("op_verpenalty", 0, true);
+    e.vertrocatecnicos = chave("opvertrocatecnicos", 0, false);
+    e.som = chave("opsom", 1, false);
+    e.renovacontrato = chave("opcontrato", 0, false);
+    e.cornalista = chave("opcornalista", 0, true);
+    e.negrito = chave("opnegrito", 0, true);
     e.salvarauto = inteiro("opsalvar", 0);
     e.emails = inteiro("opemails", 0);
-    e.verjogos[0] = inteiro("opver41", 0);
-    e.verjogos[1] = inteiro("opver42", 0);
-    e.verjogos[2] = inteiro("opver61", 0);
-    e.verjogos[3] = inteiro("opver62", 0);
+    // Kept for the file's sake only; nothing but 0 or 1 was ever written there.
+    constexpr std::string_view kVerJogos[4] = {"opver41", "opver42", "opver61", "opver62"};
+    for (int k = 0; k < 4; ++k) {
+        e.verjogos[k] = inteiro(kVerJogos[k], 0);
+        if (e.verjogos[k] != 0 && e.verjogos[k] != 1) {
+            foradafaixa(kVerJogos[k]);
+            e.verjogos[k] = 0;
+        }
+    }
     // Values outside their selectors (negative ones too) fall back to the defaults.
     if (e.salvarauto < 0 || e.salvarauto > 3) {
         if (e.salvarauto != 0) foradafaixa("opsalvar");
@@ -163,19 +188,22 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
     // Each colour falls back on its own: a key that cannot be read (or holds more than a colour)
     // gives that position the default red, and the readable ones keep their values.
     for (int p = 0; p < 5; ++p) {
-        const std::string chave = "cor" + std::to_string(p);
-        const auto c = textoparacor(leopcao(arquivo, kSecaoOpcoes, chave));
+        const std::string chavecor = "cor" + std::to_string(p);
+        const auto c = textoparacor(leopcao(arquivo, kSecaoOpcoes, chavecor));
         e.cores[p] = c && *c >= 0 && *c <= 0xFFFFFF ? *c : 255;
-        if (!(c && *c >= 0 && *c <= 0xFFFFFF)) foradafaixa(chave);
+        if (!(c && *c >= 0 && *c <= 0xFFFFFF)) foradafaixa(chavecor);
     }
 
-    if (problema.empty() && ignorados.empty()) return {};
+    if (problema.empty() && ignorados.empty() && corrigidos.empty()) return {};
     std::string aviso = "Arquivo de opções " + nome + ": " + problema;
-    if (!ignorados.empty()) {
-        aviso += problema.empty() ? "valores inválidos, trocados pelos padrões: "
-                                  : "; valores inválidos, trocados pelos padrões: ";
-        for (size_t i = 0; i < ignorados.size(); ++i) aviso += (i ? ", " : "") + ignorados[i];
-    }
+    auto lista = [&](const std::vector<std::string>& v, const char* titulo) {
+        if (v.empty()) return;
+        if (aviso.back() != ' ') aviso += "; ";
+        aviso += titulo;
+        for (size_t i = 0; i < v.size(); ++i) aviso += (i ? ", " : "") + v[i];
+    };
+    lista(ignorados, "valores inválidos, trocados pelos padrões: ");
+    lista(corrigidos, "valores fora da faixa: ");
     return aviso;
 }
 

@@ -66,7 +66,8 @@ std::string salvajogo(Mundo& m, const fs::path& arquivo) {
     // (a fault of the game, not of the disk) is told.
     if (const std::string motivo = conferemundo(m); !motivo.empty())
         return std::string(kErroSalvarMundo) + "\n" + motivo;
-    // Saves killed halfway leave their temporary files beside the saves; the next save sweeps them.
+    // Saves killed halfway leave their temporary files beside the saves; those abandoned for a
+    // day go (a younger one may be another program saving into this folder right now).
     limpasalvos(arquivo.parent_path());
     if (const std::string motivo = gravajogo(arquivo, m); !motivo.empty())
         return std::string(kErroSalvar) + "\n" + motivo;

@@ -25,8 +25,9 @@ void preenchesalvo(Mundo& m);
 // tables stay as they were (only the preview fields are refreshed).
 std::string salvajogo(Mundo& m, const std::filesystem::path& arquivo);
 
-// Removes what interrupted saves left in the saves' folder (called by every save and when the
-// game starts). Returns how many files went.
+// Removes what interrupted saves left in the saves' folder a day ago or earlier (called by every
+// save and when the game starts); younger temporary files may be saves still being written by
+// another program. Returns how many files went.
 int limpasalvos(const std::filesystem::path& pasta);
 
 struct JogoCarregado {

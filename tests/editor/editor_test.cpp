@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Temporary files of writes left in a folder: none may stay after a write, failed or not.
+int temporarios(const fs::path& pasta) {
+    return static_cast<int>(listaentradas(pasta, ".tmp", false).size());
+}
+
 std::vector<uint8_t> bytes(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
@@ -270,7 +275,7 @@ TEST_F(Editor, GravacaoQueFalhaNoMeioNaoMudaArquivoNemMemoria) {
     }
     EXPECT_EQ(bytes(arquivo(nome)), disco);
     EXPECT_EQ(codificaclube(b.clubes[0].dados), memoria);
-    EXPECT_FALSE(fs::exists(arquivo(nome + ".tmp")));
+    EXPECT_EQ(temporarios(pastatimes(raiz)), 0);
     EXPECT_EQ(arquivosb08(raiz), 1);
     // The same change goes through once the disk has room.
     EXPECT_EQ(editaclube(b, 0, d), "");
@@ -333,22 +338,25 @@ TEST_F(Editor, TransferenciaQueFalhaDeixaOJogadorEmUmSoClube) {
         EXPECT_EQ(codificaclube(b.clubes[0].dados), memde);
         EXPECT_EQ(codificaclube(b.clubes[1].dados), mempara);
     };
-    // The source's file cannot be prepared: the target is not touched.
-    fs::create_directories(arquivo(de + ".tmp") / "x");
+    // The source's file cannot be prepared (a link stands under its name, which is never
+    // replaced): the target is not touched, and no temporary file is left.
+    const fs::path guardado = raiz / "guardado";
+    fs::rename(arquivo(de), guardado);
+    fs::create_symlink(guardado, arquivo(de));
     EXPECT_NE(transferejogador(b, 4, 0, 1), "");
     igual();
-    EXPECT_FALSE(fs::exists(arquivo(para + ".tmp")));
-    fs::remove_all(arquivo(de + ".tmp"));
+    fs::remove(arquivo(de));
+    fs::rename(guardado, arquivo(de));
+    EXPECT_EQ(temporarios(pastatimes(raiz)), 0);
 
     // The source's file cannot be replaced once the target's was: the target is put back.
-    const fs::path guardado = raiz / "guardado";
     fs::rename(arquivo(de), guardado);
     fs::create_directories(arquivo(de) / "ocupado");
     EXPECT_NE(transferejogador(b, 4, 0, 1), "");
     fs::remove_all(arquivo(de));
     fs::rename(guardado, arquivo(de));
     igual();
-    EXPECT_FALSE(fs::exists(arquivo(de + ".tmp")));
+    EXPECT_EQ(temporarios(pastatimes(raiz)), 0);
 }
 
 TEST_F(Editor, EscudoLongoOuIlegivelMantemOAntigo) {

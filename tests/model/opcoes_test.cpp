@@ -161,6 +161,38 @@ TEST_F(Opcoes, ArquivoQueNaoPodeSerGravado) {
     EXPECT_EQ(leopcao(arquivo_, "opcoes", "opsom"), "nofound");
     EXPECT_FALSE(gravaopcao(arquivo_, "opcoes", "opsom", "1"));
     EXPECT_EQ(carrega().intervalohumano, 800);
+    fs::remove_all(arquivo_);
+
+    // Links are never written through: not one planted where the old writer put its temporary
+    // file, not one under the options' own name (dangling or not). The file they point to keeps
+    // its bytes, and the links stay links.
+    const fs::path vitima = pasta_ / "vitima.txt";
+    auto planta = [&] { std::ofstream(vitima, std::ios::binary | std::ios::trunc) << "ok"; };
+    auto intacta = [&] {
+        std::ifstream f(vitima, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {}) == "ok";
+    };
+    planta();
+    fs::create_symlink(vitima, arquivo_.string() + ".tmp");
+    EXPECT_TRUE(gravaopcao(arquivo_, "opcoes", "opsom", "1"));
+    EXPECT_TRUE(intacta());
+    EXPECT_FALSE(fs::is_symlink(arquivo_));
+    EXPECT_EQ(leopcao(arquivo_, "opcoes", "opsom"), "1");
+    fs::remove(arquivo_);
+    for (const bool pendente : {false, true}) {
+        planta();
+        fs::create_symlink(pendente ? pasta_ / "nada.ini" : vitima, arquivo_);
+        EXPECT_FALSE(gravaopcao(arquivo_, "opcoes", "opsom", "0")) << pendente;
+        EXPECT_TRUE(intacta()) << pendente;
+        EXPECT_TRUE(fs::is_symlink(arquivo_)) << pendente;
+        EXPECT_FALSE(fs::exists(pasta_ / "nada.ini")) << pendente;
+        fs::remove(arquivo_);
+    }
+    // Only the planted link is left beside the options: no temporary file of ours.
+    int sobras = 0;
+    for (const auto& e : fs::directory_iterator(pasta_))
+        sobras += e.path().extension() == ".tmp" && !fs::is_symlink(e.symlink_status());
+    EXPECT_EQ(sobras, 0);
 }
 
 }  // namespace
@@ -236,6 +268,29 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
          [&] { escreve("[opcoes]\nopvelocidade=0\n" + std::string(1 << 20, ';')); },
          {"tarvello.ini", "mais de 1 MB", "padrão"},
          800},
+        {"link que não leva a nada",
+         [&] { fs::create_symlink(pasta_ / "sumiu.ini", arquivo_); },
+         {"tarvello.ini", "link simbólico para um arquivo que não existe", "padrão"},
+         800},
+        {"laço de links",
+         [&] {
+             fs::create_symlink(pasta_ / "b.ini", arquivo_);
+             fs::create_symlink(arquivo_, pasta_ / "b.ini");
+         },
+         {"tarvello.ini", "laço de links simbólicos", "padrão"},
+         800},
+        {"chave repetida com valor inválido depois",
+         [&] { escreve("[opcoes]\nopvelocidade=0\nopsom=0\nOPVELOCIDADE=xyz\nopvelocidade=9\n"); },
+         {"tarvello.ini", "chave opvelocidade repetida: vale a da linha 2, ignorada na linha 4, 5"},
+         4000},
+        {"interruptores e opver fora de 0..1",
+         [&] {
+             escreve("[opcoes]\nopver41=2147483647\nopintervalo=5\nop_verpenalty=7\nopver62=-1\n");
+         },
+         {"tarvello.ini", "opver41=2147483647", "opver62=-1",
+          "opintervalo=5 (o jogo grava 0 ou 1) lido como 1",
+          "op_verpenalty=7 (o jogo grava 0 ou 1) lido como 0"},
+         800},
     };
     for (const auto& c : casos) {
         fs::remove_all(arquivo_);
@@ -248,6 +303,10 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
         for (const char* pedaco : c.avisos)
             EXPECT_NE(aviso.find(pedaco), std::string::npos) << c.caso << ": " << aviso;
         EXPECT_EQ(e.intervalohumano, c.intervalohumano) << c.caso;
+        // What the game keeps is what it can write: switches 0 or 1, `verjogos` 0 or 1.
+        for (int v : e.verjogos) EXPECT_TRUE(v == 0 || v == 1) << c.caso;
+        for (int v : {e.verintervalo, e.verpenalty, e.som, e.negrito, e.cornalista})
+            EXPECT_TRUE(v == 0 || v == 1) << c.caso;
     }
     fs::remove_all(arquivo_);
 }

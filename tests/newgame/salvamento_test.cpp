@@ -1,9 +1,15 @@
 // Saved games: round trips, hostile files, interrupted saves, save names and automatic saving.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <csignal>
 #include <functional>
 #include <cstring>
@@ -175,7 +181,7 @@ TEST(JogoSalvo, IdaEVoltaDeUmMundoNoMeioDaTemporada) {
     ASSERT_EQ(salvajogo(m, x), "");
     ASSERT_EQ(salvajogo(m, y), "");
     EXPECT_EQ(lebytes(x), lebytes(y));
-    EXPECT_FALSE(fs::exists(j.pasta / "x.s08.tmp"));
+    EXPECT_TRUE(listaentradas(j.pasta, ".tmp", false).empty());
 }
 
 // Every item truncated, every count larger than the bytes left, an index out of range in every
@@ -321,11 +327,17 @@ TEST(JogoSalvo, SalvamentoInterrompidoPreservaOAnterior) {
     ASSERT_EQ(salvajogo(*c.mundo, j.arquivo), "");
     EXPECT_EQ(lebytes(j.arquivo), novo);
 
-    // A temporary name that cannot be created: the error, the old file intact.
+    // What an older version left under the old temporary name is not touched by a save (it may
+    // be that version saving right now); a folder under it does not stop the save either.
     fs::remove(temp);
     fs::create_directory(temp);
+    ASSERT_EQ(salvajogo(*c.mundo, j.arquivo), "");
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_EQ(lebytes(j.arquivo), novo);
+    // A save that cannot be made: the error, the old file intact.
     const Mundo antes = *c.mundo;
-    EXPECT_EQ(salvajogo(*c.mundo, j.arquivo).rfind(kErroSalvar, 0), 0u);
+    fs::create_directories(j.pasta / "pasta.s08");
+    EXPECT_EQ(salvajogo(*c.mundo, j.pasta / "pasta.s08").rfind(kErroSalvar, 0), 0u);
     EXPECT_EQ(lebytes(j.arquivo), novo);
     EXPECT_EQ(codificajogo(*c.mundo), codificajogo(antes));
     EXPECT_EQ(salvajogo(*c.mundo, j.pasta / "semPasta" / "x.s08").rfind(kErroSalvar, 0), 0u);
@@ -371,10 +383,18 @@ TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
              return sav / "t.s08";
          },
          ""},
-        {"temporário de um salvamento morto",
+        {"temporário de um salvamento morto ontem",
          [&] {
-             gravabytes(sav / "m.s08.tmp", {1, 2, 3});
+             gravabytes(sav / "m.s08.1f-0.tmp", {1, 2, 3});
+             fs::last_write_time(sav / "m.s08.1f-0.tmp",
+                                 fs::file_time_type::clock::now() - std::chrono::hours(25));
              return sav / "m.s08";
+         },
+         ""},
+        {"temporário de outro programa salvando agora",
+         [&] {
+             gravabytes(sav / "o.s08.2a-0.tmp", {1, 2, 3});
+             return sav / "o.s08";
          },
          ""},
     };
@@ -386,8 +406,14 @@ TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
         if (*caso.motivo == 0) {
             EXPECT_EQ(erro, "") << caso.caso;
             EXPECT_EQ(lebytes(destino), codificajogo(*c.mundo)) << caso.caso;
-            // Nothing is left beside the saves, and no link was followed.
-            EXPECT_TRUE(listaentradas(sav, ".tmp", false).empty()) << caso.caso;
+            // Nothing of this save is left beside the saves, no link was followed, and another
+            // program's write in progress was left alone (a day-old one is debris, and went).
+            for (const std::string& t : listaentradas(sav, ".tmp", false))
+                EXPECT_TRUE(t == "t.s08.tmp" || t == "o.s08.2a-0.tmp") << caso.caso << ": " << t;
+            EXPECT_FALSE(fs::exists(sav / "m.s08.1f-0.tmp")) << caso.caso;
+            if (fs::exists(sav / "o.s08.2a-0.tmp")) {
+                EXPECT_EQ(lebytes(sav / "o.s08.2a-0.tmp").size(), 3u) << caso.caso;
+            }
         } else {
             EXPECT_EQ(erro.rfind(std::string(kErroSalvar) + "\n", 0), 0u)
                 << caso.caso << ": " << erro;
@@ -413,7 +439,7 @@ TEST(JogoSalvo, SalvamentoComProblemasDizPorque) {
         setrlimit(RLIMIT_FSIZE, &velho);
         EXPECT_NE(erro.find("grande demais"), std::string::npos) << erro;
         EXPECT_EQ(lebytes(j.arquivo), antes);
-        EXPECT_FALSE(fs::exists(j.arquivo.string() + ".tmp"));
+        EXPECT_TRUE(listaentradas(j.arquivo.parent_path(), ".tmp", false).empty());
     }
 
     // The headless tool prints the message and the reason, and fails.
@@ -431,19 +457,82 @@ TEST(JogoSalvo, TemporariosDeixadosSaoRemovidos) {
     const fs::path pasta = teste::pastatemporaria("tarvello_temporarios");
     fs::remove_all(pasta);
     fs::create_directories(pasta);
+    const auto ontem = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    auto velho = [&](const char* nome, std::vector<uint8_t> b) {
+        gravabytes(pasta / nome, b);
+        fs::last_write_time(pasta / nome, ontem);
+    };
     gravabytes(pasta / "a.s08", {1});
-    gravabytes(pasta / "a.s08.tmp", {2});
-    gravabytes(pasta / "b.S08.tmp", {2});
-    gravabytes(pasta / "nota.tmp", {3});
+    velho("a.s08.tmp", {2});
+    velho("b.S08.tmp", {2});
+    velho("d.s08.3f-2.tmp", {2});
+    velho("nota.tmp", {3});
+    velho("e.s08.naohex.tmp", {3});
+    gravabytes(pasta / "f.s08.4b-0.tmp", {5});  // another program's save in progress
+    gravabytes(pasta / "g.s08.tmp", {5});       // an older version's, in progress
     gravabytes(pasta / "fora.txt", {4});
     fs::create_symlink(pasta / "fora.txt", pasta / "c.s08.tmp");
-    EXPECT_EQ(limpasalvos(pasta), 3);
+    struct timespec tempos[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 90000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (pasta / "c.s08.tmp").c_str(), tempos, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(limpasalvos(pasta), 4);
     EXPECT_TRUE(fs::exists(pasta / "a.s08"));
     EXPECT_TRUE(fs::exists(pasta / "nota.tmp"));
+    EXPECT_TRUE(fs::exists(pasta / "e.s08.naohex.tmp"));
+    EXPECT_TRUE(fs::exists(pasta / "f.s08.4b-0.tmp"));
+    EXPECT_TRUE(fs::exists(pasta / "g.s08.tmp"));
     EXPECT_EQ(lebytes(pasta / "fora.txt").size(), 1u);
     EXPECT_FALSE(fs::exists(pasta / "a.s08.tmp"));
+    EXPECT_FALSE(fs::exists(pasta / "d.s08.3f-2.tmp"));
     EXPECT_FALSE(fs::is_symlink(pasta / "c.s08.tmp"));
     fs::remove_all(pasta);
+}
+
+// Two programs saving one file at once, many times over: every save that reports success leaves
+// a whole game under the name (its own or the other's, whichever renamed last), none fails for
+// the other's sake, and neither leaves a temporary file behind.
+TEST(JogoSalvo, DoisProgramasSalvandoOMesmoArquivo) {
+    JogoSalvo j;
+    JogoCarregado c = carregajogo(j.arquivo, 1);
+    ASSERT_TRUE(c.mundo);
+    const fs::path sav = j.pasta / "sav";
+    const fs::path alvo = sav / "disputado.s08";
+    fs::create_directories(sav);
+    // Two different games, so that a save lost to the other is told from one of its own.
+    Mundo a = *c.mundo, b = *c.mundo;
+    a.times[0].dinheiro = 1;
+    b.times[0].dinheiro = 2;
+    preenchesalvo(a);
+    preenchesalvo(b);
+    const std::vector<uint8_t> bytes[2] = {codificajogo(a), codificajogo(b)};
+    constexpr int kVezes = 40;
+    pid_t filhos[2];
+    for (int w = 0; w < 2; ++w) {
+        filhos[w] = fork();
+        ASSERT_GE(filhos[w], 0);
+        if (filhos[w] != 0) continue;
+        Mundo& meu = w == 0 ? a : b;
+        int falsos = 0, quebrados = 0;
+        for (int i = 0; i < kVezes; ++i) {
+            if (!salvajogo(meu, alvo).empty()) {
+                ++falsos;
+                continue;
+            }
+            const std::vector<uint8_t> lido = lebytes(alvo);
+            if (lido != bytes[0] && lido != bytes[1]) ++quebrados;
+        }
+        _exit(std::min(falsos, 15) * 16 + std::min(quebrados, 15));
+    }
+    for (pid_t f : filhos) {
+        int st = 0;
+        ASSERT_EQ(waitpid(f, &st, 0), f);
+        ASSERT_TRUE(WIFEXITED(st));
+        EXPECT_EQ(WEXITSTATUS(st) / 16, 0) << "salvamentos que falharam";
+        EXPECT_EQ(WEXITSTATUS(st) % 16, 0) << "sucessos que deixaram um arquivo quebrado";
+    }
+    const std::vector<uint8_t> fim = lebytes(alvo);
+    EXPECT_TRUE(fim == bytes[0] || fim == bytes[1]);
+    EXPECT_TRUE(carregajogo(alvo, 1).mundo);
+    EXPECT_TRUE(listaentradas(sav, ".tmp", false).empty());
 }
 
 TEST(JogoSalvo, NomesDeArquivoFiltrados) {

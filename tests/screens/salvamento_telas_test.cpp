@@ -120,9 +120,9 @@ TEST(TelasSalvamento, NomeDoArquivoEConfirmacao) {
     EXPECT_FALSE(salvajogotela(nullptr, *m, p.raiz));
     ASSERT_EQ(msg.textos.size(), 1u);
     // The fixed message first, then what the system said about it.
-    EXPECT_EQ(msg.textos[0].toStdString(),
-              std::string(kErroSalvar) +
-                  "\nNão foi possível criar minha vida.s08.tmp: a pasta não existe");
+    EXPECT_EQ(
+        msg.textos[0].toStdString(),
+        std::string(kErroSalvar) + "\nNão foi possível gravar minha vida.s08: a pasta não existe");
 }
 
 // The load screen lists the saves with their preview, refuses a damaged file without closing,
