@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "database/preparacao.h"
 #include "model/tipos.h"
@@ -31,7 +32,7 @@ int executa(const Argumentos& a) {
         j["personalizado"] = lista(todos);
         j["numselecoes"] = p.selecoes.size();
         j["avisos"] = p.avisos;
-        std::cout << j.dump(2) << "\n";
+        std::cout << textojson(j, 2) << "\n";
         return 0;
     }
     std::cout << "Arquivos de times lidos: " << p.resumos.size() << "\n";

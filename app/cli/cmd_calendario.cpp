@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "competitions/calendario.h"
 #include "model/datas.h"
@@ -36,7 +37,7 @@ int calendario(const Argumentos& a) {
                          {"data", textodata(d.data)},
                          {"diasemana", kDiasSemana[diadasemana(d.data) - 1]},
                          {"competicao", d.competicao}});
-        std::puts(j.dump(2).c_str());
+        std::puts(textojson(j, 2).c_str());
         return 0;
     }
     for (const TDiaCalendario& d : m.calendario)

@@ -10,6 +10,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "database/gerador.h"
 #include "database/manual.h"
@@ -122,7 +123,7 @@ int gerarbase(const Argumentos& args) {
         nlohmann::json paises = nlohmann::json::object();
         for (auto [p, n] : porpais) paises[std::string(nomepais(p))] = n;
         j["clubesporpais"] = paises;
-        std::puts(j.dump(2).c_str());
+        std::puts(textojson(j, 2).c_str());
     } else {
         std::printf(
             "Mundo de exemplo gravado em %s (semente %lld): %zu clubes de %zu países, %zu "

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "model/mundo.h"
 #include "model/nomesligas.h"
@@ -192,7 +193,7 @@ int executa(const Argumentos& a) {
     }
     const nlohmann::json r = relatorio(*c.mundo);
     if (a.tem("json"))
-        std::puts(r.dump(2).c_str());
+        std::puts(textojson(r, 2).c_str());
     else
         imprime(r);
     return 0;

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "competitions/calendario.h"
 #include "competitions/jogosdatemporada.h"
@@ -186,7 +187,7 @@ int executa(const Argumentos& a) {
             }
         }
         j["avisos"] = avisos;
-        std::cout << j.dump(2) << "\n";
+        std::cout << textojson(j, 2) << "\n";
         return 0;
     }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "model/datas.h"
 #include "model/mundo.h"
@@ -101,7 +102,7 @@ int novo(const Argumentos& a) {
     j["avisos"] = jogo.avisos();
 
     if (a.tem("json")) {
-        std::puts(j.dump(2).c_str());
+        std::puts(textojson(j, 2).c_str());
         return 0;
     }
     std::printf("%s (%s), sistema %d, temporada %d\n", j["nomeliga"].get<std::string>().c_str(),

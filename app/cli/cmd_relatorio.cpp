@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "saidajson.h"
 #include "club/financas.h"
 #include "comandos.h"
 #include "match/estatisticas.h"
@@ -100,7 +101,7 @@ int relatorio(const Argumentos& a) {
         if (a.tem("json")) {
             nlohmann::json v = nlohmann::json::array();
             for (int i = 0; i < total; ++i) v.push_back(relatoriojson(m, i));
-            std::puts(v.dump(1).c_str());
+            std::puts(textojson(v, 1).c_str());
         } else {
             imprimelista(m, total);
         }
@@ -128,7 +129,7 @@ int relatorio(const Argumentos& a) {
         for (const TLinhaEvento& l : linhaseventos(m, eventosdorelatorio(m, n - 1), r.mandante))
             ev.push_back(l.texto);
         j["linhaseventos"] = ev;
-        std::puts(j.dump(1).c_str());
+        std::puts(textojson(j, 1).c_str());
     } else {
         imprimerelatorio(m, n - 1);
     }

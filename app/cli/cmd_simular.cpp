@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "saidajson.h"
 #include "comandos.h"
 #include "club/amistosos.h"
 #include "club/estadio.h"
@@ -569,7 +570,7 @@ int simular(const Argumentos& a) {
                  {"preco", t.preco}});
         }
         saida["transferencias"] = transferencias;
-        std::puts(saida.dump(2).c_str());
+        std::puts(textojson(saida, 2).c_str());
     } else {
         std::printf("temporada %d: %lld datas jogadas, data atual %d%s\n", m.estado.temporada,
                     jogadas, m.estado.dataatual, fim ? ", fim da temporada" : "");

@@ -169,9 +169,15 @@ TEST(CliErros, AvisosDeArquivosDanificadosEmTodosOsComandos) {
     std::filesystem::create_directories(b.raiz / "teams" / "pasta.b08");
     std::filesystem::rename(b.raiz / "teams" / "selecoes" / "29.s05",
                             b.raiz / "teams" / "selecoes" / "30.s05");
+    // Bytes that are not UTF-8, in a file name and in an options value: the JSON carries them
+    // as U+FFFD, in the warning that names the file.
+    std::ofstream(b.raiz / "teams" / "ruim\xFF.b08") << "xx";
+    const auto opcoes = b.raiz / "tarvello.ini";
+    std::ofstream(opcoes) << "[opcoes]\nopsom=\xFF\n";
     const std::string dados = "--dados " + b.raiz.string();
-    for (const std::string cmd :
-         {"base", "mundo --ligas 11", "novo --ligas 11", "simular --ligas 11 --datas 1"}) {
+    for (const std::string& cmd : std::vector<std::string>{
+             "base", "mundo --ligas 11", "novo --ligas 11 --opcoes " + opcoes.string(),
+             "simular --ligas 11 --datas 1 --opcoes " + opcoes.string()}) {
         auto [rc, s] = erros(cmd + " " + dados);
         EXPECT_EQ(rc, 0) << cmd << "\n" << s;
         EXPECT_NE(s.find("aviso: Arquivo de time ignorado: teams/quebrado.b08"), std::string::npos)
@@ -186,7 +192,19 @@ TEST(CliErros, AvisosDeArquivosDanificadosEmTodosOsComandos) {
         // The same warnings in the JSON.
         auto [rcj, sj] = rodacli(cmd + " " + dados + " --json", Erros::Fora);
         ASSERT_EQ(rcj, 0) << cmd;
-        EXPECT_GE(nlohmann::json::parse(sj)["avisos"].size(), 3u) << cmd;
+        const auto avisos = nlohmann::json::parse(sj)["avisos"];
+        EXPECT_GE(avisos.size(), 4u) << cmd;
+        std::string todos;
+        for (const auto& a : avisos) todos += a.get<std::string>() + "\n";
+        EXPECT_NE(todos.find("teams/ruim\uFFFD.b08"), std::string::npos) << cmd << "\n" << todos;
+        if (cmd.find("--opcoes") != std::string::npos) {
+            EXPECT_NE(
+                todos.find("Arquivo de opções tarvello.ini: valores inválidos, trocados pelos "
+                           "padrões: opsom=\uFFFD"),
+                std::string::npos)
+                << cmd << "\n"
+                << todos;
+        }
     }
 }
 
