@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/registros.h"
 #include "model/tipos.h"
 
 namespace tarvello {
@@ -26,6 +27,72 @@ int cortatexto(TString<N>& s) {
     if (s.tamanhobruto <= N) return 0;
     s.tamanhobruto = N;
     return 1;
+}
+
+// A player's name in the game holds this many characters; a file's longer names are cut.
+constexpr int kNomeNoJogo = static_cast<int>(sizeof(TJogador::nome.dados));
+
+// Control characters (a tab, a line end, a NUL) cannot be typed into the editor and would break
+// every list they are shown in: they go. The field's name, or "" when none was there.
+template <int N>
+bool tiracontrole(TString<N>& s) {
+    std::string limpo;
+    for (char ch : s.bruto())
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) limpo.push_back(ch);
+    if (limpo.size() == static_cast<size_t>(s.tamanho())) return false;
+    s.definebruto(limpo);
+    return true;
+}
+
+// The corrections every player slot of either file takes, so the game holds exactly what the
+// team editor could have written: the name without control characters and at most 30 characters
+// long (the game keeps the first 20), an age of 16..42, abilities of the position. Returns false
+// when the slot stops being a player (its name was nothing but control characters).
+template <class Corrige>
+bool saneiajogador(TString<35>& nome, int posicao, auto& idade, auto& habilidade1,
+                   auto& habilidade2, int k, Corrige&& corrige) {
+    const bool controle = tiracontrole(nome);
+    const std::string quem = "jogador " + std::to_string(k + 1) + " (" + nome.utf8() + "): ";
+    if (controle) {
+        if (nome.vazio() || slotlivre(nome)) {
+            corrige("jogador " + std::to_string(k + 1) +
+                    ": nome só de caracteres de controle: jogador retirado");
+            nome.tamanhobruto = 0;
+            return false;
+        }
+        corrige(quem + "caracteres de controle retirados do nome");
+    }
+    if (nome.tamanho() > kMaxNomeJogadorArquivo) {
+        corrige(quem + "nome de " + std::to_string(nome.tamanho()) + " caracteres cortado para " +
+                std::to_string(kMaxNomeJogadorArquivo));
+        nome.tamanhobruto = kMaxNomeJogadorArquivo;
+    }
+    if (nome.tamanho() > kNomeNoJogo) {
+        corrige(quem + "nome de " + std::to_string(nome.tamanho()) + " caracteres: o jogo usa os " +
+                std::to_string(kNomeNoJogo) + " primeiros (" +
+                cp1252paraUtf8(nome.bruto().substr(0, kNomeNoJogo)) + ")");
+    }
+    if (idade < kIdadeMinimaJogador || idade > kIdadeMaximaJogador) {
+        const int velha = idade;
+        idade = std::clamp<int>(idade, kIdadeMinimaJogador, kIdadeMaximaJogador);
+        corrige(quem + "idade " + std::to_string(velha) + " fora de " +
+                std::to_string(kIdadeMinimaJogador) + ".." + std::to_string(kIdadeMaximaJogador) +
+                " virou " + std::to_string(idade));
+    }
+    // An ability the game does not know, or that the editor does not offer for the position,
+    // reads as 0: a goalkeeper's "Colocação", and for the others the "no ability" that the load
+    // draws anew. An outfield 0 is how older files say "none": it is drawn without a word.
+    for (auto* h : {&habilidade1, &habilidade2}) {
+        const int v = *h;
+        if (habilidadedaposicao(posicao, v) || (posicao != kGoleiro && v == 0)) continue;
+        *h = 0;
+        corrige(quem + "habilidade " + std::to_string(v) +
+                (habilidadevalida(v) ? std::string(" não é de ") +
+                                           (posicao == kGoleiro ? "goleiro" : "jogador de linha")
+                                     : std::string(" não existe")) +
+                (posicao == kGoleiro ? ": virou 0" : ": será sorteada"));
+    }
+    return true;
 }
 
 template <class T>
@@ -199,6 +266,12 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
     };
     n += cortatexto(h.nome) + cortatexto(h.nomecompleto) + cortatexto(h.estadio) +
          cortatexto(h.arquivo) + cortatexto(h.escudo) + cortatexto(h.tecnico);
+    if (tiracontrole(h.nome))
+        corrige("caracteres de controle retirados do nome (" + h.nome.utf8() + ")");
+    if (tiracontrole(h.nomecompleto)) corrige("caracteres de controle retirados do nome completo");
+    if (tiracontrole(h.estadio)) corrige("caracteres de controle retirados do estádio");
+    if (tiracontrole(h.escudo)) corrige("caracteres de controle retirados do escudo");
+    if (tiracontrole(h.tecnico)) corrige("caracteres de controle retirados do técnico");
     bool inutilizavel = false;
     if (h.pais >= kNumPaises) {
         corrige("país " + std::to_string(h.pais) + " não existe: time não jogável");
@@ -222,23 +295,12 @@ int saneiaclube(TArquivoClube& c, std::vector<std::string>* correcoes) {
             e.nome[k].tamanhobruto = 0;  // a player with no position cannot be fielded
             continue;
         }
-        // An ability the game does not know reads as the first one.
-        if (e.habilidade1[k] >= kNumHabilidades) {
-            corrige(jogador(k) + "habilidade " + std::to_string(e.habilidade1[k]) + " virou 0");
-            e.habilidade1[k] = 0;
-        }
-        if (e.habilidade2[k] >= kNumHabilidades) {
-            corrige(jogador(k) + "habilidade " + std::to_string(e.habilidade2[k]) + " virou 0");
-            e.habilidade2[k] = 0;
-        }
+        if (!saneiajogador(e.nome[k], e.posicao[k], e.idade[k], e.habilidade1[k], e.habilidade2[k],
+                           k, corrige))
+            continue;
         if (e.pais[k] >= kNumPaises) {
             corrige(jogador(k) + "nacionalidade " + std::to_string(e.pais[k]) + " virou a do time");
             e.pais[k] = h.pais;
-        }
-        if (e.idade[k] > kIdadeMaximaArquivo) {
-            corrige(jogador(k) + "idade " + std::to_string(e.idade[k]) + " virou " +
-                    std::to_string(kIdadeMaximaArquivo));
-            e.idade[k] = kIdadeMaximaArquivo;
         }
         if (e.estrela[k] > 1) {
             corrige(jogador(k) + "estrela " + std::to_string(e.estrela[k]) + " virou 1");
@@ -267,6 +329,8 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
         ++n;
         if (correcoes) correcoes->push_back(std::move(o_que));
     };
+    if (tiracontrole(s.escudo)) corrige("caracteres de controle retirados do escudo");
+    if (tiracontrole(s.tecnico)) corrige("caracteres de controle retirados do técnico");
     auto jogador = [&](int k) {
         return "jogador " + std::to_string(k + 1) + " (" + s.nome[k].utf8() + "): ";
     };
@@ -286,20 +350,9 @@ int saneiaselecao(TSelecao& s, std::vector<std::string>* correcoes) {
             s.nome[k].tamanhobruto = 0;
             continue;
         }
-        if (!habilidadevalida(s.habilidade1[k])) {
-            corrige(jogador(k) + "habilidade " + std::to_string(s.habilidade1[k]) + " virou 0");
-            s.habilidade1[k] = 0;
-        }
-        if (!habilidadevalida(s.habilidade2[k])) {
-            corrige(jogador(k) + "habilidade " + std::to_string(s.habilidade2[k]) + " virou 0");
-            s.habilidade2[k] = 0;
-        }
-        if (s.idade[k] < 0 || s.idade[k] > kIdadeMaximaArquivo) {
-            const int32_t antes = s.idade[k];
-            limita<int32_t>(s.idade[k], 0, kIdadeMaximaArquivo);
-            corrige(jogador(k) + "idade " + std::to_string(antes) + " virou " +
-                    std::to_string(s.idade[k]));
-        }
+        if (!saneiajogador(s.nome[k], s.posicao[k], s.idade[k], s.habilidade1[k], s.habilidade2[k],
+                           k, corrige))
+            continue;
         if (s.estrela[k] > 1) {
             corrige(jogador(k) + "estrela " + std::to_string(s.estrela[k]) + " virou 1");
             s.estrela[k] = 1;

@@ -27,12 +27,19 @@
 //  - club `pais` above 202: the club is unusable (`valido` 0); `nivel` above 25 becomes 25;
 //    `estado` outside 0..26 becomes kSemEstado (255, the editor's "no state");
 //  - a used player slot whose position is outside 0..4 becomes a free slot (empty name);
-//  - abilities above 13 become 0; a player nationality above 202 becomes the club's country;
-//    star and starter bytes other than 0 become 1; ages above kIdadeMaximaArquivo become it;
+//  - every player slot holds what the team editor can write: control characters leave the
+//    names (a name of nothing else frees the slot), names are cut to 30 characters (and a name
+//    over 20 is noted: the game keeps its first 20), ages are clamped to 16..42, an ability that
+//    does not exist or is not one of the position's (0..3 for a goalkeeper, 4..13 for the
+//    others) becomes 0 (an outfield 0 is drawn anew at load, as older files mean it);
+//  - control characters leave the header's texts; a club whose short name ends up empty is
+//    left out by the game (reported by the scan);
+//  - a player nationality above 202 becomes the club's country;
+//    star and starter bytes other than 0 become 1;
 //  - club `valido` is 1 only when the file says 1 AND the squad really satisfies the rule
 //    (1 goalkeeper and 11 others), so a file cannot claim a squad it does not have;
 //  - national team: `pais` outside 0..201 rejects the file; `nivel` is clamped to 1..25;
-//    ages are clamped to 0..kIdadeMaximaArquivo; `numjogadores` is the real count of used slots;
+//    `numjogadores` is the real count of used slots;
 //    `valido` is recomputed by the rule (2 goalkeepers and 16 others); `confederacao` from the
 //    country.
 #include <cstdint>
@@ -54,8 +61,6 @@ constexpr int kVersaoArquivo = 8;
 constexpr int kTamanhoArquivoClube = 1263;
 constexpr int kTamanhoArquivoSelecao = 1692;
 constexpr uint8_t kSemEstado = 255;
-// Oldest age a player can be read with; a file's older ages become this.
-constexpr int kIdadeMaximaArquivo = 99;
 
 #pragma pack(push, 1)
 // Header of a club file (file offsets 4..183).

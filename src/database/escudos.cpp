@@ -1,5 +1,10 @@
 #include "database/escudos.h"
 
+#include <set>
+
+#include "model/mundo.h"
+#include "model/tipos.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -323,18 +328,56 @@ Lido<TImagem> carregaimagem(const fs::path& arquivo) {
     return r;
 }
 
-TImagem carregaescudo(const fs::path& raiz, std::string_view nome) {
-    auto p = procuraescudo(raiz, nome);
+namespace {
+
+// The picture of a lookup; a damaged own crest gives way to the default one, as a missing one does.
+TImagem carregacomreserva(const std::optional<fs::path>& p, const fs::path& padrao) {
     if (!p) return {};
-    auto img = carregaimagem(*p);
+    if (auto img = carregaimagem(*p)) return std::move(*img);
+    if (*p == padrao || !existe(padrao)) return {};
+    auto img = carregaimagem(padrao);
     return img ? std::move(*img) : TImagem{};
 }
 
+fs::path escudopadrao(const fs::path& raiz) { return pastaescudos(raiz) / "nullescudo.gif"; }
+
+}  // namespace
+
+TImagem carregaescudo(const fs::path& raiz, std::string_view nome) {
+    return carregacomreserva(procuraescudo(raiz, nome), escudopadrao(raiz));
+}
+
 TImagem carregaescudoselecao(const fs::path& raiz, std::string_view nome) {
-    auto p = procuraescudoselecao(raiz, nome);
-    if (!p) return {};
-    auto img = carregaimagem(*p);
-    return img ? std::move(*img) : TImagem{};
+    return carregacomreserva(procuraescudoselecao(raiz, nome), escudopadrao(raiz));
+}
+
+std::vector<std::string> conferescudos(const fs::path& raiz, const Mundo& m) {
+    std::vector<std::string> avisos;
+    std::set<fs::path> vistos;
+    const fs::path padrao = escudopadrao(raiz);
+    auto confere = [&](const std::optional<fs::path>& p, const std::string& pasta,
+                       const std::string& dono) {
+        if (!p || !vistos.insert(*p).second) return;
+        const auto img = carregaimagem(*p);
+        if (img) return;
+        const std::string arquivo = pasta + p->filename().string();
+        if (*p == padrao)
+            avisos.push_back("Escudo padrão danificado: " + arquivo + " (" + img.erro +
+                             "): times sem escudo próprio aparecem sem escudo");
+        else
+            avisos.push_back("Escudo danificado: " + arquivo + " (" + img.erro + "): " + dono +
+                             " aparece com o escudo padrão");
+    };
+    for (const TTime& t : m.times)
+        confere(procuraescudo(raiz, t.escudo.bruto()), "teams/escudos/", t.nome.utf8());
+    for (const TSelecao& s : m.selecoes) {
+        if (s.escudo.vazio()) continue;
+        const auto p = procuraescudoselecao(raiz, s.escudo.bruto());
+        const bool propria = p && p->parent_path() == pastaselecoes(raiz);
+        confere(p, propria ? "teams/selecoes/" : "teams/escudos/",
+                "a seleção de " + std::string(nomepais(s.pais)));
+    }
+    return avisos;
 }
 
 Lido<std::vector<uint8_t>> codificagif(int largura, int altura, const std::vector<uint32_t>& paleta,

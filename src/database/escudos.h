@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/arquivos.h"
 
 namespace tarvello {
+
+struct Mundo;
 
 struct TImagem {
     int largura = 0;
@@ -39,10 +42,15 @@ Lido<TImagem> decodificaimagem(std::span<const uint8_t> bytes);
 Lido<TImagem> decodificagif(std::span<const uint8_t> bytes);
 Lido<TImagem> decodificabmp(std::span<const uint8_t> bytes);
 Lido<TImagem> carregaimagem(const std::filesystem::path& arquivo);
-// Crest of a club by its crest name (lookup above, then decoding); empty image when none.
+// Crest of a club by its crest name (lookup above, then decoding); a crest that cannot be decoded
+// gives way to the default one, like a missing one; empty image when there is neither.
 TImagem carregaescudo(const std::filesystem::path& raiz, std::string_view nome);
 // The same for a national team, whose crests lie beside the national-team files.
 TImagem carregaescudoselecao(const std::filesystem::path& raiz, std::string_view nome);
+// The crests of a new world's clubs and national teams that exist but cannot be decoded, one
+// notice each naming the file, the reason and who shows the default crest instead (a missing
+// crest is no fault: the default one is shown, as always).
+std::vector<std::string> conferescudos(const std::filesystem::path& raiz, const Mundo& m);
 
 // A one-frame GIF file from palette indexes: `paleta` holds up to 256 colours as 0x00RRGGBB,
 // `indices` largura*altura entries, each below paleta.size(); `transparente` is the palette

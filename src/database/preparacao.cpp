@@ -28,6 +28,10 @@ void lerresumos(Preparacao& p, const std::filesystem::path& raiz) {
                     "personalizado");
             continue;
         }
+        // A playable squad under no name has nothing to be listed by: left out, and told.
+        if (resumousavel(r.resumo) && r.resumo.nome.vazio())
+            p.avisos.push_back("Arquivo de time ignorado: teams/" + r.arquivo +
+                               ": o nome abreviado está vazio");
         if (clubeutilizavel(r.resumo)) ++p.clubesusaveis[r.resumo.pais];
         p.resumos.push_back(std::move(r));
     }

@@ -169,9 +169,8 @@ int habilidadedoitem(int posicao, int item) {
 }
 
 int itemdahabilidade(int posicao, int habilidade) {
-    if (!posicaovalida(posicao)) return -1;
-    const int item = posicao == kGoleiro ? habilidade : habilidade - 4;
-    return item >= 0 && item < numitenshabilidade(posicao) ? item : -1;
+    if (!habilidadedaposicao(posicao, habilidade)) return -1;
+    return posicao == kGoleiro ? habilidade : habilidade - 4;
 }
 
 std::string textocaracteristicas(int habilidade1, int habilidade2) {

@@ -28,10 +28,10 @@ struct TJogadorEditor {
     bool titular = false;
 };
 
-constexpr int kIdadeMinima = 16;
-constexpr int kIdadeMaxima = 42;
+constexpr int kIdadeMinima = kIdadeMinimaJogador;
+constexpr int kIdadeMaxima = kIdadeMaximaJogador;
 constexpr int kMaxTitulares = 11;
-constexpr int kMaxNomeJogador = 30;
+constexpr int kMaxNomeJogador = kMaxNomeJogadorArquivo;
 
 bool elencovalido(const BaseEditor& b, RefElenco r);  // a listed club, or a national team in use
 int numslots(RefElenco r);                            // 25 or 28

@@ -35,6 +35,16 @@ inline bool estadovalido(int e) { return e >= 0 && e < kNumEstados; }
 inline bool posicaovalida(int p) { return p >= 0 && p < kNumPosicoes; }
 inline bool habilidadevalida(int h) { return h >= 0 && h < kNumHabilidades; }
 
+// A player as the team editor writes him, and so as the team files may hold him: aged 16..42,
+// a name of at most 30 characters, goalkeepers with abilities 0..3 and the others with 4..13.
+constexpr int kIdadeMinimaJogador = 16;
+constexpr int kIdadeMaximaJogador = 42;
+constexpr int kMaxNomeJogadorArquivo = 30;
+inline bool habilidadedaposicao(int posicao, int h) {
+    if (!posicaovalida(posicao) || !habilidadevalida(h)) return false;
+    return posicao == kGoleiro ? h < 4 : h >= 4;
+}
+
 // Lookups that never index out of range: an unknown value gives an empty text.
 std::string_view nomepais(int p);
 std::string_view siglaestado(int e);

@@ -8,6 +8,7 @@
 #include "competitions/copas.h"
 #include "competitions/jogosdatemporada.h"
 #include "competitions/sorteiotorneio.h"
+#include "database/escudos.h"
 #include "database/preparacao.h"
 #include "match/relatorios.h"
 #include "match/simulacao.h"
@@ -74,6 +75,10 @@ std::string inicializamundo(Mundo& m, Preparacao& p, const std::filesystem::path
     const ResultadoCarga carga = carregamundo(m, p, progresso);
     if (!carga.ok()) return carga.erro;
     if (avisos) avisos->insert(avisos->end(), carga.avisos.begin(), carga.avisos.end());
+    if (avisos) {
+        const auto escudos = conferescudos(p.raiz, m);
+        avisos->insert(avisos->end(), escudos.begin(), escudos.end());
+    }
     avanca(40);
     if (std::string aviso = carregaopcoes(m.estado, opcoes); !aviso.empty() && avisos)
         avisos->push_back(aviso);

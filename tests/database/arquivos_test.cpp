@@ -63,8 +63,8 @@ TArquivoClube clubesujo(int goleiros, int outros) {
             marcaslotlivre(e.nome[k]);
             e.posicao[k] = 0;  // a placeholder slot may hold any values; it is still free
         }
-        e.habilidade1[k] = 4;
-        e.habilidade2[k] = 13;
+        e.habilidade1[k] = e.posicao[k] == 0 ? 1 : 4;
+        e.habilidade2[k] = e.posicao[k] == 0 ? 3 : 13;
         e.pais[k] = 29;
         e.estrela[k] = 0;
         e.status[k] = 1;
@@ -90,8 +90,8 @@ TSelecao selecaosuja(int pais, int goleiros, int outros) {
         }
         s.posicao[k] = k < goleiros ? 0 : 1 + k % 4;
         s.idade[k] = 25;
-        s.habilidade1[k] = 5;
-        s.habilidade2[k] = 6;
+        s.habilidade1[k] = k < goleiros ? 2 : 5;
+        s.habilidade2[k] = k < goleiros ? 0 : 6;
         s.escalacao[k] = 0;
         s.estrela[k] = 0;
     }
@@ -121,7 +121,7 @@ TEST(ArquivosTimes, ClubeIdaEVoltaByteABytePreservaOQueNaoTemSignificado) {
     EXPECT_EQ(codificaclube(*lido), escrito);
     ASSERT_EQ(timesalvar(d.caminho, *lido), "");
     EXPECT_EQ(bytesdo(arq), escrito);
-    EXPECT_FALSE(fs::exists(d.caminho / "teams" / "gremiovale.b08.tmp"));
+    EXPECT_TRUE(listaentradas(d.caminho / "teams", ".tmp", false).empty());
     // The reader of the game sees the same content when nothing needed repair.
     auto seguro = lerclube(arq);
     ASSERT_TRUE(seguro);
@@ -272,7 +272,7 @@ TEST(ArquivosTimes, ValoresForaDaFaixaSaoReparados) {
     EXPECT_TRUE(slotlivre(s.nome[7]));
     EXPECT_EQ(s.habilidade1[8], 0);
     EXPECT_EQ(s.habilidade2[8], 0);
-    EXPECT_EQ(s.idade[9], 0);
+    EXPECT_EQ(s.idade[9], kIdadeMinimaJogador);
     EXPECT_EQ(s.valido, 1);
 }
 

@@ -77,8 +77,8 @@ public:
             s.nome[k].define("Atleta " + std::to_string(k));
             s.posicao[k] = k < 3 ? 0 : 1 + k % 4;
             s.idade[k] = 25;
-            s.habilidade1[k] = 5;
-            s.habilidade2[k] = 6;
+            s.habilidade1[k] = k < 3 ? 2 : 5;
+            s.habilidade2[k] = k < 3 ? 1 : 6;
         }
         s.numjogadores = 20;  // as the editor stores it: a differing count is corrected and told
         EXPECT_EQ(selecaosalvar(raiz, s), "");

@@ -69,11 +69,20 @@ TEST(Danos, MundoDanificadoListaExatamenteOsArquivosRuins) {
     grava(times / "comprido.b08", comprido);
     // A club of the pseudo-country 202 belongs to no championship.
     b.clube(202, 10, "Sem Pais");
+    // Links that lead to no file are told as what they are, not as missing files.
+    std::filesystem::create_symlink(times / "laco2.b08", times / "laco.b08");
+    std::filesystem::create_symlink(times / "laco.b08", times / "laco2.b08");
+    std::filesystem::create_symlink(times / "sumiu.b08", times / "pendente.b08");
 
     Preparacao p;
     lerresumos(p, b.raiz);
     EXPECT_EQ(p.erro, "");
-    ASSERT_EQ(p.avisos.size(), 6u);
+    ASSERT_EQ(p.avisos.size(), 9u);
+    EXPECT_NE(avisode(p.avisos, "laco.b08").find("laço de links simbólicos"), std::string::npos);
+    EXPECT_NE(avisode(p.avisos, "laco2.b08").find("laço de links simbólicos"), std::string::npos);
+    EXPECT_NE(
+        avisode(p.avisos, "pendente.b08").find("link simbólico para um arquivo que não existe"),
+        std::string::npos);
     EXPECT_NE(avisode(p.avisos, "curto.b08").find("1000 bytes"), std::string::npos);
     EXPECT_NE(avisode(p.avisos, "longo.b08").find("1264 bytes"), std::string::npos);
     EXPECT_NE(avisode(p.avisos, "vazio.b08").find("0 bytes"), std::string::npos);
@@ -196,14 +205,40 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
         std::vector<std::pair<size_t, uint8_t>> bytes;  // file offset, new value
         const char* aviso;                              // "ignorado" or "corrigido", then what
         const char* texto;
+        std::string nome4 = {};  // when given, the raw name of player 4 (or of the club, "C:")
     } casos[] = {
         {{{188 + 900 + 3, 2}}, "corrigido", "jogador 4 (Caso 3): estrela 2 virou 1"},
         {{{188 + 1000 + 3, 7}}, "corrigido", "titular 7 virou 1"},
         {{{4 + 3, 30}}, "corrigido", "nível 30 virou 25"},
         {{{4 + 176, 27}}, "corrigido", "estado 27 não existe"},
         {{{188 + 925 + 3, 210}}, "corrigido", "nacionalidade 210 virou a do time"},
-        {{{188 + 1025 + 3, 20}}, "corrigido", "habilidade 20 virou 0"},
-        {{{188 + 950 + 3, 255}}, "corrigido", "idade 255 virou 99"},
+        {{{188 + 1025 + 3, 20}}, "corrigido", "habilidade 20 não existe: será sorteada"},
+        // What the team editor cannot write: ages outside 16..42, abilities of another position,
+        // control characters, names longer than it takes; and what the game cuts.
+        {{{188 + 950 + 3, 255}}, "corrigido", "idade 255 fora de 16..42 virou 42"},
+        {{{188 + 950 + 3, 61}},
+         "corrigido",
+         "jogador 4 (Caso 3): idade 61 fora de 16..42 virou 42"},
+        {{{188 + 950 + 3, 15}}, "corrigido", "idade 15 fora de 16..42 virou 16"},
+        {{{188 + 1025 + 0, 9}},
+         "corrigido",
+         "jogador 1 (Caso 0): habilidade 9 não é de goleiro: virou 0"},
+        {{{188 + 1050 + 3, 2}},
+         "corrigido",
+         "habilidade 2 não é de jogador de linha: será sorteada"},
+        {{},
+         "corrigido",
+         "nome de 25 caracteres: o jogo usa os 20 primeiros (Abcdefghij Klmnopqrs)",
+         "Abcdefghij Klmnopqrstuvwx"},
+        {{}, "corrigido", "nome de 35 caracteres cortado para 30", std::string(35, 'x')},
+        {{},
+         "corrigido",
+         "jogador 4 (João): caracteres de controle retirados do nome",
+         "Jo\t\xE3o"},
+        {{}, "corrigido", "nome só de caracteres de controle: jogador retirado", "\x01\x02"},
+        {{}, "corrigido", "caracteres de controle retirados do nome (Caso)", "C:Ca\x1Bso"},
+        // A playable club with no short name has nothing to be listed by.
+        {{}, "ignorado", "o nome abreviado está vazio", "C:"},
         {{{188 + 975 + 3, 9}}, "corrigido", "posição 9 não existe: jogador retirado"},
         // Seven players without a position: too few left, and the club is left out with a word.
         {{{188 + 975 + 2, 9},
@@ -226,6 +261,13 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
         const std::string nome = b.clube(kArgentina, 10, "Caso");
         auto bytes = bytesde(times / nome);
         for (auto [onde, valor] : c.bytes) bytes[onde] = valor;
+        if (!c.nome4.empty()) {
+            const bool clube = c.nome4.rfind("C:", 0) == 0;
+            const std::string texto = clube ? c.nome4.substr(2) : c.nome4;
+            const size_t onde = clube ? 4 + 4 : 188 + 3 * 36;
+            bytes[onde] = static_cast<uint8_t>(texto.size());
+            std::memcpy(bytes.data() + onde + 1, texto.data(), texto.size());
+        }
         grava(times / nome, bytes);
         arquivos.push_back(nome);
     }
@@ -261,7 +303,7 @@ TEST(Danos, CorrecoesEVagasDanificadasSaoAvisadas) {
     EXPECT_NE(avisode(p.avisos, "selecoes/72.s05").find("nível 40 virou 25"), std::string::npos);
     // The 22 sound clubs and the ones only corrected are still there to play; nothing else was
     // told.
-    EXPECT_EQ(p.clubesusaveis[kArgentina], 22 + 8);
+    EXPECT_EQ(p.clubesusaveis[kArgentina], 22 + 8 + 9);
     EXPECT_EQ(p.avisos.size(), std::size(casos) + 4);
     EXPECT_EQ(p.selecoes.size(), 3u);
 }

@@ -6,6 +6,7 @@
 
 #include "database/escudos.h"
 #include "model/aleatorio.h"
+#include "model/mundo.h"
 
 #include "../apoio/pastatemporaria.h"
 
@@ -178,8 +179,32 @@ TEST(Escudos, OrdemDeBusca) {
     EXPECT_EQ(procuraescudoselecao(raiz, "brasil"), esc / "nullescudo.gif");
     grava(raiz / "teams" / "selecoes" / "brasil.gif", gifdeteste());
     EXPECT_EQ(procuraescudoselecao(raiz, "brasil"), raiz / "teams" / "selecoes" / "brasil.gif");
-    // A damaged crest gives no image rather than a crash.
+    // A damaged crest is shown as the default one, like a missing one, and a new world's
+    // notices name it with who shows the default instead; crests that are fine or missing
+    // give no notice, and a crest shared by two clubs is told once.
     grava(esc / "quebrado.gif", {'G', 'I', 'F', '8', '9', 'a', 1});
+    EXPECT_EQ(carregaescudo(raiz, "quebrado").largura, 5);
+    grava(raiz / "teams" / "selecoes" / "ruim.bmp", {'B', 'M', 0});
+    Mundo m;
+    for (const char* escudo : {"leoes", "quebrado", "nenhum", "quebrado"}) {
+        TTime t{};
+        t.nome.define(std::string("Time ") + escudo);
+        t.escudo.define(escudo);
+        m.times.push_back(t);
+    }
+    TSelecao s{};
+    s.pais = 29;
+    s.escudo.define("ruim");
+    m.selecoes.push_back(s);
+    const auto avisos = conferescudos(raiz, m);
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[0].rfind("Escudo danificado: teams/escudos/quebrado.gif (", 0), 0u)
+        << avisos[0];
+    EXPECT_NE(avisos[0].find("Time quebrado aparece com o escudo padrão"), std::string::npos);
+    EXPECT_EQ(avisos[1].rfind("Escudo danificado: teams/selecoes/ruim.bmp (", 0), 0u) << avisos[1];
+    EXPECT_NE(avisos[1].find("a seleção de Brasil"), std::string::npos) << avisos[1];
+    // Without a default crest a damaged one gives no image rather than a crash.
+    fs::remove(esc / "nullescudo.gif");
     EXPECT_TRUE(carregaescudo(raiz, "quebrado").vazia());
     fs::remove_all(raiz);
 }
