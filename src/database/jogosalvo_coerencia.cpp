@@ -65,6 +65,17 @@ std::string conferehumanos(const Mundo& m) {
         if (c.humano && (c.tecnico < 0 || !m.tecnicos[static_cast<size_t>(c.tecnico)].humano))
             return registro("clube", t, "humano com técnico do computador");
     }
+    // Clubs and coaches name each other (the national teams of a tournament borrow theirs).
+    for (size_t t = 0; t < reais; ++t) {
+        const int k = m.times[t].tecnico;
+        if (k >= 0 && m.tecnicos[static_cast<size_t>(k)].time != static_cast<int>(t))
+            return registro("clube", t, "técnico " + std::to_string(k) + " que dirige outro clube");
+    }
+    for (size_t k = 0; k < m.tecnicos.size(); ++k) {
+        const int t = m.tecnicos[k].time;
+        if (t >= 0 && m.times[static_cast<size_t>(t)].tecnico != static_cast<int>(k))
+            return registro("técnico", k, "time " + std::to_string(t) + " que tem outro técnico");
+    }
     int tecnicoshumanos = 0;
     for (const TTecnico& t : m.tecnicos) tecnicoshumanos += t.humano ? 1 : 0;
     if (tecnicoshumanos != e.numtecnicoshumanos)

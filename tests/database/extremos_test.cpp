@@ -398,6 +398,8 @@ TEST(Extremos, CombinacoesImpossiveisSaoRecusadas) {
          [](Mundo& m) { m.estado.numtecnicoshumanos = 0; }, "humano sem técnico humano"},
         {"o clube do técnico sem a marca de humano",
          [&](Mundo& m) { m.times[static_cast<size_t>(humano)].humano = 0; }, "não marcado humano"},
+        {"um técnico que diz dirigir um clube que tem outro",
+         [](Mundo& m) { m.tecnicos[5].time = m.tecnicos[6].time; }, "que tem outro técnico"},
         {"numclubesliga mudado", [](Mundo& m) { m.estado.numclubesliga -= 1; },
          "estado: numclubesliga"},
         {"grupo de torneio de um clube fora de qualquer grupo",
@@ -436,18 +438,9 @@ TEST(Extremos, EmprestimoEMorteDeVeteranoSalvamECarregam) {
     Mundo& m = *b.mundo;
     const int humano = clubehumano(m);
     ASSERT_GE(humano, 0);
-    int emprestado = -1;
-    for (size_t j = 1; j < m.jogadores.size() && emprestado < 0; ++j) {
-        if (!podepegaremprestado(m, static_cast<int>(j), humano)) continue;
-        if (pegaemprestado(m, static_cast<int>(j), humano) == ResultadoEmprestimo::Feito)
-            emprestado = static_cast<int>(j);
-    }
-    ASSERT_GE(emprestado, 0) << "nenhum jogador oferecido aceitou vir";
-    ASSERT_EQ(m.jogadores[static_cast<size_t>(emprestado)].emprestado, 2);
     // A veteran kept for years, as a team file may also bring him.
     int veterano = -1;
-    for (int j : elenco(m, humano))
-        if (j != emprestado) veterano = j;
+    for (int j : elenco(m, humano)) veterano = j;
     ASSERT_GT(veterano, 0);
     m.jogadores[static_cast<size_t>(veterano)].idade = 61;
     InteracaoComputador ia;
@@ -466,6 +459,17 @@ TEST(Extremos, EmprestimoEMorteDeVeteranoSalvamECarregam) {
     ASSERT_EQ(m.jogadores[static_cast<size_t>(veterano)].time, -1) << "o veterano não morreu";
     EXPECT_LT(m.times[static_cast<size_t>(humano)].pontos[kLiga], 0);
 
+    // Then a player taken on loan (by the coach's club of now), kept at the save.
+    const int clube = clubehumano(m);
+    ASSERT_GE(clube, 0);
+    int emprestado = -1;
+    for (size_t j = 1; j < m.jogadores.size() && emprestado < 0; ++j) {
+        if (!podepegaremprestado(m, static_cast<int>(j), clube)) continue;
+        if (pegaemprestado(m, static_cast<int>(j), clube) == ResultadoEmprestimo::Feito)
+            emprestado = static_cast<int>(j);
+    }
+    ASSERT_GE(emprestado, 0) << "nenhum jogador oferecido aceitou vir";
+    ASSERT_EQ(m.jogadores[static_cast<size_t>(emprestado)].emprestado, 2);
     const fs::path arquivo = b.pasta / "carreira.s08";
     m.estado.nomearquivo.define("carreira.s08");
     ASSERT_EQ(salvajogo(m, arquivo), "");
