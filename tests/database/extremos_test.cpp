@@ -399,7 +399,7 @@ TEST(Extremos, CombinacoesImpossiveisSaoRecusadas) {
         {"o clube do técnico sem a marca de humano",
          [&](Mundo& m) { m.times[static_cast<size_t>(humano)].humano = 0; }, "não marcado humano"},
         {"um técnico que diz dirigir um clube que tem outro",
-         [](Mundo& m) { m.tecnicos[5].time = m.tecnicos[6].time; }, "que tem outro técnico"},
+         [](Mundo& m) { m.tecnicos[5].time = m.tecnicos[6].time; }, "que dirige outro clube"},
         {"numclubesliga mudado", [](Mundo& m) { m.estado.numclubesliga -= 1; },
          "estado: numclubesliga"},
         {"grupo de torneio de um clube fora de qualquer grupo",
