@@ -150,18 +150,23 @@ void restauraposicoes(Mundo& m, const TJogos& g) {
 }
 
 // Every player of the screen's clubs, after all their matches: computer-run clubs' players back
-// to their own positions, and everyone's energy recovery. One pass over the player table.
+// to their own positions, and everyone's energy recovery. The squads come from the squad index
+// and are merged into player-table order, the order in which the recovery draws are made.
 void recuperajogadores(Mundo& m) {
-    std::vector<uint8_t> notela(m.times.size(), 0);
+    std::vector<int> clubes;
+    clubes.reserve(2 * m.diajogo.jogos.size());
     for (const TJogos& g : m.diajogo.jogos)
-        notela[static_cast<size_t>(g.mandante)] = notela[static_cast<size_t>(g.visitante)] = 1;
-    for (size_t j = 1; j < m.jogadores.size(); ++j) {
-        TJogador& p = m.jogadores[j];
-        if (p.time < 0 || p.time >= static_cast<int>(notela.size()) ||
-            !notela[static_cast<size_t>(p.time)])
-            continue;
-        recuperaenergia(m, static_cast<int>(j));
+        for (int t : {g.mandante, g.visitante})
+            if (clubevalido(m, t)) clubes.push_back(t);
+    std::sort(clubes.begin(), clubes.end());
+    clubes.erase(std::unique(clubes.begin(), clubes.end()), clubes.end());
+    std::vector<int> jogadores;
+    for (int t : clubes) {
+        const std::vector<int>& e = elencoatual(m, t);
+        jogadores.insert(jogadores.end(), e.begin(), e.end());
     }
+    std::sort(jogadores.begin(), jogadores.end());
+    for (int j : jogadores) recuperaenergia(m, j);
 }
 
 }  // namespace
