@@ -28,12 +28,11 @@ int artilheiro(const Mundo& m, int regiao, int temporada, int competicao, int di
 
 int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
     if (competicao < 0 || competicao >= kNumCompeticoes) return -1;
+    // The clubs of the region, then their squads: the table's other players cannot score here.
+    // Equal goals and matches go to the lower player index, as in a walk of the table.
     int melhor = -1;
-    for (size_t j = 1; j < m.jogadores.size(); ++j) {
-        const TJogador& p = m.jogadores[j];
-        if (p.time < 0 || p.time >= static_cast<int>(m.times.size()) || p.gols[competicao] <= 0)
-            continue;
-        const TTime& c = m.times[p.time];
+    for (int t = 0; t < static_cast<int>(m.times.size()); ++t) {
+        const TTime& c = m.times[static_cast<size_t>(t)];
         switch (competicao) {
             case kLiga:
                 if (c.pais != regiao || c.divisao != divisao) continue;
@@ -47,15 +46,20 @@ int apuraartilheiro(Mundo& m, int competicao, int divisao, int regiao) {
                 break;
             default: break;
         }
-        if (melhor < 0) {
-            melhor = static_cast<int>(j);
-            continue;
+        for (int j : elencoatual(m, t)) {
+            const TJogador& p = m.jogadores[static_cast<size_t>(j)];
+            if (p.gols[competicao] <= 0) continue;
+            if (melhor < 0) {
+                melhor = j;
+                continue;
+            }
+            const TJogador& b = m.jogadores[static_cast<size_t>(melhor)];
+            if (p.gols[competicao] > b.gols[competicao] ||
+                (p.gols[competicao] == b.gols[competicao] &&
+                 (p.partidas[competicao] < b.partidas[competicao] ||
+                  (p.partidas[competicao] == b.partidas[competicao] && j < melhor))))
+                melhor = j;
         }
-        const TJogador& b = m.jogadores[melhor];
-        if (p.gols[competicao] > b.gols[competicao] ||
-            (p.gols[competicao] == b.gols[competicao] &&
-             p.partidas[competicao] < b.partidas[competicao]))
-            melhor = static_cast<int>(j);
     }
     if (melhor < 0) return -1;
     TJogador& a = m.jogadores[melhor];

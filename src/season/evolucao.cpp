@@ -132,38 +132,44 @@ std::vector<int> divisoesdecrescimento(const Mundo& m, int tipo) {
     return r;
 }
 
+// One round of evolution for a player of club `t`, growing under the cap of `divisao`.
+void evoluijogador(const Mundo& m, TJogador& j, const TTime& t, int divisao) {
+    const float passo = passoevolucao(m, j, j.time);
+    if (j.idade <= 31) {
+        // A capped player stays where he is and stores nothing up.
+        if (j.forca >= 100 || j.forca >= tetodivisao(divisao)) {
+            if (j.evolucao > 0) j.evolucao = 0;
+        } else {
+            j.evolucao += passo;
+            if (j.evolucao >= 1) {
+                j.forca += 1;
+                j.evolucao -= 1;
+            }
+        }
+    } else if (passo > 0) {
+        j.evolucao += passo;
+        if (j.evolucao >= 1 && j.forca > 1) {
+            // Floors hold a veteran where his division keeps him.
+            if (j.forca > pisodivisao(t.divisao)) j.forca -= 1;
+            j.evolucao -= 1;
+        }
+    }
+    if (j.forca < 1) j.forca = 1;
+}
+
 }  // namespace
 
 void evoluiforca(Mundo& m, int tipo) {
     if (tipo != kLiga && tipo != kEstadual) return;
     const std::vector<int> divisoes = divisoesdecrescimento(m, tipo);
-    for (size_t i = 1; i < m.jogadores.size(); ++i) {
-        TJogador& j = m.jogadores[i];
-        if (j.time < 0 || j.time >= static_cast<int>(m.times.size())) continue;
-        const TTime& t = m.times[static_cast<size_t>(j.time)];
-        const int divisao = divisoes[static_cast<size_t>(j.time)];
+    // Each player's step depends on him and his club alone, so the squads of the clubs concerned
+    // are walked instead of the whole player table.
+    for (int c = 0; c < static_cast<int>(m.times.size()); ++c) {
+        const int divisao = divisoes[static_cast<size_t>(c)];
         if (tipo == kLiga && divisao == 0) continue;
-        const float passo = passoevolucao(m, j, j.time);
-        if (j.idade <= 31) {
-            // A capped player stays where he is and stores nothing up.
-            if (j.forca >= 100 || j.forca >= tetodivisao(divisao)) {
-                if (j.evolucao > 0) j.evolucao = 0;
-            } else {
-                j.evolucao += passo;
-                if (j.evolucao >= 1) {
-                    j.forca += 1;
-                    j.evolucao -= 1;
-                }
-            }
-        } else if (passo > 0) {
-            j.evolucao += passo;
-            if (j.evolucao >= 1 && j.forca > 1) {
-                // Floors hold a veteran where his division keeps him.
-                if (j.forca > pisodivisao(t.divisao)) j.forca -= 1;
-                j.evolucao -= 1;
-            }
-        }
-        if (j.forca < 1) j.forca = 1;
+        const TTime& t = m.times[static_cast<size_t>(c)];
+        for (int i : elencoatual(m, c))
+            evoluijogador(m, m.jogadores[static_cast<size_t>(i)], t, divisao);
     }
 }
 

@@ -24,6 +24,22 @@ Mundo mundoartilheiros() {
     return m;
 }
 
+// Equal in goals and matches: the lower player index wins, wherever the clubs stand in the
+// table (the choice walks the clubs' squads).
+TEST(Artilheiros, FullTieGoesToTheLowerPlayerIndex) {
+    Mundo m = mundoartilheiros();
+    const int x = primeirojogador(m, 0), y = primeirojogador(m, 1);
+    ASSERT_LT(x, y);
+    m.jogadores[x].time = 1;  // the lower index now plays for the later club
+    m.jogadores[y].time = 0;
+    refazelencos(m);
+    for (int j : {x, y}) {
+        m.jogadores[j].gols[kLiga] = 7;
+        m.jogadores[j].partidas[kLiga] = 7;
+    }
+    EXPECT_EQ(apuraartilheiro(m, kLiga, 1, 29), x);
+}
+
 TEST(Artilheiros, MostGoalsThenFewerMatchesWinsAndIsPaidPerCompetition) {
     Mundo m = mundoartilheiros();
     const int a = primeirojogador(m, 0), b = primeirojogador(m, 1), c = primeirojogador(m, 2);
