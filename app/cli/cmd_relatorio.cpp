@@ -100,7 +100,9 @@ int relatorio(const Argumentos& a) {
     if (!a.tem("partida")) {
         if (a.tem("json")) {
             nlohmann::json v = nlohmann::json::array();
-            for (int i = 0; i < total; ++i) v.push_back(relatoriojson(m, i));
+            IndiceRelatorios x;
+            x.atualiza(m);
+            for (int i = 0; i < total; ++i) v.push_back(relatoriojson(m, i, x));
             std::puts(textojson(v, 1).c_str());
         } else {
             imprimelista(m, total);

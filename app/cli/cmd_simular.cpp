@@ -53,9 +53,9 @@ int ligadopais(const Mundo& m, int pais) {
     return -1;
 }
 
-nlohmann::json relatoriopartidajson(const Mundo& m, const TPartida& p) {
-    const int i = p.jogado ? procurarelatorio(m, p.mandante, p.visitante, p.data) : -1;
-    return i < 0 ? nlohmann::json(nullptr) : relatoriojson(m, i);
+nlohmann::json relatoriopartidajson(const Mundo& m, const TPartida& p, const IndiceRelatorios& x) {
+    const int i = x.relatorio(p);
+    return i < 0 ? nlohmann::json(nullptr) : relatoriojson(m, i, x);
 }
 
 // The computer's answers, with the game's notices (a competition that cannot be played) on
@@ -65,7 +65,7 @@ public:
     void aviso(const std::string& texto) override { std::fprintf(stderr, "%s\n", texto.c_str()); }
 };
 
-nlohmann::json partidajson(const Mundo& m, const TPartida& p) {
+nlohmann::json partidajson(const Mundo& m, const TPartida& p, const IndiceRelatorios& x) {
     return {{"mandante", p.mandante},
             {"visitante", p.visitante},
             {"nomemandante", nome(m, p.mandante)},
@@ -84,7 +84,7 @@ nlohmann::json partidajson(const Mundo& m, const TPartida& p) {
             {"liga", p.liga},
             {"renda", p.renda},
             {"publico", p.publico},
-            {"relatorio", relatoriopartidajson(m, p)}};
+            {"relatorio", relatoriopartidajson(m, p, x)}};
 }
 
 nlohmann::json tabelajson(const Mundo& m, const std::vector<TLinhaTabela>& linhas) {
@@ -383,6 +383,7 @@ int simular(const Argumentos& a) {
     const bool json = a.tem("json");
     const bool resultados = a.tem("resultados");
     const long long limite = a.inteiro("datas", 1000000);
+    IndiceRelatorios indicerelatorios;
     // A loaded game plays on from its own season: --temporadas counts seasons from there.
     const long long primeira = m.estado.temporada;
     const long long temporadas = primeira - 1 + a.inteiro("temporadas", 1);
@@ -431,12 +432,13 @@ int simular(const Argumentos& a) {
         const bool teve = houvejogoshoje(m);
         if (teve) ++jogadas;
         if (resultados && teve) {
+            indicerelatorios.atualiza(m);
             nlohmann::json jogos = nlohmann::json::array();
             std::vector<std::string> desempates;  // " (pên. a x b)" of ties settled on penalties
             for (int i = 0; i < static_cast<int>(m.partidas.size()); ++i) {
                 const TPartida& p = m.partidas[static_cast<size_t>(i)];
                 if (p.data != dia || p.competicao != tipo || !p.jogado) continue;
-                jogos.push_back(partidajson(m, p));
+                jogos.push_back(partidajson(m, p, indicerelatorios));
                 int placar[2];
                 desempates.push_back(decididapenaltis(m, i, placar)
                                          ? " (pên. " + std::to_string(placar[0]) + " x " +
@@ -450,7 +452,7 @@ int simular(const Argumentos& a) {
                                  {"data", textodata(dia)},
                                  {"competicao", tipo},
                                  {"nome", nomecompeticao(m, tipo, regiao)},
-                                 {"partidas", jogos}});
+                                 {"partidas", std::move(jogos)}});
             } else {
                 std::printf("data %d (%s) %s\n", data, textodata(dia).c_str(),
                             nomecompeticao(m, tipo, regiao).c_str());
@@ -549,12 +551,13 @@ int simular(const Argumentos& a) {
     }
 
     if (json) {
-        if (resultados) saida["datas"] = datas;
+        if (resultados) saida["datas"] = std::move(datas);
         nlohmann::json partidas = nlohmann::json::array();
+        indicerelatorios.atualiza(m);
         for (const TPartida& p : m.partidas)
-            if (p.competicao != kLiga) partidas.push_back(partidajson(m, p));
-        saida["copas"] = partidas;  // knock-out and state matches with their shoot-outs
-        saida["clubes"] = clubes;
+            if (p.competicao != kLiga) partidas.push_back(partidajson(m, p, indicerelatorios));
+        saida["copas"] = std::move(partidas);  // knock-out and state matches with their shoot-outs
+        saida["clubes"] = std::move(clubes);
         saida["avisos"] = jogo ? jogo->avisos() : std::vector<std::string>{};
         // Every completed transfer of the game, oldest first (a loan's moves at price 0).
         nlohmann::json transferencias = nlohmann::json::array();
@@ -569,7 +572,7 @@ int simular(const Argumentos& a) {
                  {"destino", t.destino},
                  {"preco", t.preco}});
         }
-        saida["transferencias"] = transferencias;
+        saida["transferencias"] = std::move(transferencias);
         std::puts(textojson(saida, 2).c_str());
     } else {
         std::printf("temporada %d: %lld datas jogadas, data atual %d%s\n", m.estado.temporada,
