@@ -95,4 +95,35 @@ BENCHMARK(TemporadaInstantanea)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The biggest set-up's whole season as the headless tool plays it (auctions, offers and the
+// coaches' turns included), reported per match: the cost of one match with everything the day
+// does around it, comparable between changes whatever the season's match count.
+void TemporadaPorPartida(benchmark::State& s) {
+    const Mundo* inicial = mundoinicial(0);
+    if (!inicial || inicial->ligas.empty()) {
+        s.SkipWithError("o mundo de exemplo não carregou");
+        return;
+    }
+    size_t partidas = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        auto m = std::make_unique<Mundo>(*inicial);
+        s.ResumeTiming();
+        InteracaoComputador ia;
+        do jogadatasemtela(*m, ia);
+        while (continuar(*m, ia) != ProximaEtapa::FimTemporada);
+        partidas = 0;
+        for (const TPartida& p : m->partidas) partidas += p.jogado != 0;
+        s.PauseTiming();
+        m.reset();
+        s.ResumeTiming();
+    }
+    s.counters["partidas"] = static_cast<double>(partidas);
+    // CPU seconds per match, printed with an SI prefix (60u is 60 microseconds).
+    s.counters["por_partida"] = benchmark::Counter(
+        static_cast<double>(partidas),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TemporadaPorPartida)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
