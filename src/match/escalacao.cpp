@@ -77,6 +77,7 @@ void refazemcampo(const Mundo& m, int jogador) {
 void defineemcampo(Mundo& m, int jogador, bool entrou) {
     if (!jogadorvalido(m, jogador)) return;
     m.jogadores[jogador].jogouhoje = entrou ? 1 : 0;
+    if (entrou) m.diajogo.entraramhoje.push_back(jogador);
     refazemcampo(m, jogador);
 }
 
@@ -86,6 +87,20 @@ std::vector<int> emcampodivergentes(const Mundo& m) {
     for (size_t i = 1; i < v.size(); ++i)
         if ((v[i] != 0) != emcampoderivado(m, static_cast<int>(i)))
             r.push_back(static_cast<int>(i));
+    return r;
+}
+
+std::vector<int> entradasforadalista(const Mundo& m) {
+    std::vector<int> r;
+    const TDiaJogo& d = m.diajogo;
+    if (!d.entraramhojecompleto) return r;  // the day's end still clears the whole table
+    std::vector<uint8_t> listado(m.jogadores.size(), 0);
+    for (int i : d.entraramhoje)
+        if (i >= 0 && static_cast<size_t>(i) < listado.size()) listado[static_cast<size_t>(i)] = 1;
+    for (size_t i = 0; i < m.jogadores.size(); ++i) {
+        const TJogador& j = m.jogadores[i];
+        if ((j.jogouhoje || j.cartoespartida) && !listado[i]) r.push_back(static_cast<int>(i));
+    }
     return r;
 }
 
@@ -129,7 +144,7 @@ std::string esquemaatual(const Mundo& m, int time) {
            std::to_string((*r)[kSlotAtaque]);
 }
 
-void escalajogador(Mundo& m, int time, int jogador, int slot) {
+void escalajogador(Mundo& m, int time, int jogador, int slot, bool recontar) {
     TEscalacao* r = linhade(m, time);
     if (!r || !jogadorvalido(m, jogador)) return;
     TJogador& j = m.jogadores[jogador];
@@ -145,7 +160,7 @@ void escalajogador(Mundo& m, int time, int jogador, int slot) {
             break;
         }
     }
-    recontalinhas(m, *r);
+    if (recontar) recontalinhas(m, *r);
 }
 
 void registrasaida(Mundo& m, int jogo, int jogador, int lado) {
@@ -175,15 +190,19 @@ TDisponiveis contadisponiveis(Mundo& m, int time) {
 void cumpresuspensoes(Mundo& m) {
     const int k = tipodia(m);
     if (!tipovalido(k)) return;
-    for (size_t i = 1; i < m.jogadores.size(); ++i) {
-        TJogador& j = m.jogadores[i];
+    // Only players with something to serve can change; the list holds them all (a debug check
+    // of the match day compares it with the table).
+    std::vector<int>& punidos = punicoespendentes(m);
+    for (int i : punidos) {
+        TJogador& j = m.jogadores[static_cast<size_t>(i)];
         if (j.time < 0) continue;
         if (j.suspensao[k] > 0) {
             --j.suspensao[k];
-            if (j.jogouhoje) refazemcampo(m, static_cast<int>(i));
+            if (j.jogouhoje) refazemcampo(m, i);
         }
         if (j.amarelos[k] >= 3) j.amarelos[k] = 0;
     }
+    std::erase_if(punidos, [&](int i) { return !tempunicao(m.jogadores[static_cast<size_t>(i)]); });
 }
 
 int minutoevento(const Mundo& m) {

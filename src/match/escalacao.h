@@ -39,6 +39,9 @@ void defineemcampo(Mundo& m, int jogador, bool entrou);
 void refazemcampo(const Mundo& m, int jogador);
 // Players whose kept on-pitch mark differs from what their records say (empty when right).
 std::vector<int> emcampodivergentes(const Mundo& m);
+// Players marked for the day (entered, or booked) whom the day's list of entries misses, so the
+// day's end would not clear them (empty when the list is right).
+std::vector<int> entradasforadalista(const Mundo& m);
 
 // The club's row of the day, or nullptr when it has none. Asked several times a minute.
 inline TEscalacao* linhade(Mundo& m, int time) {
@@ -69,8 +72,10 @@ void recontalinhas(Mundo& m, int time);
 std::string esquemaatual(const Mundo& m, int time);
 
 // Puts a player into a slot of the club's row: goalkeepers always into slot 11, slots above 11
-// do nothing. Records the appearance and empties the bench slot that held him.
-void escalajogador(Mundo& m, int time, int jogador, int slot);
+// do nothing. Records the appearance and empties the bench slot that held him. A caller that
+// places a whole eleven in a row may leave the line counts to one `recontalinhas` at the end
+// (`recontar` false); nothing may read them in between.
+void escalajogador(Mundo& m, int time, int jogador, int slot, bool recontar = true);
 
 // Records a player leaving by substitution in the side's list.
 void registrasaida(Mundo& m, int jogo, int jogador, int lado);

@@ -114,12 +114,23 @@ void iniciapartidas(Mundo& m) {
 }
 
 void encerradia(Mundo& m) {
-    for (auto& j : m.jogadores) {
-        j.jogouhoje = 0;
-        j.cartoespartida = 0;
-    }
-    m.diajogo.emcampo.assign(m.jogadores.size(), 0);
     TDiaJogo& d = m.diajogo;
+    if (d.entraramhojecompleto) {
+        for (int i : d.entraramhoje)
+            if (i >= 0 && static_cast<size_t>(i) < m.jogadores.size()) {
+                TJogador& j = m.jogadores[static_cast<size_t>(i)];
+                j.jogouhoje = 0;
+                j.cartoespartida = 0;
+            }
+    } else {
+        for (auto& j : m.jogadores) {
+            j.jogouhoje = 0;
+            j.cartoespartida = 0;
+        }
+        d.entraramhojecompleto = true;
+    }
+    d.entraramhoje.clear();
+    m.diajogo.emcampo.assign(m.jogadores.size(), 0);
     d.escalacoes.clear();
     d.donosescalacoes.clear();
     d.jogos.clear();

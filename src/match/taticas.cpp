@@ -7,6 +7,7 @@
 #include "model/funcoes.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "season/registraevento.h"
 
 namespace tarvello {
 
@@ -67,6 +68,7 @@ std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
         j.funcao = funcaopadrao(j.posicaooriginal, j.habilidade1, j.habilidade2);
         defineemcampo(m, i, false);
         if (j.energia < 20) j.energia = 30 + m.sorteia(10);
+        antecipahistorico(m, i);  // most of the list will have an appearance recorded
         lista.push_back({i, static_cast<uint8_t>(chaveescalacao(j)),
                          static_cast<uint8_t>(std::clamp(j.energia, 0, 255)), false});
     }
@@ -105,10 +107,12 @@ void escalasemesquema(Mundo& m, int time, TEscalacao& r) {
     contadisponiveis(m, time);
     for (int s = 12; s <= kSlotAtaque; ++s) r[s] = 0;
     auto lista = listacandidatos(m, time);
+    // The line counts are made once the eleven is complete (if anybody was placed).
+    bool colocou = false;
     for (auto& c : lista) {
         if (m.jogadores[c.jogador].posicao == kGoleiro) {
-            escalajogador(m, time, c.jogador, kSlotGoleiro);
-            c.colocado = true;
+            escalajogador(m, time, c.jogador, kSlotGoleiro, false);
+            c.colocado = colocou = true;
             break;
         }
     }
@@ -116,9 +120,10 @@ void escalasemesquema(Mundo& m, int time, TEscalacao& r) {
     for (auto& c : lista) {
         if (slot < 1) break;
         if (c.colocado || m.jogadores[c.jogador].posicao == kGoleiro) continue;
-        escalajogador(m, time, c.jogador, slot--);
-        c.colocado = true;
+        escalajogador(m, time, c.jogador, slot--, false);
+        c.colocado = colocou = true;
     }
+    if (colocou) recontalinhas(m, time);
     montabanco(m, r, lista);
 }
 
@@ -187,8 +192,9 @@ void escalatime(Mundo& m, int time) {
     }
 
     int slot = 1;
+    // The line counts are made once the eleven is complete.
     auto coloca = [&](TCandidato& c) {
-        escalajogador(m, time, c.jogador, slot++);
+        escalajogador(m, time, c.jogador, slot++, false);
         c.colocado = true;
     };
     for (auto& c : lista) {  // laterais
@@ -240,11 +246,12 @@ void escalatime(Mundo& m, int time) {
     }
     for (auto& c : lista) {  // goalkeeper
         if (!c.colocado && m.jogadores[c.jogador].posicao == kGoleiro) {
-            escalajogador(m, time, c.jogador, kSlotGoleiro);
+            escalajogador(m, time, c.jogador, kSlotGoleiro, false);
             c.colocado = true;
             break;
         }
     }
+    recontalinhas(m, time);
     m.times[time].esquema = e->defensores * 100 + e->meias * 10 + e->atacantes;
     montabanco(m, *linhade(m, time), lista);
     sorteiatatica(m, time);

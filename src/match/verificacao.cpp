@@ -86,6 +86,10 @@ std::vector<std::string> verificadiajogo(const Mundo& m) {
     }
     for (int j : emcampodivergentes(m))
         erros.push_back("marca em campo errada do jogador " + std::to_string(j));
+    for (int j : entradasforadalista(m))
+        erros.push_back("jogador marcado hoje fora da lista do dia " + std::to_string(j));
+    for (int j : punicoesdivergentes(m))
+        erros.push_back("suspensão do jogador " + std::to_string(j) + " fora da lista");
     for (int t : elencosdivergentes(m))
         erros.push_back("elenco do clube " + std::to_string(t) + " fora do índice");
     return erros;

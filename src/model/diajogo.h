@@ -191,6 +191,11 @@ struct TDiaJogo {
     bool semcontusoes = false;   // state-championship variant of the instant mode
     int32_t minutoabsoluto = 0;  // 1..90 in instant mode
     std::vector<int> slotshumanos;
+    // Players put on the pitch today (`jogouhoje`, and so the only ones who can have had a card
+    // in a match), so the day's end clears just them. Trusted only once a day's end has cleared
+    // the whole table (`entraramhojecompleto`): a new or loaded world may hold marks from before.
+    std::vector<int> entraramhoje;
+    bool entraramhojecompleto = false;
     int32_t energiamandante = 0;
     int32_t energiavisitante = 0;
     std::vector<TEventoPartida> eventos;

@@ -70,4 +70,42 @@ std::vector<int> elencosdivergentes(const Mundo& m) {
     return r;
 }
 
+bool tempunicao(const TJogador& j) {
+    for (int k = 0; k < kNumCompeticoes; ++k)
+        if (j.suspensao[k] > 0 || j.amarelos[k] >= 3) return true;
+    return false;
+}
+
+std::vector<int>& punicoespendentes(const Mundo& m) {
+    Mundo::IndicePunicoes& x = m.indicepunicoes;
+    if (!x.valido || x.tamanho != m.jogadores.size()) {
+        x.jogadores.clear();
+        for (size_t i = 1; i < m.jogadores.size(); ++i)
+            if (tempunicao(m.jogadores[i])) x.jogadores.push_back(static_cast<int>(i));
+        x.tamanho = m.jogadores.size();
+        x.valido = true;
+    }
+    return x.jogadores;
+}
+
+void anotapunicao(const Mundo& m, int jogador) {
+    Mundo::IndicePunicoes& x = m.indicepunicoes;
+    // A list not built yet (or stale) is rebuilt whole on its next use, which sees the card.
+    if (!x.valido || x.tamanho != m.jogadores.size()) return;
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= m.jogadores.size()) return;
+    if (std::find(x.jogadores.begin(), x.jogadores.end(), jogador) == x.jogadores.end())
+        x.jogadores.push_back(jogador);
+}
+
+std::vector<int> punicoesdivergentes(const Mundo& m) {
+    std::vector<int> r;
+    const Mundo::IndicePunicoes& x = m.indicepunicoes;
+    if (!x.valido || x.tamanho != m.jogadores.size()) return r;  // the next use scans the table
+    for (size_t i = 1; i < m.jogadores.size(); ++i)
+        if (tempunicao(m.jogadores[i]) && std::find(x.jogadores.begin(), x.jogadores.end(),
+                                                    static_cast<int>(i)) == x.jogadores.end())
+            r.push_back(static_cast<int>(i));
+    return r;
+}
+
 }  // namespace tarvello

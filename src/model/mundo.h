@@ -100,6 +100,17 @@ struct Mundo {
         bool valido = false;
     };
     mutable IndiceElencos indiceelencos;
+
+    // Players who may have a suspension or three yellow cards to serve in some kind: a superset
+    // of those who have, so serving them never walks the whole player table. Derived, never
+    // saved; built by a scan on first use after the player table changes length, then kept by
+    // `anotapunicao` wherever a card adds to the counts.
+    struct IndicePunicoes {
+        std::vector<int> jogadores;
+        size_t tamanho = 0;
+        bool valido = false;
+    };
+    mutable IndicePunicoes indicepunicoes;
 };
 
 // Squad of a club: players whose club is that index, in player-table order. A copy, so the
@@ -115,5 +126,14 @@ void refazelencos(const Mundo& m);
 void moveelenco(const Mundo& m, int jogador, int de, int para);
 // Squad lists that differ from a scan of the player table (empty when the index is right).
 std::vector<int> elencosdivergentes(const Mundo& m);
+
+// Whether the player has a suspension or three yellow cards pending in some kind.
+bool tempunicao(const TJogador& j);
+// The players who may have a punishment to serve (see `IndicePunicoes`), built when needed.
+std::vector<int>& punicoespendentes(const Mundo& m);
+// Keeps the list right when a card has just added to the player's counts.
+void anotapunicao(const Mundo& m, int jogador);
+// Players with a punishment pending who are missing from the list (empty when it is right).
+std::vector<int> punicoesdivergentes(const Mundo& m);
 
 }  // namespace tarvello

@@ -78,6 +78,15 @@ int contusao(Mundo& m, TJogador& j) {
 
 }  // namespace
 
+void antecipahistorico(const Mundo& m, int jogador) {
+    if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return;
+    const int h = m.jogadores[static_cast<size_t>(jogador)].historico;
+    if (h <= 0 || h >= static_cast<int>(m.historicos.size())) return;
+    const THistoricoJogador& x = m.historicos[static_cast<size_t>(h)];
+    __builtin_prefetch(&x.partidas[0], 1);
+    __builtin_prefetch(&x.partidas[10], 1);
+}
+
 void registraevento(Mundo& m, int jogador, int time, std::string_view codigo) {
     if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return;
     TJogador& j = m.jogadores[jogador];
@@ -103,12 +112,14 @@ void registraevento(Mundo& m, int jogador, int time, std::string_view codigo) {
         ++h.amarelos[0];
         ++h.amarelos[s];
         if (tipovalido) ++j.amarelos[tipo];
+        if (tipovalido && j.amarelos[tipo] >= 3) anotapunicao(m, jogador);
     } else if (codigo == "cv") {
         auto& h = historicode(m, j);
         ++h.vermelhos[0];
         ++h.vermelhos[s];
         const int jogos = duracaosuspensao(m);
         if (tipovalido) j.suspensao[tipo] += jogos;
+        if (tipovalido && j.suspensao[tipo] > 0) anotapunicao(m, jogador);
         if (humano && jogos > 1) enviamensagem(m, time, kMsgSuspensao, jogos, jogador);
     } else if (codigo == "ct") {
         auto& h = historicode(m, j);

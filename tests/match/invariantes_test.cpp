@@ -104,4 +104,29 @@ TEST(Invariantes, VerificacaoApontaEstadosCorrompidos) {
     m.jogadores[deixa].time = 0;
     m.diajogo.escalacoes.clear();
     EXPECT_EQ(verificadiajogo(m).size(), 2u);
+    // A suspension, three yellow cards or a day's mark given behind the lists' back: serving
+    // the suspensions or ending the day would miss that player.
+    const int fora = elencoatual(m, 1).back();
+    ASSERT_FALSE(tempunicao(m.jogadores[fora]));
+    (void)punicoespendentes(m);
+    encerradia(m);  // the whole table once; from then on the day's list is trusted
+    ASSERT_TRUE(verificadiajogo(m).empty());
+    const std::string suspenso = "suspensão do jogador " + std::to_string(fora) + " fora da lista";
+    const std::string marcado = "jogador marcado hoje fora da lista do dia " + std::to_string(fora);
+    struct Caso {
+        void (*marca)(TJogador&, int valor);
+        const std::string& erro;
+    };
+    const Caso casos[] = {
+        {[](TJogador& j, int v) { j.suspensao[kCopaNacional] = v; }, suspenso},
+        {[](TJogador& j, int v) { j.amarelos[kEstadual] = 3 * v; }, suspenso},
+        {[](TJogador& j, int v) { j.cartoespartida = v; }, marcado},
+        {[](TJogador& j, int v) { j.jogouhoje = static_cast<uint8_t>(v); }, marcado},
+    };
+    for (const Caso& c : casos) {
+        c.marca(m.jogadores[fora], 1);
+        EXPECT_NE(junta(verificadiajogo(m)).find(c.erro), std::string::npos) << c.erro;
+        c.marca(m.jogadores[fora], 0);
+        EXPECT_TRUE(verificadiajogo(m).empty());
+    }
 }
