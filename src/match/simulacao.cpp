@@ -129,6 +129,7 @@ void encerradia(Mundo& m) {
         }
         d.entraramhojecompleto = true;
     }
+    d.foradafaixa.insert(d.foradafaixa.end(), d.entraramhoje.begin(), d.entraramhoje.end());
     d.entraramhoje.clear();
     m.diajogo.emcampo.assign(m.jogadores.size(), 0);
     d.escalacoes.clear();

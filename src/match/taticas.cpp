@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/aleatorio.h"
 #include "model/funcoes.h"
@@ -257,6 +259,54 @@ void escalatime(Mundo& m, int time) {
     sorteiatatica(m, time);
 }
 
+namespace {
+
+bool foradafaixa(const TJogador& j) {
+    return j.time >= 0 && (j.energia > 100 || j.energia <= 0 || j.idade < 16);
+}
+
+}  // namespace
+
+void ajustafaixas(Mundo& m) {
+    TDiaJogo& d = m.diajogo;
+    auto ajusta = [](TJogador& j) {
+        if (j.energia > 100) j.energia = 100;
+        if (j.energia <= 0) j.energia = 1;
+        if (j.idade < 16) j.idade = 16;
+    };
+    const bool conhecida = d.faixaconhecida && d.faixatemporada == m.estado.temporada &&
+                           d.faixajogadores == m.jogadores.size();
+    std::vector<int> semclube;
+    if (!conhecida) {
+        for (size_t i = 1; i < m.jogadores.size(); ++i)
+            if (m.jogadores[i].time >= 0) ajusta(m.jogadores[i]);
+    } else {
+        for (const std::vector<int>* lista : {&d.foradafaixa, &d.entraramhoje})
+            for (int i : *lista) {
+                if (i <= 0 || static_cast<size_t>(i) >= m.jogadores.size()) continue;
+                TJogador& j = m.jogadores[static_cast<size_t>(i)];
+                // A free player is brought into range when he has a club again.
+                if (j.time < 0)
+                    semclube.push_back(i);
+                else
+                    ajusta(j);
+            }
+        std::sort(semclube.begin(), semclube.end());
+        semclube.erase(std::unique(semclube.begin(), semclube.end()), semclube.end());
+    }
+    d.foradafaixa = std::move(semclube);
+    d.faixaconhecida = true;
+    d.faixatemporada = m.estado.temporada;
+    d.faixajogadores = m.jogadores.size();
+}
+
+std::vector<int> jogadoresforadafaixa(const Mundo& m) {
+    std::vector<int> r;
+    for (size_t i = 1; i < m.jogadores.size(); ++i)
+        if (foradafaixa(m.jogadores[i])) r.push_back(static_cast<int>(i));
+    return r;
+}
+
 std::vector<int> clubesdodia(const Mundo& m) {
     std::vector<int> r;
     const int n = static_cast<int>(m.times.size());
@@ -303,13 +353,14 @@ void escalacomputador(Mundo& m, const std::vector<int>& clubes) {
         escalatime(m, t);
         if ((k >= 1 && k <= 4) || (k >= 6 && k <= 9)) sorteiatatica(m, t);
     }
-    for (size_t i = 1; i < m.jogadores.size(); ++i) {
-        TJogador& j = m.jogadores[i];
-        if (j.time < 0) continue;
-        if (j.energia > 100) j.energia = 100;
-        if (j.energia <= 0) j.energia = 1;
-        if (j.idade < 16) j.idade = 16;
+    ajustafaixas(m);
+#ifndef NDEBUG
+    // Debug builds check that the players left out were all in range.
+    if (const std::vector<int> fora = jogadoresforadafaixa(m); !fora.empty()) {
+        std::fprintf(stderr, "escalacomputador: jogador %d fora da faixa\n", fora.front());
+        std::abort();
     }
+#endif
     cumpresuspensoes(m);
 }
 

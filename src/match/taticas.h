@@ -46,4 +46,10 @@ std::vector<int> clubesdodia(const Mundo& m);
 // player and the serving of suspensions.
 void escalacomputador(Mundo& m, const std::vector<int>& clubes);
 
+// Brings every player with a club into range (`energia` 1..100, `idade` from 16): the whole
+// table when the players who may have left the range are not known, else just those.
+void ajustafaixas(Mundo& m);
+// Players with a club out of range (empty right after `ajustafaixas` when nothing was missed).
+std::vector<int> jogadoresforadafaixa(const Mundo& m);
+
 }  // namespace tarvello

@@ -196,6 +196,15 @@ struct TDiaJogo {
     // the whole table (`entraramhojecompleto`): a new or loaded world may hold marks from before.
     std::vector<int> entraramhoje;
     bool entraramhojecompleto = false;
+    // Players whose energy may have left its range since the last line-up day brought every
+    // club's players into range: those who were on a pitch (the days' entries, carried over at
+    // the day's end) and free players waiting for a club. The whole table is brought into
+    // range instead when these are not known (a new or loaded world, a new season, a player
+    // table that changed length).
+    std::vector<int> foradafaixa;
+    bool faixaconhecida = false;
+    int32_t faixatemporada = -1;
+    size_t faixajogadores = 0;
     int32_t energiamandante = 0;
     int32_t energiavisitante = 0;
     std::vector<TEventoPartida> eventos;

@@ -168,8 +168,18 @@ void evoluiforca(Mundo& m, int tipo) {
         const int divisao = divisoes[static_cast<size_t>(c)];
         if (tipo == kLiga && divisao == 0) continue;
         const TTime& t = m.times[static_cast<size_t>(c)];
-        for (int i : elencoatual(m, c))
-            evoluijogador(m, m.jogadores[static_cast<size_t>(i)], t, divisao);
+        const std::vector<int>& e = elencoatual(m, c);
+        for (size_t k = 0; k < e.size(); ++k) {
+            // Squads are scattered over the table after a few seasons of transfers, and a
+            // player's step reads three of his record's lines.
+            if (k + 4 < e.size()) {
+                const TJogador& p = m.jogadores[static_cast<size_t>(e[k + 4])];
+                __builtin_prefetch(&p.time, 1);
+                __builtin_prefetch(&p.evolucao, 1);
+                __builtin_prefetch(&p.moral);
+            }
+            evoluijogador(m, m.jogadores[static_cast<size_t>(e[k])], t, divisao);
+        }
     }
 }
 

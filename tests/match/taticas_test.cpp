@@ -168,3 +168,39 @@ TEST(Taticas, BancoComGoleiroReservaPrimeiroEEnergiaMinima) {
     for (int s = kPrimeiroBanco; s <= kUltimoBanco; ++s) banco += r[s] > 0;
     EXPECT_EQ(banco, 7);
 }
+
+// The range clamps of a line-up day: the whole table while the players who may have left the
+// range are not known, then the players who were on a pitch since, and free players once they
+// have a club again. Anyone else left out of range is pointed out by the check.
+TEST(Taticas, FaixasDaTabelaInteiraDepoisDosQueJogaram) {
+    Mundo m = mundo(4, 5);
+    const int parado = daposicao(m, 2, kMeioCampo)[0];
+    const int jogou = daposicao(m, 0, kAtacante)[0];
+    const int livre = daposicao(m, 1, kZagueiro)[0];
+    m.jogadores[parado].energia = 0;
+    m.jogadores[parado].idade = 15;
+    ajustafaixas(m);
+    EXPECT_EQ(m.jogadores[parado].energia, 1);
+    EXPECT_EQ(m.jogadores[parado].idade, 16);
+
+    for (int j : {jogou, livre}) {
+        defineemcampo(m, j, true);
+        m.jogadores[j].energia = 0;
+    }
+    m.jogadores[livre].time = -1;
+    encerradia(m);
+    ajustafaixas(m);
+    EXPECT_EQ(m.jogadores[jogou].energia, 1);
+    EXPECT_EQ(m.jogadores[livre].energia, 0);  // no club: left as he is
+    m.jogadores[livre].time = 3;
+    ajustafaixas(m);
+    EXPECT_EQ(m.jogadores[livre].energia, 1);
+    EXPECT_TRUE(jogadoresforadafaixa(m).empty());
+
+    m.jogadores[parado].energia = 101;
+    ajustafaixas(m);
+    EXPECT_EQ(jogadoresforadafaixa(m), std::vector<int>{parado});
+    ++m.estado.temporada;  // a new season brings the whole table into range again
+    ajustafaixas(m);
+    EXPECT_EQ(m.jogadores[parado].energia, 100);
+}
