@@ -32,18 +32,6 @@ int cortatexto(TString<N>& s) {
 // A player's name in the game holds this many characters; a file's longer names are cut.
 constexpr int kNomeNoJogo = static_cast<int>(sizeof(TJogador::nome.dados));
 
-// Control characters (a tab, a line end, a NUL) cannot be typed into the editor and would break
-// every list they are shown in: they go. The field's name, or "" when none was there.
-template <int N>
-bool tiracontrole(TString<N>& s) {
-    std::string limpo;
-    for (char ch : s.bruto())
-        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) limpo.push_back(ch);
-    if (limpo.size() == static_cast<size_t>(s.tamanho())) return false;
-    s.definebruto(limpo);
-    return true;
-}
-
 // The corrections every player slot of either file takes, so the game holds exactly what the
 // team editor could have written: the name without control characters and at most 30 characters
 // long (the game keeps the first 20), an age of 16..42, abilities of the position. Returns false
@@ -72,9 +60,8 @@ bool saneiajogador(TString<35>& nome, int posicao, auto& idade, auto& habilidade
                 std::to_string(kNomeNoJogo) + " primeiros (" +
                 cp1252paraUtf8(nome.bruto().substr(0, kNomeNoJogo)) + ")");
     }
-    if (idade < kIdadeMinimaJogador || idade > kIdadeMaximaJogador) {
-        const int velha = idade;
-        idade = std::clamp<int>(idade, kIdadeMinimaJogador, kIdadeMaximaJogador);
+    if (const int velha = idade; limitaidade(velha) != velha) {
+        idade = limitaidade(velha);
         corrige(quem + "idade " + std::to_string(velha) + " fora de " +
                 std::to_string(kIdadeMinimaJogador) + ".." + std::to_string(kIdadeMaximaJogador) +
                 " virou " + std::to_string(idade));

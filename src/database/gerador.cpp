@@ -276,7 +276,7 @@ TJogadorGerado novojogador(Aleatorio& a, int pais, int posicao) {
     j.pais = pais;
     j.posicao = posicao;
     // The ages the team editor can write: a rare veteran drawn older is kept at the oldest.
-    j.idade = std::clamp(sorteiaidade(a, posicao == 0), kIdadeMinimaJogador, kIdadeMaximaJogador);
+    j.idade = limitaidade(sorteiaidade(a, posicao == 0));
     const auto& hs = habilidadesde(posicao);
     j.h1 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
     j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];

@@ -180,23 +180,34 @@ std::string textocaracteristicas(int habilidade1, int habilidade2) {
            std::string(siglahabilidade(habilidade2));
 }
 
-int limitaidade(int idade) { return std::clamp(idade, kIdadeMinima, kIdadeMaxima); }
-
 int paisinicialjogador(const BaseEditor& b) {
     return b.paisultimojogador > 0 && b.paisultimojogador < kPersonalizado ? b.paisultimojogador
                                                                            : kBrasil;
 }
 
+namespace {
+
+// The name as the slot will hold it: no control characters, at most 30 characters (the same
+// rule the readers of the team files apply).
+TString<35> nomedojogador(const std::string& nome) {
+    TString<35> t{};
+    t.define(nome);
+    tiracontrole(t);
+    if (t.tamanho() > kMaxNomeJogador) t.tamanhobruto = kMaxNomeJogador;
+    return t;
+}
+
+}  // namespace
+
 std::string adicionajogador(BaseEditor& b, RefElenco r, const TJogadorEditor& j, int* slot) {
-    if (j.nome.empty()) return "Nome do jogador em Branco";
+    if (nomedojogador(j.nome).vazio()) return "Nome do jogador em Branco";
     if (auto erro = confere(j); !erro.empty()) return erro;
     if (!r.selecao && (!paisvalido(j.pais) || j.pais == kPersonalizado)) return "País inválido";
     int usado = -1;
     auto erro = altera(b, r, [&](auto& rec) -> std::string {
         const int k = primeirolivre(rec);
         if (k < 0) return cheio(r);
-        nomes(rec)[k].define(j.nome);
-        if (nomes(rec)[k].tamanho() > kMaxNomeJogador) nomes(rec)[k].tamanhobruto = kMaxNomeJogador;
+        nomes(rec)[k] = nomedojogador(j.nome);
         escreve(rec, k, j);
         definetitular(rec, k, false);
         usado = k;
@@ -214,10 +225,8 @@ std::string editajogador(BaseEditor& b, RefElenco r, int slot, const TJogadorEdi
     if (!r.selecao && (!paisvalido(j.pais) || j.pais == kPersonalizado)) return "País inválido";
     return altera(b, r, [&](auto& rec) -> std::string {
         TString<35>& nome = nomes(rec)[slot];
-        if (!j.nome.empty() && nome.utf8() != j.nome) {
-            nome.define(j.nome);
-            if (nome.tamanho() > kMaxNomeJogador) nome.tamanhobruto = kMaxNomeJogador;
-        }
+        const TString<35> novo = nomedojogador(j.nome);
+        if (!novo.vazio() && nome.bruto() != novo.bruto()) nome = novo;
         escreve(rec, slot, j);
         return {};
     });

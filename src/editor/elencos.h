@@ -51,7 +51,6 @@ int habilidadedoitem(int posicao, int item);        // -1 when the item is not i
 int itemdahabilidade(int posicao, int habilidade);  // -1 when the ability is not the position's
 // "Colocação" when both are equal, else the two abbreviations joined by "/".
 std::string textocaracteristicas(int habilidade1, int habilidade2);
-int limitaidade(int idade);  // 16..42
 
 // The nationality the add-player dialog starts on.
 int paisinicialjogador(const BaseEditor& b);

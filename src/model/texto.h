@@ -39,4 +39,16 @@ struct TString {
 };
 #pragma pack(pop)
 
+// Control characters (a tab, a line end, a NUL) have no place in a name and would break every
+// list it is shown in: they go, and the rest keeps its order. Whether anything went.
+template <int N>
+bool tiracontrole(TString<N>& s) {
+    std::string limpo;
+    for (char ch : s.bruto())
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) limpo.push_back(ch);
+    if (limpo.size() == static_cast<size_t>(s.tamanho())) return false;
+    s.definebruto(limpo);
+    return true;
+}
+
 }  // namespace tarvello

@@ -40,6 +40,11 @@ inline bool habilidadevalida(int h) { return h >= 0 && h < kNumHabilidades; }
 constexpr int kIdadeMinimaJogador = 16;
 constexpr int kIdadeMaximaJogador = 42;
 constexpr int kMaxNomeJogadorArquivo = 30;
+inline int limitaidade(int idade) {
+    return idade < kIdadeMinimaJogador   ? kIdadeMinimaJogador
+           : idade > kIdadeMaximaJogador ? kIdadeMaximaJogador
+                                         : idade;
+}
 inline bool habilidadedaposicao(int posicao, int h) {
     if (!posicaovalida(posicao) || !habilidadevalida(h)) return false;
     return posicao == kGoleiro ? h < 4 : h >= 4;

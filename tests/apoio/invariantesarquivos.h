@@ -8,6 +8,21 @@
 
 namespace tarvello::teste {
 
+// A player the team editor could have written: a name of at most 30 characters without control
+// characters, aged 16..42, abilities of his position (an outfield 0 stands for "none", drawn at
+// load).
+inline std::string conferejogador(const TString<35>& nome, int posicao, int idade, int h1, int h2) {
+    if (nome.tamanho() > kMaxNomeJogadorArquivo) return "nome de jogador com mais de 30 caracteres";
+    for (char ch : nome.bruto())
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            return "caractere de controle num nome";
+    if (idade < kIdadeMinimaJogador || idade > kIdadeMaximaJogador) return "idade fora de 16..42";
+    for (int h : {h1, h2})
+        if (!habilidadedaposicao(posicao, h) && !(posicao != kGoleiro && h == 0))
+            return "habilidade que o editor não dá à posição";
+    return {};
+}
+
 inline std::string confereclube(const TArquivoClube& c) {
     const TCabecalhoClube& h = c.cabecalho;
     if (!paisvalido(h.pais)) return "país do clube fora da faixa";
@@ -27,6 +42,10 @@ inline std::string confereclube(const TArquivoClube& c) {
             return "habilidade fora da faixa";
         if (!paisvalido(e.pais[k])) return "nacionalidade fora da faixa";
         if (e.estrela[k] > 1 || e.status[k] > 1) return "estrela ou titular diferente de 0 e 1";
+        if (auto erro = conferejogador(e.nome[k], e.posicao[k], e.idade[k], e.habilidade1[k],
+                                       e.habilidade2[k]);
+            !erro.empty())
+            return erro;
     }
     return {};
 }
@@ -44,9 +63,12 @@ inline std::string confereselecao(const TSelecao& s) {
         if (!posicaovalida(s.posicao[k])) return "posição fora da faixa";
         if (!habilidadevalida(s.habilidade1[k]) || !habilidadevalida(s.habilidade2[k]))
             return "habilidade fora da faixa";
-        if (s.idade[k] < 0 || s.idade[k] > 99) return "idade fora de 0..99";
         if (s.estrela[k] > 1 || (s.escalacao[k] != 0 && s.escalacao[k] != 1))
             return "estrela ou titular fora de 0 e 1";
+        if (auto erro = conferejogador(s.nome[k], s.posicao[k], s.idade[k], s.habilidade1[k],
+                                       s.habilidade2[k]);
+            !erro.empty())
+            return erro;
     }
     return {};
 }

@@ -201,11 +201,14 @@ TEST_F(Editor, DozeJogadoresComUmGoleiroTornamOClubeValido) {
     ASSERT_EQ(novoclube(b, dadosclube("Doze"), &c), "");
     const RefElenco r{false, c};
     EXPECT_EQ(adicionajogador(b, r, jogador("", 1)), "Nome do jogador em Branco");
+    // Control characters never reach a name: what the readers would take out is not written.
+    EXPECT_EQ(adicionajogador(b, r, jogador("\t\n", 1)), "Nome do jogador em Branco");
     // A goalkeeper may hold only goalkeeper abilities, the others only outfield ones.
     TJogadorEditor errado = jogador("Goleiro Errado", kGoleiro);
     errado.habilidade1 = 6;
     EXPECT_EQ(adicionajogador(b, r, errado), "Característica inválida para a posição");
-    ASSERT_EQ(adicionajogador(b, r, jogador("Goleiro", kGoleiro)), "");
+    ASSERT_EQ(adicionajogador(b, r, jogador("Gole\tiro", kGoleiro)), "");
+    EXPECT_TRUE(lerclubebruto(arquivo("Doze.b08"))->elenco.nome[0] == "Goleiro");
     for (int k = 0; k < 10; ++k)
         ASSERT_EQ(adicionajogador(b, r, jogador("Linha " + std::to_string(k), 1 + k % 4)), "");
     EXPECT_EQ(lerclubebruto(arquivo("Doze.b08"))->cabecalho.valido, 0);
