@@ -74,6 +74,8 @@ constexpr TFaixaCampo kFEstado[] = {
     CAMPO(TEstadoJogo, edicoes, 0, kMaxTemporada),
     CAMPO(TEstadoJogo, sede, -1, 202),
     CAMPO(TEstadoJogo, cores, 0, 0xFFFFFF),
+    // Which leagues' matches are shown (the options screen's four switches).
+    CAMPO(TEstadoJogo, verjogos, 0, 1),
     FLAG(TEstadoJogo, vertrocatecnicos),
     FLAG(TEstadoJogo, verintervalo),
     FLAG(TEstadoJogo, verpenalty),
