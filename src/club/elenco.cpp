@@ -131,4 +131,26 @@ void mudaclube(Mundo& m, int jogador, int destino) {
     recalculasalarios(m, destino);
 }
 
+namespace {
+
+std::string defineescolhido(Mundo& m, int time, int jogador, int32_t TTime::*campo) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return "Clube inexistente.";
+    if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size()))
+        return "Jogador inexistente.";
+    if (m.jogadores[static_cast<size_t>(jogador)].time != time)
+        return m.jogadores[static_cast<size_t>(jogador)].nome.utf8() + " não é do seu time.";
+    m.times[static_cast<size_t>(time)].*campo = jogador;
+    return {};
+}
+
+}  // namespace
+
+std::string definecapitao(Mundo& m, int time, int jogador) {
+    return defineescolhido(m, time, jogador, &TTime::capitao);
+}
+
+std::string definecobrador(Mundo& m, int time, int jogador) {
+    return defineescolhido(m, time, jogador, &TTime::cobradorfaltas);
+}
+
 }  // namespace tarvello

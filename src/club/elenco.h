@@ -1,6 +1,7 @@
 #pragma once
 // Squad bookkeeping of a club: counts, wage bill, captain and free-kick taker, and the one
 // path by which a player leaves his club (sale, loan, death).
+#include <string>
 
 namespace tarvello {
 
@@ -19,6 +20,10 @@ void novocapitao(Mundo& m, int time);
 // Free-kick taker among the starters: the first finisher, else playmaker, else passer, else
 // the first starter. A club without starters keeps its taker.
 void novocobrador(Mundo& m, int time);
+// The coach names his captain or free-kick taker ("Capitão:", "Cobrança faltas:"): a player
+// of the club's squad. An empty text when done; otherwise why not, and nothing changes.
+std::string definecapitao(Mundo& m, int time, int jogador);
+std::string definecobrador(Mundo& m, int time, int jogador);
 
 // The player leaves his club and belongs to none (`time` -1): he leaves the sale list and the
 // line-up, his salary leaves the wage bill, the club gets a new captain or free-kick taker

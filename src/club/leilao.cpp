@@ -212,4 +212,10 @@ int leiloessemtela(Mundo& m, int quantos) {
     return vendidos;
 }
 
+int tiraleiloespendentes(Mundo& m) {
+    const int n = std::max(m.leiloespendentes, 0);
+    m.leiloespendentes = 0;
+    return n;
+}
+
 }  // namespace tarvello

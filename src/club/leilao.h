@@ -24,6 +24,9 @@ struct TLeilao {
 // After a national-league match day that a human club plays: when some human club has fewer
 // than 25 players, a random 0..3 auctions of computer clubs' players; otherwise none.
 int sorteialeiloes(Mundo& m);
+// The auctions drawn for the coming main screens, taken to be run now: their number, and none
+// is left pending.
+int tiraleiloespendentes(Mundo& m);
 
 // One auction of the match-day sequence: a computer club with players to spare (not the club
 // that bought in the previous auction) and one of its players, at half his value plus a random

@@ -407,6 +407,12 @@ void retiradavenda(Mundo& m, int jogador) {
     m.jogadores[jogador].precovenda = 0;
 }
 
+int jogosgrade(const TJogador& j) {
+    int n = 0;
+    for (int k = kLiga; k <= kMundialClubes; ++k) n += j.partidas[k];
+    return n;
+}
+
 int golsgrade(const TJogador& j) {
     int g = 0;
     for (int k = kLiga; k <= kMundialClubes; ++k) g += j.gols[k];

@@ -112,6 +112,8 @@ void retiradavenda(Mundo& m, int jogador);
 
 // Goals shown in the grid: national league, cup, state championship and the two club cups.
 int golsgrade(const TJogador& j);
+// Matches shown on the player panel: the same competitions.
+int jogosgrade(const TJogador& j);
 // The value shown in the grid: the asking price while listed, else `passe`.
 int valorgrade(const TJogador& j);
 

@@ -451,4 +451,25 @@ bool lemilhares(std::string_view texto, int32_t& valor) {
     return true;
 }
 
+std::string motivosemproposta(const Mundo& m, int jogador, int comprador) {
+    if (comprador < 0 || comprador >= static_cast<int>(m.times.size())) return "Sem clube.";
+    if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size()))
+        return "Jogador inexistente.";
+    if (m.jogadores[static_cast<size_t>(jogador)].time == comprador)
+        return "O jogador já é do seu time.";
+    if (!podetransferir(m, jogador)) return "O jogador não pode ser vendido agora.";
+    if (m.times[static_cast<size_t>(comprador)].numjogadores >= kMaximoElenco)
+        return "Seu elenco está completo.";
+    return {};
+}
+
+std::string motivosemcompra(const Mundo& m, int jogador, int comprador) {
+    if (std::string r = motivosemproposta(m, jogador, comprador); !r.empty()) return r;
+    const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
+    if (!j.avenda) return "O jogador não está à venda.";
+    if (m.times[static_cast<size_t>(comprador)].dinheiro < j.precovenda)
+        return "Dinheiro insuficiente.";
+    return {};
+}
+
 }  // namespace tarvello

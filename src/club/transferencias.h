@@ -2,6 +2,7 @@
 // The transfer market: the one operation by which a player changes clubs for money, the rules a
 // selling club and a player apply to a bid, and the purchases of computer-run clubs.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvello {
@@ -50,6 +51,14 @@ struct TRespostaOferta {
     bool substituicao = false;
 };
 TRespostaOferta avaliaoferta(const Mundo& m, int jogador, int64_t oferta);
+
+// Why a coach may not buy a listed player at his asking price ("Comprar"): not another club's
+// player who may be sold, not on the list, the buyer's squad full, or too little cash. Empty
+// when he may.
+std::string motivosemcompra(const Mundo& m, int jogador, int comprador);
+// Why a coach may not make an offer for a player ("Fazer proposta"): the same without the list
+// and the cash. Empty when he may.
+std::string motivosemproposta(const Mundo& m, int jogador, int comprador);
 
 // A human coach's purchase once the seller and the player agreed: the player's salary is
 // multiplied by the raise he asked for (`fator` 0 or 1 for none), the transfer is made at

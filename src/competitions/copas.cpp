@@ -357,4 +357,11 @@ TDisputaPenaltis penaltisconfronto(Mundo& m, InteracaoPenaltis& ui, int indice,
     return d;
 }
 
+int ligadacopa(const Mundo& m, int time) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return 0;
+    for (size_t l = 0; l < m.ligas.size(); ++l)
+        if (m.ligas[l].pais == m.times[static_cast<size_t>(time)].pais) return static_cast<int>(l);
+    return 0;
+}
+
 }  // namespace tarvello

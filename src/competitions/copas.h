@@ -17,6 +17,9 @@ constexpr int kPremioCopaVice = 2000000;
 // "da Alemanha", "do Brasil", ... as in "Copa " + phrase; any other country its own name.
 std::string frasecopa(int pais);
 
+// The league whose cup a club's coach sees: his country's, else the first league.
+int ligadacopa(const Mundo& m, int time);
+
 // Whether a league's cup opens with a first phase of 32 clubs (otherwise 16, from the round of 16).
 bool copacomprimeirafase(const Mundo& m, int liga);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/mundo.h"
 #include "database/arquivos.h"
 #include "model/tipos.h"
 
@@ -103,6 +104,11 @@ int vagascontinentais(int pais, int copa, int confederacao) {
     if (confederacao == 2 && copa == 1) return procura(kEuropaCopa1, pais);
     if (confederacao == 2 && copa == 2) return procura(kEuropaCopa2, pais);
     return 0;
+}
+
+int confederacaodoclube(const Mundo& m, int time) {
+    const bool valido = time >= 0 && time < static_cast<int>(m.times.size());
+    return valido && confederacaocopas(m.times[static_cast<size_t>(time)].pais) == 2 ? 2 : 1;
 }
 
 }  // namespace tarvello

@@ -41,6 +41,7 @@
 #include "season/semana.h"
 #include "season/tecnico.h"
 #include "season/turno.h"
+#include "season/vez.h"
 
 namespace tarvello {
 
@@ -355,22 +356,37 @@ void jogadia(Mundo& m, Interacao& ia) {
     }
 }
 
+void Interacao::leiloes(Mundo& m, int quantos) { leiloessemtela(m, quantos); }
+
+void Interacao::ofertasemprego(Mundo& m) { aceitaofertassemtela(m); }
+
+void Interacao::turno(Mundo& m, int k, const TEventosTurno& t) {
+    if (t.ofertaemprego >= 0) {
+        const std::vector<int> humanos = tecnicoshumanos(m);
+        if (k < static_cast<int>(humanos.size()))
+            assumetime(m, humanos[static_cast<size_t>(k)], t.ofertaemprego);
+    }
+    for (int s : t.convite.selecoes)
+        if (aceitaconvite(m, k, s)) break;
+}
+
 void jogadatasemtela(Mundo& m, Interacao& ia) {
-    // The auctions due before the main screens, with nobody to bid.
-    if (m.leiloespendentes > 0) leiloessemtela(m, m.leiloespendentes);
-    m.leiloespendentes = 0;
-    // Headless coaches take the first job offered; the offer of a turn is taken at once, and
-    // the first free national team a coach is invited to coach.
-    aceitaofertassemtela(m);
-    for (int k : tecnicosdodia(m)) {
-        const TEventosTurno t = abreturno(m, k);
-        if (t.ofertaemprego >= 0) {
-            const std::vector<int> humanos = tecnicoshumanos(m);
-            if (k < static_cast<int>(humanos.size()))
-                assumetime(m, humanos[static_cast<size_t>(k)], t.ofertaemprego);
-        }
-        for (int s : t.convite.selecoes)
-            if (aceitaconvite(m, k, s)) break;
+    abredatasemtela(m, ia);
+    jogavezessemtela(m, ia);
+}
+
+void abredatasemtela(Mundo& m, Interacao& ia) {
+    // The auctions due before the main screens, then the offers to coaches without a club.
+    if (const int n = tiraleiloespendentes(m); n > 0) ia.leiloes(m, n);
+    ia.ofertasemprego(m);
+}
+
+void jogavezessemtela(Mundo& m, Interacao& ia) {
+    // Each coach whose side plays takes his turn as his main screen would open it.
+    for (int k : ordemdavez(m)) {
+        assumevez(m, k);
+        ia.turno(m, k, abreturno(m, k));
+        confirmavez(m);
     }
     comecadia(m);
     jogadia(m, ia);

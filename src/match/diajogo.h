@@ -52,7 +52,13 @@ void jogadia(Mundo& m, Interacao& ia);
 
 // A whole date with nobody at the screen (the headless tool): each human coach whose club plays
 // has his turn opened as his main screen would open it, then the day starts and is played.
+// `ia` answers what the screens would ask the coaches. It runs the two halves below.
 void jogadatasemtela(Mundo& m, Interacao& ia);
+// What comes before the main screens open: the auctions drawn for the date and the answers to
+// the job offers of coaches without a club. The desktop game saves after this point.
+void abredatasemtela(Mundo& m, Interacao& ia);
+// The coaches' turns, in turn order, then the match day.
+void jogavezessemtela(Mundo& m, Interacao& ia);
 
 // Whether any match was played on the current date (a date whose tournament is not held has
 // none: it is passed without a results screen and not counted).

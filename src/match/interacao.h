@@ -10,6 +10,7 @@
 namespace tarvello {
 
 struct Mundo;
+struct TEventosTurno;
 
 // Penalties and shoot-outs are asked through the same object (`InteracaoPenaltis`).
 class Interacao : public InteracaoPenaltis {
@@ -32,6 +33,16 @@ public:
 
     // A notice the game gives once and goes on (a competition that cannot be played).
     virtual void aviso(const std::string&) {}
+
+    // A date with nobody at the screens (the headless tool) asks the coaches here what the
+    // screens ask them. The defaults answer as the computer would.
+    // The auctions drawn for the date's main screens (`quantos`): decided with nobody bidding.
+    virtual void leiloes(Mundo& m, int quantos);
+    // Job offers waiting for coaches without a club: each takes the first club that has him.
+    virtual void ofertasemprego(Mundo& m);
+    // Coach `k` (slot 0..5) on turn, his turn opened with `eventos`: he takes the job offered and
+    // the first free national team he is invited to coach; his line-up is the computer's.
+    virtual void turno(Mundo& m, int k, const TEventosTurno& eventos);
 };
 
 // Answers every question as the computer answers for its own clubs.

@@ -364,4 +364,17 @@ void escalacomputador(Mundo& m, const std::vector<int>& clubes) {
     cumpresuspensoes(m);
 }
 
+int opcoestatica(Tatica t) { return t == Tatica::Ataques ? 2 : 3; }
+
+std::string mudatatica(Mundo& m, int time, Tatica t, int valor) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return "Clube inexistente.";
+    TTime& c = m.times[static_cast<size_t>(time)];
+    if (!c.humano) return "O clube não é dirigido por um técnico humano.";
+    if (valor < 0 || valor >= opcoestatica(t)) return "Opção de tática inexistente.";
+    (t == Tatica::Estilo     ? c.estilo
+     : t == Tatica::Marcacao ? c.marcacao
+                             : c.concentraataques) = valor;
+    return {};
+}
+
 }  // namespace tarvello

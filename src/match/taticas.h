@@ -1,5 +1,6 @@
 #pragma once
 // Computer line-ups: formation choice, the eleven and bench, and the tactical settings.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct TEsquema {
     int atacantes;
     int volantes;  // midfielders with role "Volante" placed first
 };
+
+// The three tactical settings a coach sets on the match screen: "Estilo:" (0 "Jogo equilibrado",
+// 1 "Ataque total", 2 "Contra-ataque (retranca)"), "Marcação:" (0 "Leve", 1 "Pesada", 2 "Muito
+// pesada") and "Ataques:" (0 "Pelo meio", 1 "Pelas laterais").
+enum class Tatica { Estilo, Marcacao, Ataques };
+// How many choices a setting has.
+int opcoestatica(Tatica t);
+// A human coach sets one of them for his side. An empty text when done, else why not.
+std::string mudatatica(Mundo& m, int time, Tatica t, int valor);
 
 // The seven formations the computer uses, in fallback order.
 const std::vector<TEsquema>& esquemascomputador();

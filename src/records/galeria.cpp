@@ -191,4 +191,9 @@ std::vector<TGrupoTrofeus> galeriatrofeus(const Mundo& m, int tecnico) {
     return r;
 }
 
+bool finaisestaduaishoje(const Mundo& m) {
+    return m.controledia.tipo == kEstadual && m.estado.faseestadual >= 8 &&
+           !campeoesestaduaisdoano(m, m.estado.temporada).empty();
+}
+
 }  // namespace tarvello

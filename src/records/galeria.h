@@ -42,6 +42,9 @@ struct TCampeaoEstadual {
 };
 // The states with a championship whose final of season `temporada` has been played.
 std::vector<TCampeaoEstadual> campeoesestaduaisdoano(const Mundo& m, int temporada);
+// Whether the day just played was the state finals, so that their champions are shown before
+// the next date.
+bool finaisestaduaishoje(const Mundo& m);
 
 struct TTrofeu {
     int temporada = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/hoje.h"
+#include "competitions/calendario.h"
 #include "competitions/copas.h"
 #include "database/arquivos.h"
 #include "model/mundo.h"
@@ -192,6 +194,18 @@ std::string textobalanco(const TContagemJogos& c) {
     if (c.jogos == 0) return {};
     return std::to_string(c.vitorias) + "v " + std::to_string(c.derrotas) + "d " +
            std::to_string(c.golspro) + "gp " + std::to_string(c.golscontra) + "gc ";
+}
+
+int adversarioconfrontos(const Mundo& m, int time) {
+    const int k = time >= 0 ? proximojogo(m, time, datahoje(m)) : -1;
+    if (k >= 0) {
+        const TPartida& p = m.partidas[static_cast<size_t>(k)];
+        return p.mandante == time ? p.visitante : p.mandante;
+    }
+    for (auto it = m.confrontos.rbegin(); it != m.confrontos.rend(); ++it)
+        if (it->mandante == time || it->visitante == time)
+            return it->mandante == time ? it->visitante : it->mandante;
+    return time;
 }
 
 }  // namespace tarvello

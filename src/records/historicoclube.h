@@ -50,6 +50,9 @@ struct TConfrontosClubes {
 };
 // Every past meeting of two clubs.
 TConfrontosClubes confrontosentre(const Mundo& m, int a, int b);
+// The club whose meetings with `time` are shown first: his next opponent, else the last one,
+// else the club itself.
+int adversarioconfrontos(const Mundo& m, int time);
 // "3 jogos" / "1 jogo"; and a club's line "2v 1d 5gp 3gc " (empty when they never met).
 std::string textonumerojogos(int n);
 std::string textobalanco(const TContagemJogos& c);

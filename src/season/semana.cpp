@@ -193,11 +193,20 @@ int verificafalecimento(Mundo& m, int time) {
         if (j.idade <= 52) continue;
         if (j.idade > 60 || m.sorteia(3) == 0) {
             mudaclube(m, idx, -1);
-            m.times[time].pontos[kLiga] -= 5;
+            m.times[time].pontos[kLiga] -= kPontosFalecimento;
             return idx;
         }
     }
     return 0;
+}
+
+std::string textofalecimento(const Mundo& m, int jogador) {
+    const std::string nome = jogador > 0 && jogador < static_cast<int>(m.jogadores.size())
+                                 ? m.jogadores[static_cast<size_t>(jogador)].nome.utf8()
+                                 : std::string();
+    return "Falecimento do jogador\n\n" + nome +
+           " faleceu. O seu clube foi responsabilizado pela morte e irá perder " +
+           std::to_string(kPontosFalecimento) + " pontos no campeonato.";
 }
 
 }  // namespace tarvello

@@ -1,6 +1,7 @@
 #pragma once
 // What changes for players and clubs around a match day, apart from the match itself:
 // wages and interest, gate, energy recovery, daily morale and the day's squad incidents.
+#include <string>
 #include <vector>
 
 namespace tarvello {
@@ -37,8 +38,15 @@ void recuperaenergia(Mundo& m, int jogador);
 // screen opens.
 void atualizamoral(Mundo& m, int time);
 
+// League points a club loses for a player who died in its care.
+inline constexpr int kPontosFalecimento = 5;
+
 // On national-league days a human club's players over 52 may die (at most one a day). The
-// dead player leaves the club and the club loses 5 league points. Returns him, or 0.
+// dead player leaves the club and the club loses `kPontosFalecimento` league points. Returns
+// him, or 0.
 int verificafalecimento(Mundo& m, int time);
+
+// "Falecimento do jogador": the notice of that death, with the points lost.
+std::string textofalecimento(const Mundo& m, int jogador);
 
 }  // namespace tarvello

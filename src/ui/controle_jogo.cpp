@@ -7,6 +7,7 @@
 
 #include "club/screens/amistosos_tela.h"
 #include "club/financas.h"
+#include "club/leilao.h"
 #include "club/screens/leilao_tela.h"
 #include "club/transferencias.h"
 #include "competitions/screens/classificacao_tela.h"
@@ -33,6 +34,7 @@
 #include "season/tecnico.h"
 #include "season/screens/convite_selecao_tela.h"
 #include "season/turno.h"
+#include "season/vez.h"
 #include "ui/clube_tela.h"
 #include "ui/tela.h"
 #include "ui/tela_principal.h"
@@ -42,13 +44,7 @@ namespace {
 
 // "Falecimento do jogador": the club is held responsible and loses league points.
 void avisafalecimento(QWidget* pai, const Mundo& m, int jogador) {
-    const QString nome =
-        QString::fromStdString(m.jogadores[static_cast<size_t>(jogador)].nome.utf8());
-    mostramensagem(
-        pai,
-        QStringLiteral("Falecimento do jogador\n\n%1 faleceu. O seu clube foi responsabilizado "
-                       "pela morte e irá perder 5 pontos no campeonato.")
-            .arg(nome));
+    mostramensagem(pai, QString::fromStdString(textofalecimento(m, jogador)));
 }
 
 }  // namespace
@@ -78,25 +74,15 @@ void ControleJogo::inicia() {
         comecapartidas();
         return;
     }
-    vez_ = tecnicosdodia(*mundo_);
-    // The coach who chose last sees his main screen first; the others follow in order.
-    const int atual = mundo_->estado.timeatual;
-    for (size_t i = 0; i < vez_.size(); ++i)
-        if (mundo_->estado.timedotecnico[vez_[i]] == atual) {
-            std::rotate(vez_.begin(), vez_.begin() + static_cast<std::ptrdiff_t>(i),
-                        vez_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            break;
-        }
+    vez_ = ordemdavez(*mundo_);
     if (vez_.empty()) {
         // Nobody plays today (the game started on such a date): the main screen still opens
         // for the first coach with a club, and "Jogar >>" starts the day. With every human
         // coach out of a job the day is played at once.
-        for (int k = 0; k < mundo_->estado.numtecnicoshumanos && k < kMaxHumanos; ++k)
-            if (mundo_->estado.timedotecnico[k] >= 0) {
-                abreprincipal(k);
-                return;
-            }
-        comecapartidas();
+        if (const int k = vezsemjogo(*mundo_); k >= 0)
+            abreprincipal(k);
+        else
+            comecapartidas();
         return;
     }
     abreprincipal(vez_.front());
@@ -136,12 +122,9 @@ void ControleJogo::abreopcoes() {
 void ControleJogo::abreprincipal(int k) {
     Mundo& m = *mundo_;
     TEstadoJogo& e = m.estado;
-    if (k >= 0 && k < kMaxHumanos && e.timedotecnico[k] >= 0) {
-        e.timeatual = e.timedotecnico[k];
-        e.tecnicoatual = m.times[static_cast<size_t>(e.timeatual)].tecnico;
-    }
+    assumevez(m, k);
     // On a tournament date a national coach lines up his national team instead.
-    if (e.competicaoatual >= kCopaMundo && k >= 0 && k < kMaxHumanos && e.selecaohumana[k] >= 0) {
+    if (vezdaselecao(m, k)) {
         abreselecao(k);
         return;
     }
@@ -187,7 +170,6 @@ void ControleJogo::abreprincipal(int k) {
 void ControleJogo::abreselecao(int k) {
     Mundo& m = *mundo_;
     TEstadoJogo& e = m.estado;
-    e.selecaoatual = e.selecaohumana[k];
     abreturno(m, k);
     fecha(principal_);
     fecha(selecao_);
@@ -230,12 +212,8 @@ void ControleJogo::propostadecompra(const TProposta& p) {
 }
 
 void ControleJogo::confirmou() {
-    Mundo& m = *mundo_;
-    const int time =
-        m.estado.competicaoatual >= kCopaMundo ? m.estado.selecaoatual : m.estado.timeatual;
     // A coach who confirmed nothing plays the line-up the computer would pick for him.
-    if (time >= 0 && time < static_cast<int>(m.times.size()) && !linhade(m, time))
-        escalatime(m, time);
+    confirmavez(*mundo_);
     proximavez();
 }
 
@@ -324,8 +302,7 @@ void ControleJogo::abreresultados() {
 void ControleJogo::continuar() {
     Mundo& m = *mundo_;
     // The state finals were played today: their champions before the next date.
-    if (m.controledia.tipo == kEstadual && m.estado.faseestadual >= 8 &&
-        !campeoesestaduaisdoano(m, m.estado.temporada).empty()) {
+    if (finaisestaduaishoje(m)) {
         TelaCampeoesEstaduais t(m, m.estado.numtecnicoshumanos <= 0, resultados_);
         emit telaaberta(&t);
         t.exec();
@@ -340,9 +317,7 @@ void ControleJogo::continuar() {
         case ProximaEtapa::ProximoDia: comecapartidas(); break;
         case ProximaEtapa::TelaPrincipal:
             // After a league date, the auctions drawn for it come before the main screens.
-            if (m.leiloespendentes > 0) {
-                const int n = m.leiloespendentes;
-                m.leiloespendentes = 0;
+            if (const int n = tiraleiloespendentes(m); n > 0) {
                 TelaLeilao t(m, n);
                 t.defineritmo(ritmoleilao_);
                 emit telaaberta(&t);

@@ -19,7 +19,9 @@
 #include "competitions/screens/mundial_tela.h"
 #include "competitions/screens/torneio_tela.h"
 #include "competitions/torneio.h"
+#include "competitions/copas.h"
 #include "competitions/vagas.h"
+#include "records/historicoclube.h"
 #include "model/hoje.h"
 #include "model/mundo.h"
 #include "records/screens/artilheiros_tela.h"
@@ -79,23 +81,15 @@ void MenusPrincipal::montatabela(QMenu* tabela) {
             [this] { abrejanela(new TelaTabelaJogos(*mundo_, janela_)); });
     if (mundo_->estado.ckcopa != 0 && !mundo_->ligas.empty())
         connect(tabela->addAction("Tabela Copa"), &QAction::triggered, this, [this] {
-            // The cup of the coach's country, else of the first league.
-            int liga = 0;
-            const int c = mundo_->estado.timeatual;
-            for (size_t l = 0; l < mundo_->ligas.size(); ++l)
-                if (c >= 0 && mundo_->ligas[l].pais == mundo_->times[static_cast<size_t>(c)].pais)
-                    liga = static_cast<int>(l);
-            abrejanela(new TelaCopa(*mundo_, liga, janela_));
+            abrejanela(
+                new TelaCopa(*mundo_, ligadacopa(*mundo_, mundo_->estado.timeatual), janela_));
         });
     if (mundo_->estado.ckinter != 0)
         connect(tabela->addAction("2ª fase - Competições internacionais"), &QAction::triggered,
                 this, [this] {
-                    // Cup 1 of the coach's confederation, South America for anyone else.
-                    const int c = mundo_->estado.timeatual;
-                    const int conf =
-                        c >= 0 ? confederacaocopas(mundo_->times[static_cast<size_t>(c)].pais) : 1;
-                    abrejanela(new TelaChaveContinental(*mundo_, kContinental1, conf == 2 ? 2 : 1,
-                                                        janela_));
+                    abrejanela(new TelaChaveContinental(
+                        *mundo_, kContinental1,
+                        confederacaodoclube(*mundo_, mundo_->estado.timeatual), janela_));
                 });
     if (temporadatemmundial(*mundo_))
         connect(tabela->addAction("Mundial Interclubes"), &QAction::triggered, this,
@@ -115,11 +109,12 @@ void MenusPrincipal::montaclubes() {
             &MenusPrincipal::abrefinancas);
     connect(financas->addAction("Empréstimo bancário"), &QAction::triggered, this,
             &MenusPrincipal::abreemprestimo);
+    // The menu entry and F8 open the club viewer on the coach's club.
     QAction* times = barra->addAction("Ver todos os times");
-    connect(times, &QAction::triggered, this,
-            [this] { emit abreclubes(mundo_->estado.timeatual); });
-    connect(new QShortcut(Qt::Key_F8, janela_), &QShortcut::activated, this,
-            [this] { emit abreclubes(1); });
+    times->setObjectName("vertodos");
+    auto clubes = [this] { emit abreclubes(mundo_->estado.timeatual); };
+    connect(times, &QAction::triggered, this, clubes);
+    connect(new QShortcut(Qt::Key_F8, janela_), &QShortcut::activated, this, clubes);
     QAction* procurar = barra->addAction("Procurar jogador");
     connect(procurar, &QAction::triggered, this, &MenusPrincipal::abrebusca);
 }
@@ -168,21 +163,9 @@ void MenusPrincipal::montarankings() {
     QAction* confrontos = ranking->addAction("Histórico completo de confrontos");
     confrontos->setObjectName("confrontos");
     connect(confrontos, &QAction::triggered, this, [this] {
-        // Starts on the coach's club and his next opponent.
-        const Mundo& m = *mundo_;
-        const int c = m.estado.timeatual;
-        const int k = c >= 0 ? proximojogo(m, c, datahoje(m)) : -1;
-        int outro = c;
-        if (k >= 0) {
-            const TPartida& p = m.partidas[static_cast<size_t>(k)];
-            outro = p.mandante == c ? p.visitante : p.mandante;
-        } else {
-            // No match ahead: the last opponent.
-            for (auto it = m.confrontos.rbegin(); it != m.confrontos.rend() && outro == c; ++it)
-                if (it->mandante == c || it->visitante == c)
-                    outro = it->mandante == c ? it->visitante : it->mandante;
-        }
-        abrejanela(new TelaConfrontos(*mundo_, c, outro, janela_));
+        // Starts on the coach's club and his next (else last) opponent.
+        const int c = mundo_->estado.timeatual;
+        abrejanela(new TelaConfrontos(*mundo_, c, adversarioconfrontos(*mundo_, c), janela_));
     });
     QAction* retro = ranking->addAction("Retrospecto do clube");
     retro->setObjectName("retrospecto");

@@ -92,9 +92,7 @@ void PainelJogador::mostra(int jogador) {
     idade_->setText("Idade: " + QString::number(j.idade));
     salario_->setText("Salário: $ " + qs(formatadinheiro(j.salario)));
     passe_->setText("Valor passe: $ " + qs(formatadinheiro(j.passe)));
-    int jogos = 0;
-    for (int k = kLiga; k <= kMundialClubes; ++k) jogos += j.partidas[k];
-    jogos_->setText("Jogos: " + QString::number(jogos));
+    jogos_->setText("Jogos: " + QString::number(jogosgrade(j)));
     gols_->setText("Gols: " + QString::number(golsgrade(j)));
     const int k = m.estado.competicaoatual;
     amarelos_->setText("Cartões amarelos: " +

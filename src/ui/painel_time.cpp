@@ -10,11 +10,13 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "club/elenco.h"
 #include "club/plantel.h"
 #include "club/plantel_textos.h"
 #include "model/mundo.h"
 #include "model/opcoes.h"
 #include "model/tipos.h"
+#include "ui/tela.h"
 
 namespace tarvello {
 namespace {
@@ -84,9 +86,9 @@ PainelTime::PainelTime(Mundo& mundo, TPlantel& plantel, QWidget* pai)
     auto escolhe = [this](QComboBox* c, bool capitao) {
         connect(c, &QComboBox::activated, this, [this, c, capitao](int i) {
             const int j = c->itemData(i).toInt();
-            if (j <= 0 || plantel_->time < 0) return;
-            TTime& t = mundo_->times[static_cast<size_t>(plantel_->time)];
-            (capitao ? t.capitao : t.cobradorfaltas) = j;
+            const std::string erro = capitao ? definecapitao(*mundo_, plantel_->time, j)
+                                             : definecobrador(*mundo_, plantel_->time, j);
+            if (!erro.empty()) mostramensagem(this, qs(erro), Icone::Aviso);
         });
     };
     escolhe(capitao_, true);

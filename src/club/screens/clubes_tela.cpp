@@ -178,12 +178,8 @@ void TelaClubes::selecionajogador(int jogador) {
 void TelaClubes::atualizabotoes() {
     const int j = jogadorselecionado();
     const bool meu = meuclube_ >= 0 && meuclube_ < static_cast<int>(m_.times.size());
-    const bool outro = meu && j > 0 && time_ != meuclube_ && podetransferir(m_, j);
-    const TTime* c = meu ? &m_.times[static_cast<size_t>(meuclube_)] : nullptr;
-    const bool cabe = c && c->numjogadores < kMaximoElenco;
-    comprar_->setEnabled(outro && cabe && m_.jogadores[static_cast<size_t>(j)].avenda &&
-                         c->dinheiro >= m_.jogadores[static_cast<size_t>(j)].precovenda);
-    oferta_->setEnabled(outro && cabe);
+    comprar_->setEnabled(meu && time_ != meuclube_ && motivosemcompra(m_, j, meuclube_).empty());
+    oferta_->setEnabled(meu && time_ != meuclube_ && motivosemproposta(m_, j, meuclube_).empty());
     emprestimo_->setEnabled(meu && j > 0 && podepegaremprestado(m_, j, meuclube_));
 }
 

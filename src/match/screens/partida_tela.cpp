@@ -19,6 +19,7 @@
 #include "match/eventos.h"
 #include "match/screens/dialogos_partida.h"
 #include "match/estatisticas.h"
+#include "match/taticas.h"
 #include "match/textoeventos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
@@ -192,26 +193,32 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
         const char* nome;
         const char* rotulo;
         QStringList itens;
-        int32_t TTime::*campo;
+        Tatica tatica;
+        int32_t atual;
     };
     const Lista listas[] = {
         {"estilo",
          "Estilo:",
          {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"},
-         &TTime::estilo},
-        {"marcacao", "Marcação:", {"Leve", "Pesada", "Muito pesada"}, &TTime::marcacao},
-        {"concentraataques", "Ataques:", {"Pelo meio", "Pelas laterais"}, &TTime::concentraataques},
+         Tatica::Estilo,
+         c.estilo},
+        {"marcacao", "Marcação:", {"Leve", "Pesada", "Muito pesada"}, Tatica::Marcacao, c.marcacao},
+        {"concentraataques",
+         "Ataques:",
+         {"Pelo meio", "Pelas laterais"},
+         Tatica::Ataques,
+         c.concentraataques},
     };
     int linha = 0;
     for (const Lista& l : listas) {
         auto* caixa = new QComboBox(pai);
         caixa->setObjectName(QString("%1%2").arg(l.nome).arg(lado));
         caixa->addItems(l.itens);
-        caixa->setCurrentIndex(std::clamp(c.*(l.campo), 0, static_cast<int>(l.itens.size()) - 1));
+        caixa->setCurrentIndex(std::clamp(l.atual, 0, static_cast<int>(l.itens.size()) - 1));
         caixa->setEnabled(humano);
-        auto campo = l.campo;
+        const Tatica tatica = l.tatica;
         connect(caixa, &QComboBox::currentIndexChanged, this,
-                [this, t, campo](int i) { m_.times[static_cast<size_t>(t)].*campo = i; });
+                [this, t, tatica](int i) { mudatatica(m_, t, tatica, i); });
         // The style on a line of its own, marking and focus below: two sides fit a screen of
         // the designed width. Each list says what it sets.
         auto* rotulo = new QLabel(l.rotulo, pai);
