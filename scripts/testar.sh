@@ -25,6 +25,17 @@ cmake --build "$raiz/build-san" -j"$jobs"
 (cd "$raiz/build-san" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j"$jobs")
 
+# The random robot coach under the sanitizers: three human careers of the sample world with state
+# championships for a whole season, every date saved, loaded and saved again. The longer run
+# (ten seasons, several seeds, Release) is scripts/robo_longo.sh.
+soak="$(mktemp -d)"
+"$raiz/build-san/tarvello-cli" gerar-base --destino "$soak" --substituir >/dev/null
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$raiz/build-san/tarvello-cli" simular --dados "$soak" --ligas 29,11 --estaduais \
+  --humanos-clubes 4,94,7 --robo aleatorio --temporadas 1 --semente 11 --conferir-salvamento \
+  | grep -E '^(robô|  técnico humano)'
+rm -rf "$soak"
+
 # The saved-game and options readers under libFuzzer for a short while, from real saves and
 # options files (only where clang is installed; scripts/fuzz.sh runs any target for longer).
 if command -v clang++ >/dev/null 2>&1; then

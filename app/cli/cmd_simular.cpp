@@ -10,6 +10,8 @@
 
 #include "saidajson.h"
 #include "comandos.h"
+#include "conferesalvamento.h"
+#include "robo.h"
 #include "club/amistosos.h"
 #include "club/estadio.h"
 #include "competitions/calendario.h"
@@ -30,6 +32,9 @@
 #include "newgame/salvamento.h"
 #include "records/ordemligas.h"
 #include "records/saudemundo.h"
+#include "season/registraevento.h"
+#include "season/tecnico.h"
+#include "club/contratos.h"
 
 namespace tarvello::cli {
 namespace {
@@ -324,6 +329,20 @@ void imprimeresumo(const Mundo& m, const nlohmann::json& r) {
                     l["promovidos"].get<int>());
     }
     std::printf("\n");
+    if (r.contains("humanos"))
+        for (const auto& h : r["humanos"]) {
+            std::printf("  técnico humano %d (%s): %s", h["tecnico"].get<int>(),
+                        h["nome"].get<std::string>().c_str(),
+                        h["clube"].get<int>() >= 0 ? h["nomeclube"].get<std::string>().c_str()
+                                                   : "sem clube");
+            if (h["clube"].get<int>() >= 0)
+                std::printf(", %dª divisão, %dº lugar, dinheiro %d, empréstimo %d",
+                            h["posicao"]["divisao"].get<int>(), h["posicao"]["posicao"].get<int>(),
+                            h["dinheiro"].get<int>(), h["emprestimo"].get<int>());
+            for (const auto& d : h["demissoes"])
+                std::printf("; demitido (%s)", d["motivo"].get<std::string>().c_str());
+            std::printf("\n");
+        }
     for (const auto& l : r["ligas"])
         for (const auto& d : l["divisoes"]) {
             std::printf(
@@ -358,6 +377,85 @@ void encomendasdoscoaches(Mundo& m, long long amistosos, const std::vector<int>&
             iniciaobra(m, t, orcamento(m, t, {obra[0], obra[1], obra[2], obra[3]}));
     }
 }
+
+// The human coaches' seasons: every dismissal as it happens, and per coach at the season's end
+// his clubs, his club's league place and money.
+class CarreirasHumanas {
+public:
+    // The dismissal letters of the day (the screens show and clear them): the human coaches'
+    // are kept for the season's entry.
+    void recolhe(Mundo& m) {
+        const std::vector<int> humanos = tecnicoshumanos(m);
+        for (const TMudancaTecnico& d : m.mudancastecnicos) {
+            if (!d.humano) continue;
+            for (size_t k = 0; k < humanos.size() && k < demissoes_.size(); ++k)
+                if (humanos[k] == d.tecnicoantigo) demissoes_[k].push_back({d.time, d.motivo});
+        }
+        m.mudancastecnicos.clear();
+    }
+
+    // The clubs the coaches hold as a season starts: they coach them in it.
+    void iniciatemporada(const Mundo& m) {
+        for (int k = 0; k < kMaxHumanos; ++k)
+            inicio_[static_cast<size_t>(k)] =
+                k < m.estado.numtecnicoshumanos ? m.estado.timedotecnico[k] : -1;
+    }
+
+    nlohmann::json temporada(const Mundo& m) {
+        nlohmann::json r = nlohmann::json::array();
+        const std::vector<int> humanos = tecnicoshumanos(m);
+        const int slot = slottemporada(m);
+        for (int k = 0; k < m.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
+            const int tecnico =
+                k < static_cast<int>(humanos.size()) ? humanos[static_cast<size_t>(k)] : -1;
+            const int clube = m.estado.timedotecnico[k];
+            const bool valido = clube >= 0 && clube < static_cast<int>(m.times.size());
+            std::vector<int> vistos;
+            if (inicio_[static_cast<size_t>(k)] >= 0)
+                vistos.push_back(inicio_[static_cast<size_t>(k)]);
+            if (tecnico >= 0 && tecnico < static_cast<int>(m.tecnicos.size()) && slot >= 0 &&
+                slot < 10)
+                for (int c : m.tecnicos[static_cast<size_t>(tecnico)].clubes[slot])
+                    if (c >= 0 && std::find(vistos.begin(), vistos.end(), c) == vistos.end())
+                        vistos.push_back(c);
+            nlohmann::json clubes = vistos;
+            nlohmann::json demissoes = nlohmann::json::array();
+            for (const auto& d : demissoes_[static_cast<size_t>(k)])
+                demissoes.push_back({{"time", d.first}, {"motivo", nomemotivo(d.second)}});
+            r.push_back({{"tecnico", k + 1},
+                         {"nome", tecnico >= 0 && tecnico < static_cast<int>(m.tecnicos.size())
+                                      ? m.tecnicos[static_cast<size_t>(tecnico)].nome.utf8()
+                                      : std::string()},
+                         {"clube", valido ? clube : -1},
+                         {"nomeclube", nome(m, clube)},
+                         {"clubes", clubes},
+                         {"demissoes", demissoes},
+                         {"posicao",
+                          {{"posicao", valido ? posicaonaliga(m, clube) : 0},
+                           {"divisao", valido ? m.times[static_cast<size_t>(clube)].divisao : 0}}},
+                         {"dinheiro", valido ? m.times[static_cast<size_t>(clube)].dinheiro : 0},
+                         {"emprestimo", valido && static_cast<size_t>(clube) < m.financas.size()
+                                            ? m.financas[static_cast<size_t>(clube)].emprestimo
+                                            : 0}});
+        }
+        for (auto& d : demissoes_) d.clear();
+        return r;
+    }
+
+private:
+    static const char* nomemotivo(MotivoDemissao motivo) {
+        switch (motivo) {
+            case MotivoDemissao::Torcida: return "torcida";
+            case MotivoDemissao::Dividas: return "dividas";
+            case MotivoDemissao::Resultados: return "resultados";
+            case MotivoDemissao::Rebaixado: return "rebaixamento";
+            case MotivoDemissao::Pedido: return "pedido";
+        }
+        return "";
+    }
+    std::array<std::vector<std::pair<int, MotivoDemissao>>, kMaxHumanos> demissoes_;
+    std::array<int, kMaxHumanos> inicio_{};
+};
 
 // Options of a new game that a loaded game already carries.
 const char* const kOpcoesDoJogoNovo[] = {
@@ -396,7 +494,23 @@ int simular(const Argumentos& a) {
     if (!obra.empty() && obra.size() != 4) throw ErroUso("--obra pede quatro números: G,A,C,Cm");
     encomendasdoscoaches(m, amistosos, obra);
 
-    InteracaoAvisos ia;
+    // With a robot every human coach acts at the points a person would; without one they answer
+    // as the computer does.
+    InteracaoAvisos avisos;
+    std::unique_ptr<Robo> robo;
+    if (const auto p = a.valor("robo")) {
+        PoliticaRobo politica;
+        if (!lepolitica(*p, politica)) throw ErroUso("--robo pede aleatorio, sensato ou passivo");
+        robo = std::make_unique<Robo>(politica,
+                                      static_cast<uint64_t>(a.inteiro("semente", 1)) * 7919 + 17);
+        robo->pretemporada(m);
+    }
+    Interacao& ia = robo ? static_cast<Interacao&>(*robo) : avisos;
+    std::unique_ptr<ConfereSalvamento> conferencia;
+    if (a.tem("conferir-salvamento"))
+        conferencia = std::make_unique<ConfereSalvamento>(std::filesystem::temp_directory_path());
+    CarreirasHumanas carreiras;
+    carreiras.iniciatemporada(m);
     nlohmann::json datas = nlohmann::json::array();
     nlohmann::json resumos = nlohmann::json::array();  // one per finished season
     const auto inicio = std::chrono::steady_clock::now();
@@ -408,14 +522,21 @@ int simular(const Argumentos& a) {
             // The season is over: its summary, then the turn of the season when more follow.
             // Text goes out season by season, so a long run keeps nothing of past seasons.
             if (a.tem("temporadas")) {
+                nlohmann::json r = resumotemporada(m);
+                carreiras.recolhe(m);
+                r["humanos"] = carreiras.temporada(m);
                 if (json)
-                    resumos.push_back(resumotemporada(m));
+                    resumos.push_back(r);
                 else
-                    imprimeresumo(m, resumotemporada(m));
+                    imprimeresumo(m, r);
             }
             if (m.estado.temporada >= temporadas) break;
             proximatemporada(m);
+            // The coaches whose clubs fell out of the divisions lost their jobs at the turn.
+            carreiras.recolhe(m);
+            carreiras.iniciatemporada(m);
             encomendasdoscoaches(m, amistosos, obra);
+            if (robo) robo->pretemporada(m);
             // The money columns start afresh with the season: the cash "before the first date"
             // is the new season's, less the sponsorship the turn of the season booked.
             for (size_t c = 0; c < dinheiroinicial.size() && c < m.financas.size(); ++c)
@@ -426,7 +547,36 @@ int simular(const Argumentos& a) {
         const int data = m.estado.dataatual;
         const int tipo = m.estado.competicaoatual;
         const double dia = m.calendario[static_cast<size_t>(data - 1)].data;
-        jogadatasemtela(m, ia);
+        abredatasemtela(m, ia);
+        if (conferencia) {
+            // The desktop game saves here, once the main screens are due.
+            if (const std::string erro = conferencia->confere(m); !erro.empty()) {
+                std::fprintf(stderr, "conferir-salvamento: temporada %d, data %d: %s\n",
+                             m.estado.temporada, data, erro.c_str());
+                return 1;
+            }
+        }
+        // The loaded game plays the same date with the same answers: the robot as it stands
+        // before the date.
+        std::unique_ptr<Robo> roboantes =
+            robo && conferencia ? std::make_unique<Robo>(*robo) : nullptr;
+        jogavezessemtela(m, ia);
+        if (conferencia && conferencia->copia()) {
+            Mundo& copia = *conferencia->copia();
+            if (roboantes) {
+                jogavezessemtela(copia, *roboantes);
+            } else {
+                InteracaoAvisos outra;
+                jogavezessemtela(copia, outra);
+            }
+            if (const std::string erro = conferencia->compara(m); !erro.empty()) {
+                std::fprintf(stderr,
+                             "conferir-salvamento: temporada %d, data %d: o jogo carregado jogou "
+                             "a data de outro modo: %s\n",
+                             m.estado.temporada, data, erro.c_str());
+                return 1;
+            }
+        }
         // A date on which nothing was played (a tournament that is not held) is passed, not
         // counted.
         const bool teve = houvejogoshoje(m);
@@ -466,6 +616,7 @@ int simular(const Argumentos& a) {
             }
         }
         fim = continuar(m, ia) == ProximaEtapa::FimTemporada;
+        carreiras.recolhe(m);
     }
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -573,6 +724,12 @@ int simular(const Argumentos& a) {
                  {"preco", t.preco}});
         }
         saida["transferencias"] = std::move(transferencias);
+        if (robo) {
+            nlohmann::json acoes = nlohmann::json::object();
+            for (int k = 0; k < kNumAcoesRobo; ++k)
+                acoes[nomeacao(k)] = robo->acoes()[static_cast<size_t>(k)];
+            saida["robo"] = {{"politica", *a.valor("robo")}, {"acoes", acoes}};
+        }
         std::puts(textojson(saida, 2).c_str());
     } else {
         std::printf("temporada %d: %lld datas jogadas, data atual %d%s\n", m.estado.temporada,
@@ -613,6 +770,12 @@ int simular(const Argumentos& a) {
             std::printf("  %s %s %d\n", alinha(r["nome"].get<std::string>(), 25).c_str(),
                         alinha(r["nometime"].get<std::string>(), 28).c_str(), r["gols"].get<int>());
     }
+    if (robo && !json) {
+        std::printf("\nrobô (%s):", a.valor("robo")->c_str());
+        for (int k = 0; k < kNumAcoesRobo; ++k)
+            std::printf(" %s %lld;", nomeacao(k), robo->acoes()[static_cast<size_t>(k)]);
+        std::printf("\n");
+    }
     std::fprintf(stderr, "simulação: %lld datas em %.3f s\n", jogadas, segundos);
     return 0;
 }
@@ -636,6 +799,10 @@ Registra registro_simular(
          o.push_back({"obra", TipoOpcao::Lista, "G,A,C,Cm",
                       "cada técnico humano encomenda esta expansão do estádio por temporada", 0,
                       1'000'000});
+         o.push_back({"robo", TipoOpcao::Texto, "POLITICA",
+                      "os técnicos humanos agem como um robô: aleatorio, sensato ou passivo"});
+         o.push_back({"conferir-salvamento", TipoOpcao::Bandeira, "",
+                      "a cada data salva, carrega e salva de novo; para no primeiro desacordo"});
          o.push_back(opcaojson());
          return o;
      }(),

@@ -1,0 +1,121 @@
+// The robot coach of the headless tool: human careers played through the game's own operations,
+// with every date saved, loaded and saved again, and the human coaches' seasons in the JSON.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "../apoio/cli.h"
+#include "../database/base_teste.h"
+
+using tarvello::teste::BaseTeste;
+
+namespace {
+
+const char* const kAcoes[] = {"escalacao",
+                              "esquema",
+                              "funcao",
+                              "capitao",
+                              "tatica",
+                              "substituicao",
+                              "batedor",
+                              "proposta",
+                              "compra",
+                              "lista",
+                              "venda",
+                              "lance",
+                              "emprestimojogador",
+                              "emprestimobanco",
+                              "pagamentobanco",
+                              "renovacao",
+                              "estadio",
+                              "ingresso",
+                              "amistoso",
+                              "respostaoferta",
+                              "multa",
+                              "convite",
+                              "convocacao",
+                              "ofertaemprego",
+                              "demissaopedida",
+                              "aposentadoria"};
+
+}  // namespace
+
+TEST(CliRobo, PoliticasComSalvamentoConferido) {
+    BaseTeste b;
+    b.clubes(29, 40);
+    struct Caso {
+        const char* politica;
+        bool conferir;
+        bool age;  // whether the coaches take actions of their own
+    };
+    const Caso casos[] = {
+        {"aleatorio", true, true},
+        {"sensato", true, true},
+        {"passivo", false, false},
+    };
+    for (const Caso& c : casos) {
+        const std::string args = "simular --dados " + b.raiz.string() +
+                                 " --ligas 29 --sistema 10 --sem-continentais --sem-selecoes"
+                                 " --temporadas 2 --humanos-clubes 3,15,25 --semente 4 --robo " +
+                                 c.politica + (c.conferir ? " --conferir-salvamento" : "") +
+                                 " --json";
+        auto [rc, s] = tarvello::teste::rodacli(args, tarvello::teste::Erros::Fora);
+        ASSERT_EQ(rc, 0) << c.politica << "\n"
+                         << tarvello::teste::rodacli(args, tarvello::teste::Erros::Junto).second;
+        const auto j = nlohmann::json::parse(s);
+        ASSERT_EQ(j["robo"]["politica"], c.politica);
+        const auto& acoes = j["robo"]["acoes"];
+        EXPECT_EQ(acoes.size(), std::size(kAcoes)) << c.politica;
+        long long total = 0;
+        for (const char* a : kAcoes) {
+            ASSERT_TRUE(acoes.contains(a)) << c.politica << " " << a;
+            total += acoes[a].get<long long>();
+        }
+        EXPECT_EQ(total > 0, c.age) << c.politica << ": " << acoes.dump();
+        if (c.age) EXPECT_GT(acoes["escalacao"].get<int>(), 0) << c.politica;
+
+        // Each season names every human coach with his club's place and money.
+        ASSERT_EQ(j["temporadas"].size(), 2u);
+        const std::set<std::string> motivos = {"torcida", "dividas", "resultados", "rebaixamento",
+                                               "pedido"};
+        for (const auto& t : j["temporadas"]) {
+            ASSERT_EQ(t["humanos"].size(), 3u) << c.politica;
+            for (size_t k = 0; k < 3; ++k) {
+                const auto& h = t["humanos"][k];
+                EXPECT_EQ(h["tecnico"], static_cast<int>(k) + 1);
+                const int clube = h["clube"].get<int>();
+                if (clube >= 0) {
+                    EXPECT_GE(h["posicao"]["divisao"].get<int>(), 0);
+                    EXPECT_TRUE(j["clubes"].contains(std::to_string(clube)));
+                    // The club he ends the season with is among the clubs he coached in it.
+                    bool achou = false;
+                    for (const auto& x : h["clubes"]) achou = achou || x.get<int>() == clube;
+                    EXPECT_TRUE(achou) << h.dump();
+                }
+                EXPECT_TRUE(h.contains("dinheiro") && h.contains("emprestimo"));
+                for (const auto& d : h["demissoes"])
+                    EXPECT_TRUE(motivos.count(d["motivo"].get<std::string>())) << d.dump();
+            }
+        }
+        // Passive coaches keep their first clubs all along (nobody resigns or takes an offer).
+        if (!c.age)
+            for (size_t k = 0; k < 3; ++k)
+                for (const auto& t : j["temporadas"])
+                    if (t["humanos"][k]["demissoes"].empty() && t["temporada"] == 1)
+                        EXPECT_EQ(t["humanos"][k]["clube"].get<int>(), k == 0   ? 3
+                                                                       : k == 1 ? 15
+                                                                                : 25);
+    }
+}
+
+TEST(CliRobo, PoliticaDesconhecidaRecusada) {
+    BaseTeste b;
+    b.clubes(29, 22);
+    auto [rc, s] = tarvello::teste::rodacli(
+        "simular --dados " + b.raiz.string() + " --ligas 29 --humanos-clubes 3 --robo teimoso",
+        tarvello::teste::Erros::Junto);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(s.find("aleatorio, sensato ou passivo"), std::string::npos) << s;
+}
