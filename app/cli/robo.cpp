@@ -452,7 +452,7 @@ void Robo::vende(Mundo& m, int time) {
     std::vector<int> candidatos;
     for (int j : elenco(m, time)) {
         const TJogador& x = m.jogadores[static_cast<size_t>(j)];
-        if (!x.avenda && x.emprestado != 2 && podetransferir(m, j)) candidatos.push_back(j);
+        if (!x.avenda && x.emprestado != 2 && podevenderjogador(m, j)) candidatos.push_back(j);
     }
     if (candidatos.empty()) return;
     if (politica_ == PoliticaRobo::Aleatorio) {
@@ -522,15 +522,17 @@ void Robo::contratos(Mundo& m, int time) {
         // The sensible coach renews the players he needs before their contracts run out.
         if (aleatorio ? !chance(8) : (dias >= 21 || x.forca < mediana)) continue;
         const int32_t salario = static_cast<int32_t>(std::clamp<int64_t>(
-            static_cast<int64_t>(x.salario) * (aleatorio ? 70 + sorteia(200) : 110) / 100, 1,
+            static_cast<int64_t>(x.salario) * (aleatorio ? 70 + sorteia(200) : 100) / 100, 1,
             kSalarioMaximo));
-        const int semanas = aleatorio ? kSemanasContrato[sorteia(4)] : 48;
+        // The sensible coach offers the same salary for two years, and pays the minimum asked
+        // when it is at most half as much again.
+        const int semanas = aleatorio ? kSemanasContrato[sorteia(4)] : 96;
         conta(kAcRenovacao);
         switch (respostacontrato(salario, x.salario, posicao, dias)) {
             case RespostaContrato::Aceita: renovacontrato(m, j, salario, semanas); break;
             case RespostaContrato::Recusa: {
                 const int32_t minimo = exigenciaminima(x.salario, posicao, salario);
-                const bool paga = aleatorio ? chance(50) : minimo <= 2LL * x.salario;
+                const bool paga = aleatorio ? chance(50) : 2LL * minimo <= 3LL * x.salario;
                 if (paga && respostacontrato(minimo, x.salario, posicao, dias) ==
                                 RespostaContrato::Aceita) {
                     renovacontrato(m, j, minimo, semanas);

@@ -7,6 +7,7 @@
 #include "match/taticas.h"
 #include "model/funcoes.h"
 #include "model/hoje.h"
+#include "club/transferencias.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "season/semana.h"
@@ -423,6 +424,11 @@ int valorgrade(const TJogador& j) { return j.avenda ? j.precovenda : j.passe; }
 
 bool podevender(const Mundo& m, int time) {
     return timevalido(m, time) && m.times[time].disponiveis > 9;
+}
+bool podevenderjogador(const Mundo& m, int jogador) {
+    return jogador > 0 && jogador < static_cast<int>(m.jogadores.size()) &&
+           podevender(m, m.jogadores[static_cast<size_t>(jogador)].time) &&
+           podetransferir(m, jogador);
 }
 bool podeaposentar(const TJogador& j) { return j.idade >= 32 && j.emprestado != 2; }
 bool podeimprovisar(const TJogador& j) { return j.emprestado != 2; }

@@ -120,6 +120,8 @@ int valorgrade(const TJogador& j);
 // Whether the player actions apply: sale while the club has more than 9 fit outfield players
 // (as last counted), retirement from 32, none of the contract actions for a loaned-in player.
 bool podevender(const Mundo& m, int time);
+// "Vender jogador" for one player: his club may sell and he may be sold now.
+bool podevenderjogador(const Mundo& m, int jogador);
 bool podeaposentar(const TJogador& j);
 bool podeimprovisar(const TJogador& j);
 // A new contract may be proposed to any player but one on loan at the club.

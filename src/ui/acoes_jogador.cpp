@@ -47,7 +47,7 @@ void AcoesJogador::menu(const QPoint& pos) {
     QAction* contrato = menu.addAction("Propor contrato");
     contrato->setEnabled(podepropor(jog));
     QAction* vender = menu.addAction("Vender jogador");
-    vender->setEnabled(podevender(*mundo_, jog.time) && podetransferir(*mundo_, j));
+    vender->setEnabled(podevenderjogador(*mundo_, j));
     QAction* posicao = menu.addAction("Mudar posição");
     posicao->setEnabled(podeimprovisar(jog));
     QAction* numero = menu.addAction("Escolher número");

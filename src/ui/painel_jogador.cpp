@@ -102,7 +102,7 @@ void PainelJogador::mostra(int jogador) {
     contrato_->setText(qs(textocontrato(m, jogador)));
     botaoposicao_->setEnabled(podeimprovisar(j));
     botaocontrato_->setEnabled(podepropor(j));
-    botaovende_->setEnabled(podevender(m, j.time) && podetransferir(m, jogador));
+    botaovende_->setEnabled(podevenderjogador(m, jogador));
     botaoaposenta_->setEnabled(podeaposentar(j));
     botaoretiravenda_->setVisible(j.avenda != 0);
 }

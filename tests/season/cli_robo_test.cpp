@@ -74,7 +74,9 @@ TEST(CliRobo, PoliticasComSalvamentoConferido) {
             total += acoes[a].get<long long>();
         }
         EXPECT_EQ(total > 0, c.age) << c.politica << ": " << acoes.dump();
-        if (c.age) EXPECT_GT(acoes["escalacao"].get<int>(), 0) << c.politica;
+        if (c.age) {
+            EXPECT_GT(acoes["escalacao"].get<int>(), 0) << c.politica;
+        }
 
         // Each season names every human coach with his club's place and money.
         ASSERT_EQ(j["temporadas"].size(), 2u);
@@ -103,10 +105,11 @@ TEST(CliRobo, PoliticasComSalvamentoConferido) {
         if (!c.age)
             for (size_t k = 0; k < 3; ++k)
                 for (const auto& t : j["temporadas"])
-                    if (t["humanos"][k]["demissoes"].empty() && t["temporada"] == 1)
+                    if (t["humanos"][k]["demissoes"].empty() && t["temporada"] == 1) {
                         EXPECT_EQ(t["humanos"][k]["clube"].get<int>(), k == 0   ? 3
                                                                        : k == 1 ? 15
                                                                                 : 25);
+                    }
     }
 }
 

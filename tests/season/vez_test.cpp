@@ -126,6 +126,8 @@ TEST(Vez, EscolhasConferidas) {
         Mundo w = m;
         const std::string r = c.acao(w);
         EXPECT_EQ(r.empty(), c.aceita) << c.nome << ": " << r;
-        if (c.depois) EXPECT_TRUE(c.depois(w)) << c.nome;
+        if (c.depois) {
+            EXPECT_TRUE(c.depois(w)) << c.nome;
+        }
     }
 }
