@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -379,56 +380,59 @@ void encomendasdoscoaches(Mundo& m, long long amistosos, const std::vector<int>&
 }
 
 // The human coaches' seasons: every dismissal as it happens, and per coach at the season's end
-// his clubs, his club's league place and money.
+// his clubs, his club's league place and money. A coach is known by his record: the human
+// coaches' slots follow their clubs, and a coach who changes clubs may change slots.
 class CarreirasHumanas {
 public:
+    // The human coaches, in coach-table order: the `tecnico` 1..6 of the JSON.
+    static std::vector<int> humanos(const Mundo& m) {
+        std::vector<int> r;
+        for (int t = 0; t < static_cast<int>(m.tecnicos.size()); ++t)
+            if (m.tecnicos[static_cast<size_t>(t)].humano &&
+                !m.tecnicos[static_cast<size_t>(t)].nome.vazio())
+                r.push_back(t);
+        return r;
+    }
+
     // The dismissal letters of the day (the screens show and clear them): the human coaches'
     // are kept for the season's entry.
     void recolhe(Mundo& m) {
-        const std::vector<int> humanos = tecnicoshumanos(m);
-        for (const TMudancaTecnico& d : m.mudancastecnicos) {
-            if (!d.humano) continue;
-            for (size_t k = 0; k < humanos.size() && k < demissoes_.size(); ++k)
-                if (humanos[k] == d.tecnicoantigo) demissoes_[k].push_back({d.time, d.motivo});
-        }
+        for (const TMudancaTecnico& d : m.mudancastecnicos)
+            if (d.humano) demissoes_[d.tecnicoantigo].push_back({d.time, d.motivo});
         m.mudancastecnicos.clear();
     }
 
     // The clubs the coaches hold as a season starts: they coach them in it.
     void iniciatemporada(const Mundo& m) {
-        for (int k = 0; k < kMaxHumanos; ++k)
-            inicio_[static_cast<size_t>(k)] =
-                k < m.estado.numtecnicoshumanos ? m.estado.timedotecnico[k] : -1;
+        inicio_.clear();
+        for (int t : humanos(m)) inicio_[t] = m.tecnicos[static_cast<size_t>(t)].time;
     }
 
     nlohmann::json temporada(const Mundo& m) {
         nlohmann::json r = nlohmann::json::array();
-        const std::vector<int> humanos = tecnicoshumanos(m);
         const int slot = slottemporada(m);
-        for (int k = 0; k < m.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
-            const int tecnico =
-                k < static_cast<int>(humanos.size()) ? humanos[static_cast<size_t>(k)] : -1;
-            const int clube = m.estado.timedotecnico[k];
-            const bool valido = clube >= 0 && clube < static_cast<int>(m.times.size());
+        const std::vector<int> lista = humanos(m);
+        for (size_t k = 0; k < lista.size(); ++k) {
+            const int tecnico = lista[k];
+            const TTecnico& t = m.tecnicos[static_cast<size_t>(tecnico)];
+            const int clube =
+                t.time >= 0 && t.time < static_cast<int>(m.times.size()) ? t.time : -1;
             std::vector<int> vistos;
-            if (inicio_[static_cast<size_t>(k)] >= 0)
-                vistos.push_back(inicio_[static_cast<size_t>(k)]);
-            if (tecnico >= 0 && tecnico < static_cast<int>(m.tecnicos.size()) && slot >= 0 &&
-                slot < 10)
-                for (int c : m.tecnicos[static_cast<size_t>(tecnico)].clubes[slot])
+            if (const auto it = inicio_.find(tecnico); it != inicio_.end() && it->second >= 0)
+                vistos.push_back(it->second);
+            if (slot >= 0 && slot < 10)
+                for (int c : t.clubes[slot])
                     if (c >= 0 && std::find(vistos.begin(), vistos.end(), c) == vistos.end())
                         vistos.push_back(c);
-            nlohmann::json clubes = vistos;
             nlohmann::json demissoes = nlohmann::json::array();
-            for (const auto& d : demissoes_[static_cast<size_t>(k)])
+            for (const auto& d : demissoes_[tecnico])
                 demissoes.push_back({{"time", d.first}, {"motivo", nomemotivo(d.second)}});
-            r.push_back({{"tecnico", k + 1},
-                         {"nome", tecnico >= 0 && tecnico < static_cast<int>(m.tecnicos.size())
-                                      ? m.tecnicos[static_cast<size_t>(tecnico)].nome.utf8()
-                                      : std::string()},
-                         {"clube", valido ? clube : -1},
+            const bool valido = clube >= 0;
+            r.push_back({{"tecnico", static_cast<int>(k) + 1},
+                         {"nome", t.nome.utf8()},
+                         {"clube", clube},
                          {"nomeclube", nome(m, clube)},
-                         {"clubes", clubes},
+                         {"clubes", vistos},
                          {"demissoes", demissoes},
                          {"posicao",
                           {{"posicao", valido ? posicaonaliga(m, clube) : 0},
@@ -438,7 +442,7 @@ public:
                                             ? m.financas[static_cast<size_t>(clube)].emprestimo
                                             : 0}});
         }
-        for (auto& d : demissoes_) d.clear();
+        demissoes_.clear();
         return r;
     }
 
@@ -453,8 +457,8 @@ private:
         }
         return "";
     }
-    std::array<std::vector<std::pair<int, MotivoDemissao>>, kMaxHumanos> demissoes_;
-    std::array<int, kMaxHumanos> inicio_{};
+    std::map<int, std::vector<std::pair<int, MotivoDemissao>>> demissoes_;  // by coach record
+    std::map<int, int> inicio_;                                             // by coach record
 };
 
 // Options of a new game that a loaded game already carries.
