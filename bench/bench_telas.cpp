@@ -10,7 +10,7 @@
 #include "match/interacao.h"
 #include "match/screens/partidas_tela.h"
 #include "model/mundo.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 

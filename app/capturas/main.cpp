@@ -22,10 +22,10 @@
 #include "newgame/screens/configuracao_tela.h"
 #include "newgame/screens/escolha_time_tela.h"
 #include "newgame/screens/menu_inicial.h"
-#include "ui/fluxo.h"
-#include "ui/grade_paises.h"
-#include "ui/tela.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/fluxo.h"
+#include "ui/partes/grade_paises.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/tela_principal.h"
 
 namespace {
 

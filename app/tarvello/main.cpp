@@ -10,8 +10,8 @@
 #include "model/opcoes.h"
 #include "newgame/screens/menu_inicial.h"
 #include "newgame/screens/mundo_inicial_tela.h"
-#include "ui/fluxo.h"
-#include "ui/tela.h"
+#include "ui/principal/fluxo.h"
+#include "ui/partes/tela.h"
 
 namespace {
 

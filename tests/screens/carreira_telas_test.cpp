@@ -18,9 +18,9 @@
 #include "season/screens/carreira_telas.h"
 #include "season/tecnico.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/controle_jogo.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/principal/controle_jogo.h"
+#include "ui/partes/tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

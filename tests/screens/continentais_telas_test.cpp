@@ -18,9 +18,9 @@
 #include "newgame/salvamento.h"
 #include "match/interacao.h"
 #include "records/historico.h"
-#include "ui/chave_eliminatoria.h"
-#include "ui/clube_tela.h"
-#include "ui/tela_principal.h"
+#include "ui/partes/chave_eliminatoria.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 

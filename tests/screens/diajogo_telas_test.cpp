@@ -24,9 +24,9 @@
 #include "match/simulacao.h"
 #include "news/mensagens.h"
 #include "news/screens/mensagens_tela.h"
-#include "ui/controle_jogo.h"
-#include "ui/tela.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/controle_jogo.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -25,8 +25,8 @@
 #include "editor/screens/campos_editor.h"
 #include "editor/screens/jogador_dialogo.h"
 #include "newgame/screens/menu_inicial.h"
-#include "ui/fluxo.h"
-#include "ui/tela.h"
+#include "ui/principal/fluxo.h"
+#include "ui/partes/tela.h"
 
 using namespace tarvello;
 namespace fs = std::filesystem;

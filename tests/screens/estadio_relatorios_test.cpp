@@ -21,7 +21,7 @@
 #include "match/screens/resultados_tela.h"
 #include "model/hoje.h"
 #include "principal_apoio.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -20,9 +20,9 @@
 #include "club/screens/financas_tela.h"
 #include "competitions/calendario.h"
 #include "model/hoje.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 #include "principal_apoio.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

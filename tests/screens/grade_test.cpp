@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "ui/grade.h"
+#include "ui/partes/grade.h"
 
 using namespace tarvello;
 

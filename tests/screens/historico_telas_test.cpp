@@ -24,8 +24,8 @@
 #include "records/screens/ranking_clubes_tela.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "principal_apoio.h"
-#include "ui/controle_jogo.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/controle_jogo.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 

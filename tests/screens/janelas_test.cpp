@@ -27,7 +27,7 @@
 #include "model/tipos.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -40,10 +40,10 @@
 #include "newgame/screens/configuracao_tela.h"
 #include "newgame/screens/menu_inicial.h"
 #include "newgame/screens/personalizado_tela.h"
-#include "ui/clube_tela.h"
-#include "ui/fluxo.h"
-#include "ui/tela.h"
-#include "ui/tela_principal.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/principal/fluxo.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -13,7 +13,7 @@
 
 #include "newgame/screens/menu_inicial.h"
 #include "principal_apoio.h"
-#include "ui/manual_tela.h"
+#include "ui/partes/manual_tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

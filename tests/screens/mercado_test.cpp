@@ -22,8 +22,8 @@
 #include "club/screens/venda_tela.h"
 #include "club/transferencias.h"
 #include "principal_apoio.h"
-#include "ui/tela.h"
-#include "ui/tela_principal.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -8,7 +8,7 @@
 #include "../apoio/mundopequeno.h"
 #include "competitions/calendario.h"
 #include "model/tipos.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 namespace tarvello::teste {
 

@@ -26,7 +26,7 @@
 #include "model/opcoes.h"
 #include "model/tipos.h"
 #include "principal_apoio.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

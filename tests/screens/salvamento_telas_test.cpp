@@ -21,10 +21,10 @@
 #include "newgame/salvamento.h"
 #include "newgame/screens/carregar_jogo_tela.h"
 #include "principal_apoio.h"
-#include "ui/cores_tela.h"
-#include "ui/opcoes_tela.h"
-#include "ui/salvar_jogo_tela.h"
-#include "ui/tela.h"
+#include "ui/principal/cores_tela.h"
+#include "ui/principal/opcoes_tela.h"
+#include "ui/principal/salvar_jogo_tela.h"
+#include "ui/partes/tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -20,8 +20,8 @@
 #include "competitions/screens/resumo_temporada_tela.h"
 #include "match/diajogo.h"
 #include "match/interacao.h"
-#include "ui/controle_jogo.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/controle_jogo.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

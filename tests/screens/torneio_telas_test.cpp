@@ -15,8 +15,8 @@
 #include "../apoio/pastatemporaria.h"
 #include "club/transferencias.h"
 #include "database/escudos.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
 #include <filesystem>
 #include <fstream>
 #include "competitions/calendario.h"
@@ -24,13 +24,13 @@
 #include "competitions/screens/selecao_tela.h"
 #include "competitions/chaves.h"
 #include "competitions/screens/torneio_tela.h"
-#include "ui/chave_eliminatoria.h"
+#include "ui/partes/chave_eliminatoria.h"
 #include "competitions/sorteiotorneio.h"
 #include "competitions/torneio.h"
 #include "match/escalacao.h"
 #include "season/convitesselecao.h"
 #include "season/screens/convite_selecao_tela.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;

@@ -13,7 +13,7 @@
 #include "club/plantel_textos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

@@ -20,9 +20,9 @@
 #include "club/transferencias.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 namespace {

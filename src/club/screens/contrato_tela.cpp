@@ -14,7 +14,7 @@
 #include "club/financas.h"
 #include "club/plantel_textos.h"
 #include "model/mundo.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

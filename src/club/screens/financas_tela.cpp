@@ -8,7 +8,7 @@
 
 #include "club/financas.h"
 #include "model/mundo.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

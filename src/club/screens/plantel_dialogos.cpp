@@ -14,7 +14,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "season/renovajogador.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

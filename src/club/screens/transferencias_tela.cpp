@@ -7,8 +7,8 @@
 
 #include "club/financas.h"
 #include "model/mundo.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

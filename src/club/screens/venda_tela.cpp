@@ -10,7 +10,7 @@
 #include "club/contratos.h"
 #include "club/transferencias.h"
 #include "model/mundo.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -17,8 +17,8 @@
 #include "match/screens/relatorio_tela.h"
 #include "model/datas.h"
 #include "model/mundo.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

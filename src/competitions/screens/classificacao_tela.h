@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 class QComboBox;
 class QGridLayout;

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "ui/chave_eliminatoria.h"
+#include "ui/partes/chave_eliminatoria.h"
 
 class QComboBox;
 class QLabel;

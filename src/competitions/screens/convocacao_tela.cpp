@@ -18,8 +18,8 @@
 #include "competitions/torneio.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

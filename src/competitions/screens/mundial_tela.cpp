@@ -7,8 +7,8 @@
 #include "competitions/mundial.h"
 #include "model/mundo.h"
 #include "records/historico.h"
-#include "ui/chave_eliminatoria.h"
-#include "ui/tela.h"
+#include "ui/partes/chave_eliminatoria.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

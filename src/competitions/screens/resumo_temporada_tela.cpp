@@ -12,8 +12,8 @@
 #include "competitions/temporada.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

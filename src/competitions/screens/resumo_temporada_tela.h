@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "competitions/campeoes.h"
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 class QComboBox;
 class QTableWidget;

@@ -20,8 +20,8 @@
 #include "model/tipos.h"
 #include "match/relatorios.h"
 #include "match/screens/relatorio_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

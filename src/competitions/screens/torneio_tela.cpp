@@ -12,9 +12,9 @@
 #include "competitions/tabela.h"
 #include "competitions/torneio.h"
 #include "model/mundo.h"
-#include "ui/chave_eliminatoria.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/chave_eliminatoria.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "editor/baseeditor.h"
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 namespace tarvello {
 

@@ -12,8 +12,8 @@
 #include "editor/escudoeditor.h"
 #include "editor/screens/campos_editor.h"
 #include "editor/screens/escudo_dialogo.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

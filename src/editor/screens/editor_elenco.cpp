@@ -33,9 +33,9 @@
 #include "editor/screens/selecao_dialogo.h"
 #include "editor/screens/transferencia_dialogo.h"
 #include "editor/selecoes.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

@@ -9,8 +9,8 @@
 #include "database/escudos.h"
 #include "editor/clubes.h"
 #include "editor/screens/campos_editor.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

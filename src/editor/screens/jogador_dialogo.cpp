@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/screens/campos_editor.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -10,8 +10,8 @@
 #include "database/escudos.h"
 #include "editor/screens/campos_editor.h"
 #include "editor/screens/escudo_dialogo.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "editor/screens/campos_editor.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

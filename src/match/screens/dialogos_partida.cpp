@@ -11,7 +11,7 @@
 #include "match/eventos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -23,7 +23,7 @@
 #include "match/textoeventos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

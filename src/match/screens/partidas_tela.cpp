@@ -20,7 +20,7 @@
 #include "match/simulacao.h"
 #include "match/textoeventos.h"
 #include "model/mundo.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

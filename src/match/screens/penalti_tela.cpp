@@ -10,10 +10,10 @@
 #include "match/escalacao.h"
 #include "match/screens/sons_tela.h"
 #include "match/sons.h"
-#include "ui/clube_tela.h"
+#include "ui/partes/clube_tela.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

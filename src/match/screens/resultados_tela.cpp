@@ -16,7 +16,7 @@
 #include "model/tipos.h"
 #include "match/relatorios.h"
 #include "match/screens/relatorio_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/clube_tela.h"
+#include "ui/partes/clube_tela.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

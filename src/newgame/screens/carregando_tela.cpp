@@ -3,8 +3,8 @@
 #include <QProgressBar>
 
 #include "newgame/novojogo.h"
-#include "ui/avisos.h"
-#include "ui/tela.h"
+#include "ui/partes/avisos.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -12,7 +12,7 @@
 #include "database/jogosalvo.h"
 #include "model/mundo.h"
 #include "newgame/salvamento.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace fs = std::filesystem;

@@ -20,9 +20,9 @@
 #include "model/tipos.h"
 #include "newgame/configuracao.h"
 #include "newgame/novojogo.h"
-#include "ui/avisos.h"
-#include "ui/grade_paises.h"
-#include "ui/tela.h"
+#include "ui/partes/avisos.h"
+#include "ui/partes/grade_paises.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

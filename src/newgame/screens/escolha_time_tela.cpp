@@ -15,8 +15,8 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "newgame/novojogo.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

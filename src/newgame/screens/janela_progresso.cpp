@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/manual_tela.h"
+#include "ui/partes/manual_tela.h"
 
 namespace tarvello {
 

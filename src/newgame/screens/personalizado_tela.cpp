@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "newgame/novojogo.h"
-#include "ui/grade_paises.h"
-#include "ui/tela.h"
+#include "ui/partes/grade_paises.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -11,8 +11,8 @@
 #include "model/datas.h"
 #include "model/mundo.h"
 #include "news/mensagens.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

@@ -10,10 +10,10 @@
 
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/seletores.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/seletores.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -11,10 +11,10 @@
 #include "model/tipos.h"
 #include "records/galeria.h"
 #include "records/historico.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/seletores.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/seletores.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

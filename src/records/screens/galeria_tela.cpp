@@ -11,9 +11,9 @@
 #include "records/historico.h"
 #include "records/ranking.h"
 #include "records/screens/graficos.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -10,8 +10,8 @@
 #include "records/historico.h"
 #include "records/historicoclube.h"
 #include "records/screens/graficos.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -15,11 +15,11 @@
 #include "model/tipos.h"
 #include "records/ranking.h"
 #include "records/screens/galeria_tela.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/seletores.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/seletores.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

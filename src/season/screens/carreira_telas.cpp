@@ -19,8 +19,8 @@
 #include "model/tipos.h"
 #include "season/carreira.h"
 #include "season/tecnico.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

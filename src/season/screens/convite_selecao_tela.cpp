@@ -9,9 +9,9 @@
 
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/controle_jogo.h"
+#include "ui/principal/controle_jogo.h"
 
 #include "records/galeria.h"
 #include "records/screens/campeoesestaduais_tela.h"
@@ -26,8 +26,8 @@
 #include "newgame/inicializacao.h"
 #include "news/screens/mensagens_tela.h"
 #include "newgame/salvamento.h"
-#include "ui/opcoes_tela.h"
-#include "ui/salvar_jogo_tela.h"
+#include "ui/principal/opcoes_tela.h"
+#include "ui/principal/salvar_jogo_tela.h"
 #include "season/carreira.h"
 #include "season/screens/carreira_telas.h"
 #include "season/semana.h"
@@ -35,9 +35,9 @@
 #include "season/screens/convite_selecao_tela.h"
 #include "season/turno.h"
 #include "season/vez.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
-#include "ui/tela_principal.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/tela_principal.h"
 
 namespace tarvello {
 namespace {

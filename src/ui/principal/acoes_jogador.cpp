@@ -1,4 +1,4 @@
-#include "ui/acoes_jogador.h"
+#include "ui/principal/acoes_jogador.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -13,9 +13,9 @@
 #include "club/transferencias.h"
 #include "match/screens/relatorio_tela.h"
 #include "model/mundo.h"
-#include "ui/grade_plantel.h"
-#include "ui/painel_jogador.h"
-#include "ui/tela.h"
+#include "ui/principal/grade_plantel.h"
+#include "ui/principal/painel_jogador.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/manual_tela.h"
+#include "ui/partes/manual_tela.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "ui/grade_plantel.h"
+#include "ui/principal/grade_plantel.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "club/financas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/barra_energia.h"
-#include "ui/tela.h"
+#include "ui/partes/barra_energia.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 #include <algorithm>
 
@@ -27,14 +27,14 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "news/mensagens.h"
-#include "ui/acoes_jogador.h"
-#include "ui/envelope.h"
-#include "ui/escudos_tela.h"
-#include "ui/grade_plantel.h"
-#include "ui/menus_principal.h"
-#include "ui/painel_jogador.h"
-#include "ui/painel_time.h"
-#include "ui/tela.h"
+#include "ui/principal/acoes_jogador.h"
+#include "ui/principal/envelope.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/principal/grade_plantel.h"
+#include "ui/principal/menus_principal.h"
+#include "ui/principal/painel_jogador.h"
+#include "ui/principal/painel_time.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

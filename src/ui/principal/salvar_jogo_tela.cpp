@@ -1,4 +1,4 @@
-#include "ui/salvar_jogo_tela.h"
+#include "ui/principal/salvar_jogo_tela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include "database/jogosalvo.h"
 #include "model/mundo.h"
 #include "newgame/salvamento.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 #include <algorithm>
 #include <cmath>

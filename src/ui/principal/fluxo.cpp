@@ -1,4 +1,4 @@
-#include "ui/fluxo.h"
+#include "ui/principal/fluxo.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,10 +19,10 @@
 #include "newgame/screens/escolha_time_tela.h"
 #include "newgame/screens/menu_inicial.h"
 #include "newgame/screens/personalizado_tela.h"
-#include "ui/avisos.h"
-#include "ui/tela.h"
-#include "ui/controle_jogo.h"
-#include "ui/tela_principal.h"
+#include "ui/partes/avisos.h"
+#include "ui/partes/tela.h"
+#include "ui/principal/controle_jogo.h"
+#include "ui/principal/tela_principal.h"
 
 namespace tarvello {
 

@@ -11,7 +11,7 @@
 #include "newgame/screens/configuracao_tela.h"
 #include "newgame/screens/escolha_time_tela.h"
 #include "newgame/screens/personalizado_tela.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/avisos.h"
+#include "ui/partes/avisos.h"
 
 #include <QStringList>
 

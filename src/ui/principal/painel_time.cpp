@@ -1,4 +1,4 @@
-#include "ui/painel_time.h"
+#include "ui/principal/painel_time.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include "model/mundo.h"
 #include "model/opcoes.h"
 #include "model/tipos.h"
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {

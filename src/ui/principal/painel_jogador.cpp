@@ -1,4 +1,4 @@
-#include "ui/painel_jogador.h"
+#include "ui/principal/painel_jogador.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 #include <QImage>
 #include <QPixmap>

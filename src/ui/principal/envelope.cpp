@@ -1,4 +1,4 @@
-#include "ui/envelope.h"
+#include "ui/principal/envelope.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/grade.h"
+#include "ui/partes/grade.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "ui/opcoes_tela.h"
+#include "ui/principal/opcoes_tela.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,12 +16,12 @@
 #include "model/opcoes.h"
 #include "model/registros.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/cores_tela.h"
-#include "ui/escudos_tela.h"
-#include "ui/salvar_jogo_tela.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/principal/cores_tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/principal/salvar_jogo_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/clube_tela.h"
+#include "ui/partes/clube_tela.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "model/mundo.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -1,9 +1,9 @@
-#include "ui/grade.h"
+#include "ui/partes/grade.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "ui/tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

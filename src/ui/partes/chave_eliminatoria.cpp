@@ -1,4 +1,4 @@
-#include "ui/chave_eliminatoria.h"
+#include "ui/partes/chave_eliminatoria.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "model/mundo.h"
-#include "ui/clube_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/grade.h"
+#include "ui/partes/grade.h"
 
 class QLabel;
 class QTableWidget;

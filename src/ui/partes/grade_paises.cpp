@@ -1,12 +1,12 @@
-#include "ui/grade_paises.h"
+#include "ui/partes/grade_paises.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include "model/tipos.h"
-#include "ui/escudos_tela.h"
-#include "ui/tela.h"
-#include "ui/grade.h"
+#include "ui/partes/escudos_tela.h"
+#include "ui/partes/tela.h"
+#include "ui/partes/grade.h"
 
 namespace tarvello {
 

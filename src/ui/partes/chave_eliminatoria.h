@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/confrontochave.h"
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 class QLabel;
 class QVBoxLayout;

@@ -1,11 +1,11 @@
-#include "ui/seletores.h"
+#include "ui/partes/seletores.h"
 
 #include <QComboBox>
 
 #include "model/mundo.h"
 #include "model/tipos.h"
-#include "ui/clube_tela.h"
-#include "ui/escudos_tela.h"
+#include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/cores_tela.h"
+#include "ui/principal/cores_tela.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 
 #include "model/mundo.h"
 #include "model/opcoes.h"
-#include "ui/clube_tela.h"
+#include "ui/partes/clube_tela.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/menus_principal.h"
+#include "ui/principal/menus_principal.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -31,8 +31,8 @@
 #include "records/screens/ranking_clubes_tela.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/carreira_telas.h"
-#include "ui/manual_tela.h"
-#include "ui/tela.h"
+#include "ui/partes/manual_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 

@@ -1,4 +1,4 @@
-#include "ui/barra_energia.h"
+#include "ui/partes/barra_energia.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "match/screens/partidas_tela.h"
 #include "competitions/screens/resumo_temporada_tela.h"
 #include "match/screens/resultados_tela.h"
-#include "ui/tela_principal.h"
+#include "ui/principal/tela_principal.h"
 #include "club/transferencias.h"
 
 namespace tarvello {
