@@ -410,7 +410,7 @@ public:
 
     nlohmann::json temporada(const Mundo& m) {
         nlohmann::json r = nlohmann::json::array();
-        const int slot = slottemporada(m);
+        const int slot = slottemporada(m);  // 1..10
         const std::vector<int> lista = humanos(m);
         for (size_t k = 0; k < lista.size(); ++k) {
             const int tecnico = lista[k];
@@ -420,8 +420,8 @@ public:
             std::vector<int> vistos;
             if (const auto it = inicio_.find(tecnico); it != inicio_.end() && it->second >= 0)
                 vistos.push_back(it->second);
-            if (slot >= 0 && slot < 10)
-                for (int c : t.clubes[slot])
+            if (slot >= 1 && slot <= 10)
+                for (int c : t.clubes[slot - 1])
                     if (c >= 0 && std::find(vistos.begin(), vistos.end(), c) == vistos.end())
                         vistos.push_back(c);
             nlohmann::json demissoes = nlohmann::json::array();
