@@ -23,10 +23,11 @@ bool timevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(m
 bool selecionavel(int status) { return status != kIndisponivel && status != kSoProximoJogo; }
 
 // Status the grid gives a player before any click.
-int statusinicial(const Mundo& m, const TJogador& j, int indice) {
+int statusinicial(const Mundo& m, const TJogador& j, int indice, bool mantem) {
     if (j.soproximojogo) return kSoProximoJogo;
     if (condicaojogador(m, indice) != 0) return kIndisponivel;
-    if (m.estado.salvarescalacao && (j.escalacao == kTitular || j.escalacao == kReserva))
+    if ((mantem || m.estado.salvarescalacao) &&
+        (j.escalacao == kTitular || j.escalacao == kReserva))
         return j.escalacao;
     return kNaoEscalado;
 }
@@ -86,14 +87,14 @@ int TPlantel::linhadojogador(int jogador) const {
     return -1;
 }
 
-TPlantel montaplantel(Mundo& m, int time) {
+TPlantel montaplantel(Mundo& m, int time, bool mantem) {
     TPlantel p;
     p.time = time;
     if (!timevalido(m, time)) return p;
     verificacontratos(m, time);
     for (int i : elenco(m, time)) {
         corrigehabilidades(m.jogadores[i]);
-        p.linhas.push_back({i, statusinicial(m, m.jogadores[i], i)});
+        p.linhas.push_back({i, statusinicial(m, m.jogadores[i], i, mantem)});
     }
     ordenaplantel(m, p, kPorPosicao);
     contaescalacao(m, p);

@@ -67,8 +67,10 @@ struct TPlantel {
 // Fills the grid for a club: the contracts checked first (automatic renewal and warnings,
 // `verificacontratos`), characteristics corrected, players ordered by position key, then
 // strength, then energy (ascending); statuses from the saved line-up when "Salvar escalação"
-// is on, unselected otherwise, then unavailability overrides; then recounts.
-TPlantel montaplantel(Mundo& m, int time);
+// is on, unselected otherwise, then unavailability overrides; then recounts. A grid rebuilt
+// while the coach is still on the same screen (a purchase, a sale, a listing changed)
+// `mantem` the line-up he has picked whatever the option.
+TPlantel montaplantel(Mundo& m, int time, bool mantem = false);
 
 enum OrdemPlantel { kPorPosicao, kPorSalario, kPorValor };
 // Reorders the rows keeping their statuses (the grid's header clicks).

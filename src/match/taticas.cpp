@@ -48,6 +48,24 @@ void sorteiatatica(Mundo& m, int time) {
     t.concentraataques = c < 70 ? 0 : 1;
 }
 
+const char* nomeestilo(int estilo) {
+    switch (estilo) {
+        case 1: return "Ataque total";
+        case 2: return "Contra-ataque";
+        default: return "Jogo equilibrado";
+    }
+}
+
+const char* nomemarcacao(int marcacao) {
+    switch (marcacao) {
+        case 1: return "Pesada";
+        case 2: return "Muito Pesada";
+        default: return "Leve";
+    }
+}
+
+const char* nomefoco(int foco) { return foco == 1 ? "Pelas laterais" : "Pelo meio"; }
+
 int chaveescalacao(const TJogador& j) {
     return std::clamp(j.forca + arredonda(0.6 * j.energia), 0, 255);
 }

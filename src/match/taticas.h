@@ -32,6 +32,13 @@ std::string mudatatica(Mundo& m, int time, Tatica t, int valor);
 const std::vector<TEsquema>& esquemascomputador();
 const TEsquema* esquemapornome(std::string_view nome);
 
+// The tactical settings as the screens name them: style ("Jogo equilibrado", "Ataque total",
+// "Contra-ataque"), marking ("Leve", "Pesada", "Muito Pesada") and attack focus ("Pelo meio",
+// "Pelas laterais"); out-of-range codes read as the first.
+const char* nomeestilo(int estilo);
+const char* nomemarcacao(int marcacao);
+const char* nomefoco(int foco);
+
 // How a line-up ranks a player: strength plus three fifths of his energy, so a tired
 // star gives way to a rested team-mate of nearly his strength (0..255).
 int chaveescalacao(const TJogador& j);

@@ -210,18 +210,6 @@ void respondepergunta(Mundo& m, int indice, bool multar) {
     enviamensagem(m, time, kMsgJogador, 0, j);
 }
 
-int contanaolidas(Mundo& m, int time, double hoje) {
-    int n = 0;
-    for (auto& msg : m.mensagens) {
-        if (msg.time != time || msg.lido) continue;
-        if (hoje - msg.data > 14)
-            msg.lido = 1;
-        else
-            ++n;
-    }
-    return n;
-}
-
 std::vector<int> perguntaspendentes(const Mundo& m, int time) {
     std::vector<int> r;
     for (size_t i = 0; i < m.mensagens.size(); ++i) {

@@ -33,15 +33,12 @@ void lemensagem(Mundo& m, int indice);
 // weekly salary, which comes back to the club's cash off the season's wages, and he complains.
 void respondepergunta(Mundo& m, int indice, bool multar = false);
 
-// Unread messages of the club that still ask their question, oldest first. Unread messages
-// expire after two weeks, so the coach is asked when he first sees his screen after the event
-// rather than finding the question gone.
+// Unread messages of the club that still ask their question, oldest first: the coach is asked
+// when he first sees his screen after the event.
 std::vector<int> perguntaspendentes(const Mundo& m, int time);
 
-// Unread messages of a club when the main screen is built: messages more than 14 days older
-// than `hoje` are marked read without being counted.
-int contanaolidas(Mundo& m, int time, double hoje);
-// Unread messages of a club as they stand (the count shown when the inbox closes).
+// Unread messages of a club. A message stays unread, however old, until it is selected in the
+// inbox: the main screen and the inbox both count it.
 int naolidas(const Mundo& m, int time);
 // "Sem novas notícias", "1 notícia não lida", "n notícias não lidas".
 std::string textonaolidas(int n);

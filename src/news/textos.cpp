@@ -40,7 +40,7 @@ const std::array<std::string_view, kNumTextos + 1> kTextosMensagem = {
     "O tribunal disse que o jogador é muito violento, deram-lhe 2 jogos de suspensão. Nós da "
     "diretoria estamos preocupados, talvez eles estejam querendo prejudicar nosso time.",
     /* 16 */
-    "Um expulsão boba, era pra ser suspenso apenas 1 jogo, mas o jogador foi inventar de xingar a "
+    "Uma expulsão boba, era pra ser suspenso apenas 1 jogo, mas o jogador foi inventar de xingar a "
     "mãe do árbitro...",
     /* 17 */
     "O jogador deu uma cotovelada no goleiro numa disputa de bola, deu sorte que o tribunal só deu "
@@ -167,10 +167,8 @@ const std::array<std::string_view, kNumTextos + 1> kTextosMensagem = {
     /* 72 */ "O jogador teve seu contrato encerrado.",
     /* 73 */
     "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados "
-    "etc. Não deixe de ler o manual.doc, que está na pasta principal onde o jogo foi instalado. "
-    "Nele você encontrará estratégias financeiras, táticas etc.Também não deixe de visitar o fórum "
-    "oficial no site do jogo,onde você poderá trocar idéias com outros jogadores, saber as últimas "
-    "novidades e muito mais!",
+    "etc. Não deixe de ler o manual: ele abre na tecla F1 e também está no arquivo manual.doc, na "
+    "pasta de dados do jogo. Nele você encontrará estratégias financeiras, táticas e muito mais!",
 };
 
 }  // namespace tarvello

@@ -5,6 +5,7 @@
 #include "club/elenco.h"
 #include "club/plantel.h"
 #include "club/plantel_textos.h"
+#include "club/transferencias.h"
 #include "match/escalacao.h"
 #include "model/hoje.h"
 #include "model/tipos.h"
@@ -492,6 +493,37 @@ TEST(Plantel, TrocaDeClubeLimpaAEscalacao) {
     EXPECT_EQ(m.jogadores[j].time, -1);
     EXPECT_EQ(m.jogadores[j].escalacao, 0);
     EXPECT_EQ(m.jogadores[j].soproximojogo, 0);
+}
+
+// A purchase, a sale or a retirement rebuilds the grid while the coach is still on his screen:
+// the line-up he picked stays, whatever "Salvar escalação" says; a newly opened screen starts
+// afresh unless the option is on.
+TEST(Plantel, CompraMantemAEscalacaoEscolhida) {
+    struct Caso {
+        bool mantem, opcao;
+        int titulares, reservas;
+    };
+    const Caso casos[] = {
+        {true, false, 11, 7}, {true, true, 11, 7}, {false, false, 0, 0}, {false, true, 11, 7}};
+    for (const Caso& c : casos) {
+        Mundo m = clube(2, 4, 4, 5, 5);
+        m.times[0].humano = 1;
+        m.times[0].dinheiro = 50'000'000;
+        m.estado.salvarescalacao = c.opcao ? 1 : 0;
+        TPlantel p = montaplantel(m, 0);
+        ASSERT_TRUE(escalaautomatica(m, p, "4-4-2"));
+        ASSERT_TRUE(p.contagem.podejogar);
+        const int reservas = p.contagem.reservas;
+        ASSERT_EQ(reservas, 7);
+        const int comprado = elenco(m, 1)[3];
+        ASSERT_TRUE(concluicompra(m, comprado, 0, 1000, 0, false));
+        ASSERT_EQ(m.jogadores[comprado].time, 0);
+        p = montaplantel(m, 0, c.mantem);
+        EXPECT_EQ(p.contagem.titulares, c.titulares) << c.mantem << c.opcao;
+        EXPECT_EQ(p.contagem.reservas, c.reservas) << c.mantem << c.opcao;
+        EXPECT_EQ(p.linhas[p.linhadojogador(comprado)].status, kNaoEscalado);
+        EXPECT_EQ(p.contagem.podejogar, c.titulares == 11);
+    }
 }
 
 TEST(Plantel, NumerosEAcoes) {

@@ -35,7 +35,12 @@ TEST(Mensagens, BoasVindasDeUmNovoJogo) {
     EXPECT_EQ(a.data, datahoje(m));
     EXPECT_EQ(remetentemensagem(m, a), "Diretoria");
     EXPECT_EQ(assuntomensagem(m, a, 2), "Bem vindo ao Clube 2");
-    EXPECT_EQ(contanaolidas(m, 2, datahoje(m)), 1);
+    EXPECT_EQ(naolidas(m, 2), 1);
+    // It points to the manual the game has (F1, manual.doc in the data folder), no forum.
+    const std::string corpo = corpomensagem(a);
+    EXPECT_NE(corpo.find("F1"), std::string::npos);
+    EXPECT_NE(corpo.find("pasta de dados"), std::string::npos);
+    EXPECT_EQ(corpo.find("fórum"), std::string::npos);
     EXPECT_EQ(textonaolidas(1), "1 notícia não lida");
     EXPECT_EQ(textonaolidas(0), "Sem novas notícias");
     EXPECT_EQ(textonaolidas(3), "3 notícias não lidas");
@@ -94,18 +99,16 @@ TEST(Mensagens, CamposPorEvento) {
     EXPECT_EQ(enviamensagem(m, 0, 5, 0, j), -1);
 }
 
-TEST(Mensagens, LeituraExpiracaoEDesvinculo) {
+TEST(Mensagens, LeituraEDesvinculo) {
     Mundo m = teste::mundopequeno(2, 1);
-    const double d = datahoje(m);
     const int a = enviamensagem(m, 0, kMsgSuspensao, 10, 1);
     enviamensagem(m, 0, kMsgContrato, 0, 1);
-    EXPECT_EQ(contanaolidas(m, 0, d + 14), 2);
+    EXPECT_EQ(naolidas(m, 0), 2);
     lemensagem(m, a);
     respondepergunta(m, a);
     EXPECT_EQ(m.mensagens[a].pergunta, 0);
     EXPECT_EQ(naolidas(m, 0), 1);
-    EXPECT_EQ(contanaolidas(m, 0, d + 15), 0);  // expired unread, marked read
-    EXPECT_EQ(m.mensagens[1].lido, 1);
+    EXPECT_EQ(m.mensagens[1].lido, 0);
     desvinculamensagens(m, 0);
     EXPECT_EQ(m.mensagens[0].time, -1);
     EXPECT_EQ(naolidas(m, 0), 0);

@@ -279,9 +279,9 @@ TEST(TelasDiaJogo, CaixaDeMensagensSoLeOQueForSelecionado) {
     EXPECT_TRUE(t.findChild<QWidget*>("pergunta")->isVisibleTo(&t));
 }
 
-// The fine question of a suspension message is put when the coach's screen opens, so it is
-// answered before the message could expire unread; either answer reads and clears it, "Sim"
-// fines the player. Messages without a question, or answered already, ask nothing.
+// The fine question of a suspension message is put when the coach's screen opens; either answer
+// reads and clears it, "Sim" fines the player. Messages without a question, or answered already,
+// ask nothing.
 TEST(TelasDiaJogo, PerguntaDaMultaAoAbrirATela) {
     struct Caso {
         bool responde;  // answered in the inbox before
@@ -324,8 +324,8 @@ TEST(TelasDiaJogo, PerguntaDaMultaAoAbrirATela) {
 }
 
 // Opening a coach's main screen on a new date runs his turn: daily morale (the last result's
-// grade is used up), a death on a league date told by "Falecimento do jogador", and news older
-// than two weeks no longer counted.
+// grade is used up), a death on a league date told by "Falecimento do jogador"; news the coach
+// never opened still counts, however old.
 TEST(TelasDiaJogo, TurnoDoTecnicoAoAbrirATelaPrincipal) {
     auto mundo = mundocomhumanos(1);
     Mundo* m = mundo.get();
@@ -339,6 +339,9 @@ TEST(TelasDiaJogo, TurnoDoTecnicoAoAbrirATelaPrincipal) {
     const int antiga = enviamensagem(*m, humano, kMsgBoasVindas, 0);
     ASSERT_GE(antiga, 0);
     m->mensagens[static_cast<size_t>(antiga)].data -= 15;
+    // A tactic changed during the last match is still the club's: the screen shows it.
+    m->times[static_cast<size_t>(humano)].estilo = 1;
+    m->times[static_cast<size_t>(humano)].marcacao = 2;
 
     QStringList avisos;
     const GanchoMensagem antes = ganchomensagem();
@@ -355,8 +358,10 @@ TEST(TelasDiaJogo, TurnoDoTecnicoAoAbrirATelaPrincipal) {
     EXPECT_TRUE(avisos[0].startsWith("Falecimento do jogador"));
     EXPECT_TRUE(avisos[0].contains(
         "O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato."));
-    EXPECT_EQ(c.principal()->findChild<QLabel*>("noticias")->text(), "Sem novas notícias");
-    EXPECT_TRUE(m->mensagens[static_cast<size_t>(antiga)].lido);
+    EXPECT_EQ(c.principal()->findChild<QLabel*>("noticias")->text(), "1 notícia não lida");
+    EXPECT_FALSE(m->mensagens[static_cast<size_t>(antiga)].lido);
+    EXPECT_EQ(c.principal()->findChild<QLabel*>("tatica")->text(),
+              "Tática: Ataque total, marcação muito pesada, ataques pelo meio");
 }
 
 // A cup tie settled on penalties shows the shoot-out beside the second leg's score, with that

@@ -13,6 +13,7 @@
 #include "match/screens/partida_tela.h"
 #include "match/textoeventos.h"
 #include "club/plantel_textos.h"
+#include "match/taticas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/tela.h"
@@ -35,22 +36,6 @@ QString estrelas(float nota) {
     QString s(meios / 4, QChar(0x2605));
     if (meios % 4 >= 2) s += QChar(0x00BD);
     return s + QString(" %1").arg(static_cast<double>(nota), 0, 'f', 1);
-}
-
-const char* estilo(int e) {
-    switch (e) {
-        case 1: return "Ataque total";
-        case 2: return "Contra-ataque";
-        default: return "Jogo equilibrado";
-    }
-}
-const char* foco(int c) { return c == 1 ? "Pelas laterais" : "Pelo meio"; }
-const char* marcacao(int c) {
-    switch (c) {
-        case 1: return "Pesada";
-        case 2: return "Muito Pesada";
-        default: return "Leve";
-    }
 }
 
 }  // namespace
@@ -104,7 +89,9 @@ void PainelRelatorio::mostra(int r, bool resultados) {
             .arg(qs(formatadinheiro(x.publicosetor[0])), qs(formatadinheiro(x.publicosetor[1])),
                  qs(formatadinheiro(x.publicosetor[2])), qs(formatadinheiro(x.publicosetor[3]))));
     renda_->setText("Renda: $" + qs(formatadinheiro(x.renda)));
-    for (QLabel* l : {publico_, setores_, renda_}) l->setVisible(!semtorcida);
+    // National-team tournaments have a crowd but no club's gate; the club world cup neither.
+    for (QLabel* l : {publico_, setores_}) l->setVisible(x.competicao != kMundialClubes);
+    renda_->setVisible(!semtorcida);
     if (x.competicao >= kCopaMundo) estadio_->setVisible(false);
 
     QString placar = nomeclube(m_, x.mandante) + "  " +
@@ -129,9 +116,9 @@ void PainelRelatorio::mostra(int r, bool resultados) {
     for (int k = 1; k <= 4; ++k)
         linha(nomes[k], QString::number(x.estatisticasmandante[k]),
               QString::number(x.estatisticasvisitante[k]));
-    linha("Estilo", estilo(x.estilo[0]), estilo(x.estilo[1]));
-    linha("Ataques", foco(x.concentraataques[0]), foco(x.concentraataques[1]));
-    linha("Marcação", marcacao(x.marcacao[0]), marcacao(x.marcacao[1]));
+    linha("Estilo", nomeestilo(x.estilo[0]), nomeestilo(x.estilo[1]));
+    linha("Ataques", nomefoco(x.concentraataques[0]), nomefoco(x.concentraataques[1]));
+    linha("Marcação", nomemarcacao(x.marcacao[0]), nomemarcacao(x.marcacao[1]));
     h += "</table><table width='100%'><tr>";
     const int comp = std::clamp(x.competicao, 0, kNumCompeticoes - 1);
     for (int lado = 1; lado <= 2; ++lado) {

@@ -76,6 +76,9 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent)
             it->setFont(fo);
         }
     }
+    // Sender and date are shown whole ("Jogador: " and a long name, "27/01/2009"); the subject
+    // takes the rest of the width.
+    for (int c : {kLido, kDe, kData}) lista_->resizeColumnToContents(c);
     v->addWidget(lista_, 1);
     texto_ = new QTextEdit(this);
     texto_->setObjectName("texto");

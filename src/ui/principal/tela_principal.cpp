@@ -24,6 +24,7 @@
 #include "competitions/calendario.h"
 #include "model/datas.h"
 #include "model/hoje.h"
+#include "match/taticas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "news/mensagens.h"
@@ -108,6 +109,10 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     noticias_ = contagem;
     noticias_->setObjectName("noticias");
     topo->addWidget(noticias_, 3, 2);
+    // The tactic set in the last match stays for the next ones: it is shown here.
+    tatica_ = new QLabel(centro);
+    tatica_->setObjectName("tatica");
+    topo->addWidget(tatica_, 3, 0, 1, 2);
     topo->setColumnStretch(1, 1);
     topo->setColumnStretch(2, 1);
     v->addLayout(topo);
@@ -171,9 +176,7 @@ TelaPrincipal::TelaPrincipal(Mundo& mundo, QWidget* parent) : QMainWindow(parent
     setCentralWidget(centro);
 
     // The squad first: showing it checks the contracts, which may post to the inbox.
-    montaplantel();
-    // Messages more than two weeks old stop counting as news when the screen is built.
-    contanaolidas(mundo, mundo.estado.timeatual, datahoje(mundo));
+    montaplantel(false);
     atualiza();
     resize(800, 600);
     aplicafundo(this, "img/f01.bmp");
@@ -246,6 +249,11 @@ void TelaPrincipal::atualiza() {
     dinheiro_->setText(t ? "$ " + qs(formatamil(t->dinheiro)) : QString());
     liga_->setText(qs(competicaodehoje(m, c)));
     noticias_->setText(t ? qs(textonaolidas(naolidas(m, c))) : QString());
+    tatica_->setText(t ? QString("Tática: %1, marcação %2, ataques %3")
+                             .arg(nomeestilo(t->estilo),
+                                  QString(nomemarcacao(t->marcacao)).toLower(),
+                                  QString(nomefoco(t->concentraataques)).toLower())
+                       : QString());
     const std::string adv = t ? textoproximoadversario(m, c) : std::string();
     adversario_->setText(adv.empty() ? QString() : "Próximo jogo: " + qs(adv));
     const int d = m.estado.dataatual;
@@ -262,9 +270,9 @@ int TelaPrincipal::jogadordalinha(int linha) const {
     return plantel_.linhas[static_cast<size_t>(linha)].jogador;
 }
 
-void TelaPrincipal::montaplantel() {
+void TelaPrincipal::montaplantel(bool mantem) {
     jogar_->setEnabled(false);
-    plantel_ = tarvello::montaplantel(*mundo_, mundo_->estado.timeatual);
+    plantel_ = tarvello::montaplantel(*mundo_, mundo_->estado.timeatual, mantem);
     preenchegrade();
     time_->listaesquemas();
     mostracontagem();
@@ -330,7 +338,7 @@ void TelaPrincipal::abrebusca() {
 }
 
 void TelaPrincipal::elencomudou() {
-    // The squad grid, counts and formations are rebuilt; "Jogar >>" waits for a new line-up.
+    // The squad grid, counts and formations are rebuilt around the line-up already picked.
     montaplantel();
     atualiza();
 }

@@ -31,7 +31,8 @@ public:
     // Redraws the labels from the world.
     void atualiza();
     // Refills the squad grid from the world (after anything changed the squad).
-    void montaplantel();
+    // `mantem`: keep the line-up picked on this screen (every rebuild after it opened).
+    void montaplantel(bool mantem = true);
     // The options file where "Salvar escalação" is remembered for the next games.
     void defineopcoes(std::filesystem::path arquivo);
     // Grid column of a key ("status", "nome", "nxstatus", ...), -1 when unknown.
@@ -82,6 +83,7 @@ private:
     QLabel* dinheiro_;
     QLabel* data_;
     QLabel* liga_;
+    QLabel* tatica_ = nullptr;
     QLabel* noticias_;
     QLabel* adversario_;
     GradePlantel* grade_;
