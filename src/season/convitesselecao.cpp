@@ -79,6 +79,11 @@ bool aceitaconvite(Mundo& m, int slot, int time) {
     return true;
 }
 
+void recusaconvite(Mundo& m, int slot) {
+    const int tec = tecnicodoslot(m, slot);
+    if (tec >= 0) m.tecnicos[static_cast<size_t>(tec)].convidadoselecao = 1;
+}
+
 TConviteSelecao convitesdoturno(Mundo& m, int slot) {
     TConviteSelecao c = conviteselecao(m, slot);
     if (c.competicao == kCopaMundo && m.estado.rodadaliga == 5)

@@ -24,6 +24,9 @@ bool selecaoocupada(const Mundo& m, int time);
 // "OK" of the invitation screen: the coach of `slot` takes tournament team `time` (which must
 // belong to the invitation and be free). Returns false when it cannot be taken.
 bool aceitaconvite(Mundo& m, int slot, int time);
+// "Recusar convite" (or the window closed): the coach of `slot` has had his invitation for
+// this season and is not asked again on the next invitation rounds.
+void recusaconvite(Mundo& m, int slot);
 
 // The turn's part of the invitations: the rumours message of the world cup's first invitation
 // round, then the invitation itself (its competition 0 when there is none).

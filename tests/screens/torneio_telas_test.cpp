@@ -97,6 +97,12 @@ TEST(TelaConviteSelecao, EscolheSelecaoLivreDoPote) {
     ASSERT_TRUE(aceitaconvite(m, 1, c.selecoes[0]));
     TelaConviteSelecao t(m, 0, c);
     EXPECT_EQ(t.windowTitle(), "Escolha da seleção para treinar na Eurocopa");
+    // With two coaches at the computer, the window says whose invitation it is.
+    EXPECT_EQ(t.findChild<QLabel*>("tecnico")->text(),
+              "Convite para " +
+                  QString::fromStdString(
+                      m.tecnicos[static_cast<size_t>(m.times[0].tecnico)].nome.utf8()) +
+                  " (" + nomeclube(m, 0) + ")");
     EXPECT_EQ(t.findChild<QLabel*>("titulo")->text(),
               "Escolha da seleção para treinar na Eurocopa");
     auto* ok = t.findChild<QPushButton*>("ok");
@@ -108,11 +114,28 @@ TEST(TelaConviteSelecao, EscolheSelecaoLivreDoPote) {
     EXPECT_EQ(m.estado.selecaohumana[0], c.selecoes[3]);
     EXPECT_EQ(t.result(), QDialog::Accepted);
 
-    // A second coach declines: nothing changes hands.
-    TelaConviteSelecao recusa(m, 2, c);
-    recusa.findChild<QPushButton*>("recusar")->click();
-    EXPECT_EQ(recusa.result(), QDialog::Rejected);
-    EXPECT_EQ(m.estado.selecaohumana[2], -1);
+    // A second coach declines: nothing changes hands, and he is not asked again on the later
+    // invitation rounds of the season, nor is a coach who closed the window.
+    for (bool fecha : {false, true}) {
+        Mundo n = mundoeurocopa();
+        n.estado.competicaoatual = kLiga;
+        n.estado.turnoliga = 1;
+        n.estado.rodadaliga = 6;
+        n.times[1].colocacoes[kLiga] = 1;
+        ASSERT_EQ(conviteselecao(n, 1).competicao, kEurocopa);
+        TelaConviteSelecao recusa(n, 1, conviteselecao(n, 1));
+        if (fecha)
+            recusa.reject();
+        else
+            recusa.findChild<QPushButton*>("recusar")->click();
+        EXPECT_EQ(recusa.result(), QDialog::Rejected);
+        EXPECT_EQ(n.estado.selecaohumana[1], -1);
+        for (int rodada = 6; rodada <= 9; ++rodada) {
+            n.estado.rodadaliga = rodada;
+            EXPECT_EQ(conviteselecao(n, 1).competicao, 0) << rodada;
+            EXPECT_EQ(conviteselecao(n, 0).competicao, kEurocopa) << rodada;
+        }
+    }
 }
 
 TEST(TelaSelecao, EscalaConvocaEJoga) {

@@ -33,6 +33,19 @@ TelaConviteSelecao::TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao
     auto* titulo = rotulotitulo(this, "titulo");
     titulo->setText(titulodoconvite(convite.competicao));
     v->addWidget(titulo);
+    // With several coaches at one computer, the invitation names whose it is.
+    auto* tecnico = new QLabel(this);
+    tecnico->setObjectName("tecnico");
+    const int clube = slot >= 0 && slot < kMaxHumanos ? m.estado.timedotecnico[slot] : -1;
+    if (clube >= 0 && clube < static_cast<int>(m.times.size())) {
+        const int tec = m.times[static_cast<size_t>(clube)].tecnico;
+        if (tec >= 0 && tec < static_cast<int>(m.tecnicos.size()))
+            tecnico->setText(
+                "Convite para " +
+                QString::fromStdString(m.tecnicos[static_cast<size_t>(tec)].nome.utf8()) + " (" +
+                nomeclube(m, clube) + ")");
+    }
+    v->addWidget(tecnico);
     escolhas_ = new QButtonGroup(this);
     for (int t : convite.selecoes) {
         auto* r = new QRadioButton(nomeclube(m, t), this);
@@ -63,6 +76,11 @@ void TelaConviteSelecao::escolhe(int time) {
         b->setChecked(true);
         ok_->setEnabled(true);
     }
+}
+
+void TelaConviteSelecao::done(int resultado) {
+    if (resultado != QDialog::Accepted) recusaconvite(m_, slot_);
+    QDialog::done(resultado);
 }
 
 void TelaConviteSelecao::confirma() {

@@ -23,6 +23,8 @@ public:
     void escolhe(int time);
     // "OK": the coach takes the chosen team.
     void confirma();
+    // Any way out but "OK" declines the invitation for the season.
+    void done(int resultado) override;
 
 private:
     Mundo& m_;
