@@ -97,7 +97,7 @@ void cobrajuros(Mundo& m, int time) {
     if (f.emprestimo <= 0) return;
     const int32_t j = jurossemanais(f.emprestimo);
     soma(m.times[time].dinheiro, -static_cast<int64_t>(j));
-    f.juros = j;
+    soma(f.juros, j);
 }
 
 bool podepegaremprestimo(const Mundo& m, int time) {

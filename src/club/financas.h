@@ -28,7 +28,8 @@ inline constexpr int32_t kLimiteEmprestimo = 2500000;
 
 // 3 % of the loan a week, to the nearest integer.
 int32_t jurossemanais(int32_t emprestimo);
-// The week's interest: taken from the cash; `juros` holds the last charge. Nothing without a loan.
+// The week's interest: taken from the cash and added to the season's `juros`, so the finance
+// screen's columns add up to the cash. Nothing without a loan.
 void cobrajuros(Mundo& m, int time);
 
 // Whether the club may borrow another 500 000 (loan below the limit) or repay one (loan above 0).

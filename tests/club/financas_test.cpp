@@ -116,17 +116,17 @@ TEST(Emprestimo, LimitesEJuros) {
     EXPECT_TRUE(podepegaremprestimo(m, 0));
     EXPECT_FALSE(pegaemprestimo(m, 5));  // no such club
 
-    // Interest: 3 % to the nearest integer, taken from the cash, `juros` holds the last charge.
+    // Interest: 3 % to the nearest integer, taken from the cash, `juros` sums the season's.
     m.times[0].dinheiro = 0;
     m.financas[0].emprestimo = 1500000;
     cobrajuros(m, 0);
     cobrajuros(m, 0);
     EXPECT_EQ(m.times[0].dinheiro, -90000);
-    EXPECT_EQ(m.financas[0].juros, 45000);
+    EXPECT_EQ(m.financas[0].juros, 90000);
     m.financas[0].emprestimo = 0;
-    cobrajuros(m, 0);  // no loan, no charge, the last charge stays on record
+    cobrajuros(m, 0);  // no loan, no charge, the season's interest stays on record
     EXPECT_EQ(m.times[0].dinheiro, -90000);
-    EXPECT_EQ(m.financas[0].juros, 45000);
+    EXPECT_EQ(m.financas[0].juros, 90000);
 }
 
 // The finance screen's sums count the outstanding loan as income and stay exact beyond 32 bits;

@@ -1,12 +1,13 @@
 // A whole season of the sample world without screens: the computer market moves players, and
 // after every date the squads are sound and the money of every transfer is booked on both
-// sides.
+// sides; the finance screen's columns add up to the cash, loan interest included.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
 
 #include "../apoio/pastatemporaria.h"
+#include "club/financas.h"
 #include "club/transferencias.h"
 #include "database/gerador.h"
 #include "match/diajogo.h"
@@ -50,6 +51,15 @@ TEST(MercadoTemporada, MundoDeExemplo) {
                 << "clube " << t << " data " << data;
         }
     };
+    // A few clubs borrow on the first day and pay interest all season.
+    for (int t = 0; t < 6; ++t)
+        for (int k = 0; k <= t % 3; ++k) ASSERT_TRUE(pegaemprestimo(m, t));
+    std::vector<int64_t> caixa;
+    for (int t = 0; t < reais; ++t) {
+        const TFinancas& f = m.financas[static_cast<size_t>(t)];
+        caixa.push_back(int64_t{m.times[static_cast<size_t>(t)].dinheiro} -
+                        resumofinancas(f).saldo);
+    }
     confere(0);
     do {
         jogadatasemtela(m, ia);
@@ -72,6 +82,12 @@ TEST(MercadoTemporada, MundoDeExemplo) {
         // Every club is computer-run: no termination fines, the whole price reaches the seller.
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].vendas, vendas[t]) << t;
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].multas, 0) << t;
+        // The cash before the season plus the screen's balance is the cash now.
+        const TFinancas& f = m.financas[static_cast<size_t>(t)];
+        EXPECT_EQ(caixa[static_cast<size_t>(t)] + resumofinancas(f).saldo,
+                  m.times[static_cast<size_t>(t)].dinheiro)
+            << t;
+        if (t < 6) EXPECT_GT(f.juros, jurossemanais(f.emprestimo)) << t;
     }
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);

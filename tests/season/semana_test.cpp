@@ -27,7 +27,7 @@ TEST(Semana, SalariosEJurosSoNosDomingosDeLigaOuEstadual) {
     EXPECT_EQ(m.times[1].dinheiro, 97000);
     EXPECT_EQ(m.financas[1].juros, 0);
     cobrasemana(m, kLiga, 0, 1);
-    EXPECT_EQ(m.financas[0].juros, 45000);  // the last charge, not a sum
+    EXPECT_EQ(m.financas[0].juros, 90000);  // the season's sum, as the cash lost
     EXPECT_EQ(m.times[0].dinheiro, 100000 - 2 * 48000);
 
     Mundo cup = teste::mundopequeno(2, 3, 36);
