@@ -289,7 +289,8 @@ bool proximogrupo(Mundo& m, Interacao& ia) {
                 calculapublico(m, c.tipo, p.mandante, p.visitante, p.liga);
             for (int s = 0; s < 4; ++s) g.publicosetor[s] = setores[static_cast<size_t>(s)];
             g.publico = setores[0] + setores[1] + setores[2] + setores[3];
-            g.renda = calcularenda(m, p.mandante, setores);
+            // National teams sell no tickets of their own: the tournament keeps the gate.
+            g.renda = c.tipo >= kCopaMundo ? 0 : calcularenda(m, p.mandante, setores);
             if (c.tipo == kMundialClubes)
                 g.estadio.define(localmundial(m, i));
             else if (c.tipo >= kCopaMundo)  // national teams play in the host's cities

@@ -62,14 +62,24 @@ std::pair<int, int> continental(int copa, int conf, int fase) {
     return {t[banda][coluna][0], t[banda][coluna][1]};
 }
 
+// A national-team tournament plays in the host's 50 000-seat stadiums, fuller as the
+// tournament goes on: from 58..72 % in the first phase to 90..100 % from the semi-finals.
+Setores publicotorneio(Mundo& m) {
+    static constexpr Setores kEstadio = {12000, 30000, 6000, 2000};
+    Calculo c{m, kEstadio};
+    c.todos(50 + 8 * std::clamp(m.estado.fasetorneio, 1, 5), 15);
+    for (int s = 0; s < 4; ++s) c.a[s] = std::min(c.a[s], kEstadio[s]);
+    return c.a;
+}
+
 }  // namespace
 
 std::array<int, 4> calculapublico(Mundo& m, int tipo, int mandante, int visitante,
                                   int confederacao) {
     const int n = static_cast<int>(m.times.size());
-    if (!em(tipo, {0, 1, 2, 3, 4, 6}) || mandante < 0 || mandante >= n || visitante < 0 ||
-        visitante >= n)
-        return {0, 0, 0, 0};
+    if (mandante < 0 || mandante >= n || visitante < 0 || visitante >= n) return {0, 0, 0, 0};
+    if (em(tipo, {kCopaMundo, kCopaAmerica, kEurocopa})) return publicotorneio(m);
+    if (!em(tipo, {0, 1, 2, 3, 4, 6})) return {0, 0, 0, 0};
     const TTime& h = m.times[mandante];
     const TTime& v = m.times[visitante];
     const Setores bruto = {h.capacidade[0], h.capacidade[1], h.capacidade[2], h.capacidade[3]};

@@ -6,9 +6,9 @@ namespace tarvello {
 
 struct Mundo;
 
-// Attendance of sectors 1..4 for a match of kind `tipo` (0..4 and 6; every other kind has no
-// crowd) at the home club's stadium. `confederacao` is the continental group (1 or 2) of kinds
-// 4 and 6.
+// Attendance of sectors 1..4 for a match of kind `tipo` (0..4 and 6) at the home club's
+// stadium, or of a national-team tournament (7..9) at the host's; the club world cup has no
+// crowd. `confederacao` is the continental group (1 or 2) of kinds 4 and 6.
 std::array<int, 4> calculapublico(Mundo& m, int tipo, int mandante, int visitante,
                                   int confederacao);
 

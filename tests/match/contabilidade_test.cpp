@@ -149,8 +149,18 @@ TEST(Publico, SetoresERenda) {
         EXPECT_GE(a[0], 1000);
         EXPECT_EQ(calcularenda(m, 0, a), a[0] * 3 + a[1] * 10 + a[2] * 15 + a[3] * 30);
     }
-    EXPECT_EQ(calculapublico(m, kCopaMundo, 0, 1, 0), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(calculapublico(m, kMundialClubes, 0, 1, 0), (std::array<int, 4>{0, 0, 0, 0}));
+    // National-team tournaments fill the host's 50 000 seats, fuller in the later phases.
+    struct Fase {
+        int fase, minimo, maximo;
+    };
+    for (const Fase& f : {Fase{1, 29000, 36000}, Fase{3, 37000, 44000}, Fase{5, 45000, 50000}})
+        for (int tipo : {kCopaMundo, kCopaAmerica, kEurocopa}) {
+            m.estado.fasetorneio = f.fase;
+            const auto a = calculapublico(m, tipo, 0, 1, 0);
+            EXPECT_GE(a[0] + a[1] + a[2] + a[3], f.minimo) << tipo << " " << f.fase;
+            EXPECT_LE(a[0] + a[1] + a[2] + a[3], f.maximo) << tipo << " " << f.fase;
+        }
 
     // A human club charging less than the reference fills more seats, never beyond the stadium.
     m.times[0].divisao = 1;
