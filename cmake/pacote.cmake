@@ -16,7 +16,7 @@ endif()
 
 # Texts that carry the version, then the compressed copies Debian expects for manual pages and
 # the changelog (gzip -n: no time stamp inside, so the package is the same from build to build).
-configure_file(${TARVELLO_EMBALAGEM}/tarvello.metainfo.xml ${TARVELLO_GERADOS}/tarvello.metainfo.xml @ONLY)
+configure_file(${TARVELLO_EMBALAGEM}/io.github.tarvello.Tarvello.metainfo.xml ${TARVELLO_GERADOS}/io.github.tarvello.Tarvello.metainfo.xml @ONLY)
 set(TARVELLO_COMPACTADOS)
 foreach(texto man/tarvello.6 man/tarvello-cli.6 changelog)
   get_filename_component(nome ${texto} NAME)
@@ -34,8 +34,8 @@ install(FILES ${TARVELLO_GERADOS}/changelog.gz ${TARVELLO_EMBALAGEM}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvello)
 
 if(TARVELLO_TELAS)
-  install(FILES ${TARVELLO_EMBALAGEM}/tarvello.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${TARVELLO_GERADOS}/tarvello.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${TARVELLO_EMBALAGEM}/io.github.tarvello.Tarvello.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${TARVELLO_GERADOS}/io.github.tarvello.Tarvello.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${TARVELLO_EMBALAGEM}/icones/tarvello.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The PNGs are rendered from the SVG (scripts/icones.sh) and kept in the tree, so a build

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QApplication app(argcqt, argv);
     QApplication::setApplicationName("Tarvello 2008");
     QApplication::setApplicationDisplayName("Tarvello 2008");
-    QApplication::setDesktopFileName("tarvello");
+    QApplication::setDesktopFileName("io.github.tarvello.Tarvello");
     // Without the translation Qt's own texts stay in English; the game still runs.
     tarvello::carregatraducoes();
 
@@ -87,7 +87,12 @@ int main(int argc, char** argv) {
                 "/tarvello.ini. O editor de equipes altera os times dessa pasta.",
             QMessageBox::Ok, fluxo.menu());
         aviso->setAttribute(Qt::WA_DeleteOnClose);
-        aviso->open();  // over the start menu, without holding it up
+        // Over the start menu once the menu has its place, without holding it up.
+        QTimer::singleShot(0, aviso, [aviso] {
+            aviso->adjustSize();
+            tarvello::centraliza(aviso);
+            aviso->open();
+        });
     }
     if (linha.verificar) {
         // An installation check: the start menu is open on the data folder the rules chose.

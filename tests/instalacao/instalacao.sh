@@ -37,13 +37,19 @@ existe() {
   if [ -e "$tmp/usr/$1" ]; then echo "ok: instalado $1"; else echo "FALHOU: falta $1"; falhas=$((falhas + 1)); fi
 }
 
-for f in bin/tarvello bin/tarvello-cli share/applications/tarvello.desktop share/metainfo/tarvello.metainfo.xml \
+for f in bin/tarvello bin/tarvello-cli share/applications/io.github.tarvello.Tarvello.desktop share/metainfo/io.github.tarvello.Tarvello.metainfo.xml \
          share/icons/hicolor/scalable/apps/tarvello.svg share/icons/hicolor/16x16/apps/tarvello.png \
          share/icons/hicolor/48x48/apps/tarvello.png share/icons/hicolor/256x256/apps/tarvello.png \
          share/man/man6/tarvello.6.gz share/man/man6/tarvello-cli.6.gz share/doc/tarvello/copyright \
          share/doc/tarvello/changelog.gz share/doc/tarvello/manual.doc; do
   existe "$f"
 done
+
+# The desktop entry and the AppStream metadata pass the tools that software centres use.
+caso "metadados AppStream válidos" 0 "Validation was successful" appstreamcli validate --no-net \
+  "$tmp/usr/share/metainfo/io.github.tarvello.Tarvello.metainfo.xml"
+caso "arquivo .desktop válido" 0 "válido" sh -c \
+  "desktop-file-validate '$tmp/usr/share/applications/io.github.tarvello.Tarvello.desktop' && echo válido"
 
 # The terminal answers: no display is set, so any window would fail.
 caso "tarvello --help sem janela" 0 "--dados PASTA" env -u QT_QPA_PLATFORM "$bin/tarvello" --help
