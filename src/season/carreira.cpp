@@ -373,7 +373,7 @@ TTextoDemissao textodemissao(const Mundo& m, const TMudancaTecnico& d) {
         }
         r.titulo = "Demitido!";
         r.nome = antigo;
-        r.linha = antigo + ", " + clube(d.time) + " resolveu lhe demitir," + motivo + ".";
+        r.linha = antigo + ", " + clube(d.time) + " resolveu lhe demitir, " + motivo + ".";
         r.sucessor = "Para seu lugar foi contratado " + novo;
         return r;
     }

@@ -310,7 +310,7 @@ TEST_F(MundoGerado, FundosEBandeiras) {
     EXPECT_TRUE(desenhabandeira("H:").vazia());
 }
 
-// The welcome message sends the coach to manual.doc in the game's folder: the world brings it.
+// The welcome message sends the coach to manual.doc in the data folder: the world brings it.
 TEST_F(MundoGerado, ManualAoLadoDoMundo) {
     const std::string_view esperado = textomanualrtf();
     ASSERT_TRUE(fs::exists(*raiz_ / kArquivoManual));

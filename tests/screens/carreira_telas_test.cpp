@@ -81,9 +81,9 @@ TEST(TelasCarreira, CartasDeDemissao) {
     TelaDemissao d(*m, m->mudancastecnicos[0]);
     EXPECT_EQ(d.windowTitle(), "Demitido!");
     EXPECT_EQ(d.findChild<QLabel*>("espere")->text(),
-              "Espere agora que outro time resolva contrata-lo.");
+              "Espere agora que outro time resolva contratá-lo.");
     EXPECT_EQ(d.findChild<QLabel*>("linha")->text(),
-              "Técnico 0, Clube 0 resolveu lhe demitir,pois você estava levando nosso clube para "
+              "Técnico 0, Clube 0 resolveu lhe demitir, pois você estava levando nosso clube para "
               "um pântano de "
               "dívidas sem fim.");
     TMudancaTecnico c = m->mudancastecnicos[0];

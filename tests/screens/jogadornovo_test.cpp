@@ -377,6 +377,14 @@ TEST(JogadorNovo, ListaDeBatedoresMostraAEnergia) {
     t.show();
     QApplication::processEvents();
     colunascabem(t.findChild<QTableWidget*>("disponiveis"), "batedores");
+    // "Próximo >>" waits for the whole order, and the window says so.
+    auto* aviso = t.findChild<QLabel*>("aviso");
+    EXPECT_FALSE(t.findChild<QPushButton*>("proximo")->isEnabled());
+    EXPECT_TRUE(aviso->text().startsWith("Faltam ordenar 11 jogadores"))
+        << aviso->text().toStdString();
+    t.findChild<QPushButton*>("automatico")->click();
+    EXPECT_TRUE(t.findChild<QPushButton*>("proximo")->isEnabled());
+    EXPECT_TRUE(aviso->text().isEmpty());
 }
 
 TEST(JogadorNovo, TabelaEstadualAbreNoEstadoDoTecnico) {

@@ -17,6 +17,7 @@
 #include "club/elenco.h"
 #include "club/emprestimos.h"
 #include "club/leilao.h"
+#include "club/plantel_textos.h"
 #include "club/screens/clubes_tela.h"
 #include "club/screens/leilao_tela.h"
 #include "club/screens/venda_tela.h"
@@ -144,6 +145,10 @@ TEST(TelasMercado, OfertaPorJogadorDoComputador) {
     TelaClubes c(*m, 4, 0);
     c.show();
     selecionalinha(c.findChild<QTableWidget*>("jogadores"), p);
+    // His contract shows before any offer.
+    EXPECT_EQ(c.findChild<QLabel*>("contrato")->text(),
+              QString::fromStdString(m->jogadores[static_cast<size_t>(p)].nome.utf8() + ": " +
+                                     textocontrato(*m, p)));
     int passo = 0;
     std::function<void(QWidget*)> oferta = [&](QWidget* w) {
         auto* proposta = w->findChild<QLineEdit*>("proposta");

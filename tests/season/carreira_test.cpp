@@ -215,7 +215,7 @@ TEST(Carreira, DemissoesAbaixoDe10) {
     EXPECT_EQ(t.titulo, "Demitido!");
     EXPECT_EQ(
         t.linha,
-        "Técnico 0, Clube 0 resolveu lhe demitir,porque a pressão da torcida foi grande pois seus "
+        "Técnico 0, Clube 0 resolveu lhe demitir, porque a pressão da torcida foi grande pois seus "
         "resultados não estavam sendo bons.");
     EXPECT_EQ(t.sucessor, "Para seu lugar foi contratado " +
                               m.tecnicos[static_cast<size_t>(h.tecniconovo)].nome.utf8());

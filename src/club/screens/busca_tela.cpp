@@ -20,6 +20,21 @@
 
 namespace tarvello {
 
+namespace {
+
+// A cell that sorts by its number rather than its text ("1 234 k" after "987 k").
+class CelulaNumero : public QTableWidgetItem {
+public:
+    CelulaNumero(const QString& texto, qint64 valor) : QTableWidgetItem(texto) {
+        setData(Qt::UserRole, valor);
+    }
+    bool operator<(const QTableWidgetItem& o) const override {
+        return data(Qt::UserRole).toLongLong() < o.data(Qt::UserRole).toLongLong();
+    }
+};
+
+}  // namespace
+
 TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent)
     : QDialog(parent), m_(m), meuclube_(meuclube) {
     setObjectName("busca");
@@ -54,9 +69,9 @@ TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent)
     for (int p = 0; p < kNumPaises; ++p) nacionalidade_->addItem(qtexto(nomepais(p)), p);
     pais_ = lista("pais", {"Qualquer"});
     for (const TLiga& l : m.ligas) pais_->addItem(qtexto(nomepais(l.pais)), l.pais);
-    avenda_ = new QCheckBox("Só mostrar jogadores a venda", this);
+    avenda_ = new QCheckBox("Só mostrar jogadores à venda", this);
     avenda_->setObjectName("soavenda");
-    estrelas_ = new QCheckBox("So mostrar jogadores com estrela", this);
+    estrelas_ = new QCheckBox("Só mostrar jogadores com estrela", this);
     estrelas_->setObjectName("soestrelas");
     int r = 0;
     auto linha = [&](const char* rotulo, QWidget* w) {
@@ -93,6 +108,8 @@ TelaBusca::TelaBusca(Mundo& m, int meuclube, QWidget* parent)
     grade_->setObjectName("resultado");
     preparagrade(grade_, {"Nome", "P", "F", "Idade", "Valor", "Clube", "id"});
     grade_->setColumnHidden(6, true);
+    // A click on a column title sorts the players by it.
+    grade_->setSortingEnabled(true);
     v->addWidget(grade_, 1);
     auto* fechar = new QPushButton("Fechar", this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
@@ -128,6 +145,7 @@ void TelaBusca::busca() {
     f.soestrelas = estrelas_->isChecked();
     const std::vector<int> achados = buscajogadores(m_, f);
     total_->setText(QString::fromStdString(textoencontrados(achados.size())));
+    grade_->setSortingEnabled(false);  // rows are filled in place, then sorted once
     grade_->setRowCount(static_cast<int>(achados.size()));
     for (int r = 0; r < static_cast<int>(achados.size()); ++r) {
         const int idx = achados[static_cast<size_t>(r)];
@@ -135,12 +153,13 @@ void TelaBusca::busca() {
         grade_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(j.nome.utf8())));
         grade_->setItem(r, 1,
                         new QTableWidgetItem(QString(QChar(letraposicao(j.posicaooriginal)))));
-        grade_->setItem(r, 2, new QTableWidgetItem(QString::number(j.forca)));
-        grade_->setItem(r, 3, new QTableWidgetItem(QString::number(j.idade)));
-        grade_->setItem(r, 4, new QTableWidgetItem(QString::fromStdString(formatak(j.passe))));
+        grade_->setItem(r, 2, new CelulaNumero(QString::number(j.forca), j.forca));
+        grade_->setItem(r, 3, new CelulaNumero(QString::number(j.idade), j.idade));
+        grade_->setItem(r, 4, new CelulaNumero(QString::fromStdString(formatak(j.passe)), j.passe));
         grade_->setItem(r, 5, new QTableWidgetItem(nomeclube(m_, j.time)));
         grade_->setItem(r, 6, new QTableWidgetItem(QString::number(idx)));
     }
+    grade_->setSortingEnabled(true);
     pintalinhas(grade_);
 }
 

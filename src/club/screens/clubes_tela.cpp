@@ -80,6 +80,10 @@ TelaClubes::TelaClubes(Mundo& m, int time, int meuclube, QWidget* parent)
     grade_->horizontalHeader()->setStretchLastSection(false);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     v->addWidget(grade_, 1);
+    // The selected player's contract, read before "Comprar" or an offer.
+    contrato_ = new QLabel(this);
+    contrato_->setObjectName("contrato");
+    v->addWidget(contrato_);
     auto* botoes = new QHBoxLayout;
     comprar_ = new QPushButton("Comprar", this);
     comprar_->setObjectName("comprar");
@@ -181,6 +185,7 @@ void TelaClubes::atualizabotoes() {
     comprar_->setEnabled(meu && time_ != meuclube_ && motivosemcompra(m_, j, meuclube_).empty());
     oferta_->setEnabled(meu && time_ != meuclube_ && motivosemproposta(m_, j, meuclube_).empty());
     emprestimo_->setEnabled(meu && j > 0 && podepegaremprestado(m_, j, meuclube_));
+    contrato_->setText(j > 0 ? nomejogador(m_, j) + ": " + qs(textocontrato(m_, j)) : QString());
 }
 
 void TelaClubes::comprar() {

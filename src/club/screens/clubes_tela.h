@@ -46,6 +46,7 @@ private:
     QLabel* meudinheiro_;
     QTableWidget* grade_;
     QPushButton* comprar_;
+    QLabel* contrato_;
     QPushButton* oferta_;
     QPushButton* emprestimo_;
 };

@@ -71,6 +71,8 @@ TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent)
     andamento_ = new QLabel(this);
     andamento_->setObjectName("andamento");
     v->addWidget(andamento_);
+    // Spare height goes below the rows: the column titles stay on top of their figures.
+    v->addStretch(1);
     auto* h = new QHBoxLayout;
     expandir_ = new QPushButton("Expandir estádio", this);
     expandir_->setObjectName("expandir");

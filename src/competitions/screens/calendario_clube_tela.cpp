@@ -1,5 +1,7 @@
 #include "competitions/screens/calendario_clube_tela.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,10 +104,8 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 4);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Club names share what the other columns leave: dates, figures and "Renda" show in full.
+    // Every column shows in full, club names included; the window widens to the grid.
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    grade_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     raiz->addWidget(grade_, 1);
 
     auto* baixo = new QHBoxLayout;
@@ -124,7 +124,7 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     });
 
     preenche();
-    resize(800, 560);
+    resize(std::max(800, grade_->horizontalHeader()->length() + 60), 560);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
 }

@@ -44,6 +44,10 @@ TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int c
     topo->addWidget(seletor_);
     topo->addStretch(1);
     raiz->addLayout(topo);
+    aviso_ = new QLabel("Os confrontos da 2ª fase são definidos ao fim da fase de grupos.", this);
+    aviso_->setObjectName("aviso");
+    aviso_->hide();
+    raiz->addWidget(aviso_);
 
     // Four columns from the round of 16 to the final.
     chave_ = new ChaveEliminatoria(m, 4, 8, nullptr);
@@ -78,7 +82,10 @@ void TelaChaveContinental::limpa() {
 void TelaChaveContinental::mostra(int competicao, int confederacao) {
     limpa();
     setWindowTitle(titulo(competicao, confederacao));
-    chave_->mostra(confrontoscontinentais(m_, competicao, confederacao));
+    const std::vector<TConfrontoChave> confrontos =
+        confrontoscontinentais(m_, competicao, confederacao);
+    aviso_->setVisible(confrontos.empty());
+    chave_->mostra(confrontos);
     const int t = tarvello::campeao(m_, competicao, confederacao, m_.estado.temporada);
     mostracampeao(campeao_, m_, t);
 }

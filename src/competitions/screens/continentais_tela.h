@@ -43,6 +43,7 @@ private:
     QComboBox* seletor_ = nullptr;
     ChaveEliminatoria* chave_ = nullptr;
     QLabel* campeao_ = nullptr;
+    QLabel* aviso_ = nullptr;  // when the knock-out rounds are not drawn yet
 };
 
 }  // namespace tarvello

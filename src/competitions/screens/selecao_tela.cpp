@@ -16,6 +16,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
 #include "ui/partes/tela.h"
 
 namespace tarvello {
@@ -50,9 +51,18 @@ TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent)
     setWindowTitle(nomeclube(m, selecao) + " - " +
                    QString::fromStdString(nomecompeticao(m, m.estado.competicaoatual, -1)));
     auto* v = new QVBoxLayout(this);
+    auto* cabecalho = new QHBoxLayout;
+    // The team's crest beside its name, as on the match-day grid.
+    auto* escudo = new QLabel(this);
+    escudo->setObjectName("escudo");
+    CacheEscudos escudos;
+    const QIcon icone = escudos.icone(m, selecao);
+    if (!icone.isNull()) escudo->setPixmap(icone.pixmap(32, 32));
+    cabecalho->addWidget(escudo);
     auto* titulo = rotulotitulo(this, "titulo");
     titulo->setText("Seleção: " + nomeclube(m, selecao));
-    v->addWidget(titulo);
+    cabecalho->addWidget(titulo, 1);
+    v->addLayout(cabecalho);
     proximo_ = new QLabel(this);
     proximo_->setObjectName("proximo");
     v->addWidget(proximo_);

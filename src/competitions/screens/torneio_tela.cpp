@@ -14,6 +14,7 @@
 #include "model/mundo.h"
 #include "ui/partes/chave_eliminatoria.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/escudos_tela.h"
 #include "ui/partes/tela.h"
 
 namespace tarvello {
@@ -99,6 +100,7 @@ void TelaTorneio::mostragrupo(int grupo) {
                              QString::number(l.derrotas),      QString::number(l.golspro),
                              QString::number(l.golscontra),    QString::number(l.saldo)};
         for (int k = 0; k < 10; ++k) tabela_->setItem(r, k, new QTableWidgetItem(c[k]));
+        tabela_->item(r, 1)->setIcon(escudos_.icone(m_, l.time));
     }
     pintalinhas(tabela_);
     for (int rodada = 1; rodada <= 3; ++rodada)

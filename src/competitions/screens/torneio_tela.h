@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/escudos_tela.h"
+
 class QPushButton;
 class QTableWidget;
 
@@ -33,6 +35,7 @@ private:
     QTableWidget* tabela_;
     QTableWidget* jogos_;
     ChaveEliminatoria* chave_ = nullptr;
+    CacheEscudos escudos_;
 };
 
 }  // namespace tarvello

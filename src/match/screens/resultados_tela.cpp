@@ -75,6 +75,8 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     resultados_->setSelectionMode(QAbstractItemView::SingleSelection);
     resultados_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     resultados_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The score column fits a shoot-out's "1 x 1 (P:5x4)" whole.
+    resultados_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     v->addWidget(resultados_, 2);
     relatorio_ = new PainelRelatorio(m, this);
     relatorio_->setObjectName("relatorio");

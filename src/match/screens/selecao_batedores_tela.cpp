@@ -65,9 +65,16 @@ TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time,
     ordem_->setObjectName("ordem");
     grade->addWidget(ordem_, 1, 2);
 
+    auto* baixo = new QHBoxLayout;
+    // Says why "Próximo >>" waits: every player goes into the order first.
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName("aviso");
+    aviso_->setWordWrap(true);
+    baixo->addWidget(aviso_, 1);
     proximo_ = new QPushButton("Próximo >>", this);
     proximo_->setObjectName("proximo");
-    raiz->addWidget(proximo_, 0, Qt::AlignRight);
+    baixo->addWidget(proximo_);
+    raiz->addLayout(baixo);
 
     connect(mover_, &QPushButton::clicked, this, &TelaSelecaoBatedores::move);
     connect(automatico_, &QPushButton::clicked, this, &TelaSelecaoBatedores::automatico);
@@ -119,6 +126,14 @@ void TelaSelecaoBatedores::atualiza() {
     mover_->setEnabled(!disponiveis_.empty());
     automatico_->setEnabled(!disponiveis_.empty());
     proximo_->setEnabled(disponiveis_.empty());
+    const int faltam = static_cast<int>(disponiveis_.size());
+    aviso_->setText(faltam == 0 ? QString()
+                    : faltam == 1
+                        ? "Falta ordenar 1 jogador: todos os jogadores entram na ordem de cobrança "
+                          "(ou use \"Automático\")."
+                        : QString("Faltam ordenar %1 jogadores: todos os jogadores entram na ordem "
+                                  "de cobrança (ou use \"Automático\").")
+                              .arg(faltam));
 }
 
 }  // namespace tarvello

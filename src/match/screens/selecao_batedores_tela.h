@@ -39,6 +39,7 @@ private:
     QPushButton* mover_;
     QPushButton* automatico_;
     QPushButton* proximo_;
+    QLabel* aviso_;
 };
 
 }  // namespace tarvello

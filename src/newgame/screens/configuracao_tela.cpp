@@ -85,7 +85,7 @@ TelaConfiguracao::TelaConfiguracao(NovoJogo& jogo, QWidget* parent) : QWidget(pa
     continental1_ = caixa("continental1", "Jogar Taça Libertadores", true);
     continental2_ = caixa("continental2", "Jogar Copa Sul-Americana", true);
     estadual_ = caixa("estadual", "Jogar campeonatos estaduais", false);
-    copamundo_ = caixa("copamundo", "Jogar Copa do Mundo à cada 4 anos", true);
+    copamundo_ = caixa("copamundo", "Jogar Copa do Mundo a cada 4 anos", true);
     eurocopa_ = caixa("eurocopa", "Jogar Eurocopa", true);
     copaamerica_ = caixa("copaamerica", "Jogar Copa América", true);
 

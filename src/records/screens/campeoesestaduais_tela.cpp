@@ -27,7 +27,7 @@ TelaCampeoesEstaduais::TelaCampeoesEstaduais(const Mundo& m, bool automatico, QW
     t->setText(titulo);
     v->addWidget(t);
     auto* nota = new QLabel(
-        "Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.", this);
+        "Prêmios: Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.", this);
     nota->setObjectName("premios");
     v->addWidget(nota);
     auto* g = new QTableWidget(this);

@@ -139,7 +139,7 @@ TelaDemissao::TelaDemissao(const Mundo& m, const TMudancaTecnico& d, QWidget* pa
     titulo->setText(qs(t.titulo));
     v->addWidget(titulo);
     if (d.humano) {
-        auto* espere = new QLabel("Espere agora que outro time resolva contrata-lo.", this);
+        auto* espere = new QLabel("Espere agora que outro time resolva contratá-lo.", this);
         espere->setObjectName("espere");
         v->addWidget(espere);
     }
@@ -216,7 +216,7 @@ QString TelaNomeTecnico::nome() const { return nome_->text(); }
 
 TelaTecnicosHumanos::TelaTecnicosHumanos(Mundo& m, QWidget* parent) : QDialog(parent), m_(m) {
     setObjectName("TForm50");
-    setWindowTitle("Adicionar/Remover ténicos");
+    setWindowTitle("Adicionar/Remover técnicos");
     setModal(true);
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel("Técnicos Humanos:", this));

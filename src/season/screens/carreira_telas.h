@@ -64,7 +64,7 @@ private:
     QLineEdit* nome_;
 };
 
-// TForm50 "Adicionar/Remover ténicos": the human coaches of the game.
+// TForm50 "Adicionar/Remover técnicos": the human coaches of the game.
 class TelaTecnicosHumanos : public QDialog {
     Q_OBJECT
 public:

@@ -128,7 +128,7 @@ void MenusPrincipal::montatecnicos() {
     rt->setObjectName("rankingtecnicos");
     connect(rt, &QAction::triggered, this,
             [this] { abrejanela(new TelaRankingTecnicos(*mundo_, janela_)); });
-    connect(tecnicos->addAction("Adicionar/Remover ténicos"), &QAction::triggered, this, [this] {
+    connect(tecnicos->addAction("Adicionar/Remover técnicos"), &QAction::triggered, this, [this] {
         TelaTecnicosHumanos t(*mundo_, janela_);
         centraliza(&t);
         t.exec();

@@ -92,7 +92,7 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
         });
         f->addRow(rotulo, c);
     };
-    simnao("verpenalty", "Ver disputas de penaltys não humanas:", e.verpenalty, "op_verpenalty");
+    simnao("verpenalty", "Ver disputas de pênaltis não humanas:", e.verpenalty, "op_verpenalty");
     simnao("vertrocatecnicos", "Mostrar mudança de técnicos:", e.vertrocatecnicos,
            "opvertrocatecnicos");
     simnao("verintervalo", "Abrir janela de substituições no intervalo:", e.verintervalo,
