@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "../apoio/mundopequeno.h"
@@ -209,6 +210,49 @@ TEST(Manual, FigurasConferemComAsRegras) {
     // A figure the manual marks but nothing checks could drift unseen.
     for (const auto& [chave, valor] : figuras)
         EXPECT_TRUE(regras.count(chave)) << "figura sem conferência: " << chave << " = " << valor;
+}
+
+// Every text the manual quotes between double quotes (a menu, a button, a window, a message) is
+// one the game shows: it is found in the game's own string literals, adjacent literals joined.
+// The few quotes that are not game texts are listed here on purpose.
+TEST(Manual, CitacoesExistemNoJogo) {
+    const std::set<std::string> parafrases = {
+        "Comprar ... por $...?",  // the purchase question, with the name and the price elided
+        "Tática: ...",            // the main screen's tactic line, its settings elided
+        "O dia de jogo",          // a section of the manual
+    };
+    std::string manual = lemanual();
+    ASSERT_FALSE(manual.empty());
+    // Markers and code spans are not quotes; line breaks inside a quote are spaces.
+    manual = std::regex_replace(manual, std::regex("<!--[\\s\\S]*?-->"), "");
+    manual = std::regex_replace(manual, std::regex("`[^`]*`"), "");
+    manual = std::regex_replace(manual, std::regex("\\s+"), " ");
+
+    const std::filesystem::path raiz =
+        std::filesystem::path(TARVELLO_MANUAL).parent_path().parent_path() / "src";
+    std::string textos;
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const std::regex juncao(R"re("\s*\n\s*")re");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::string codigo{std::istreambuf_iterator<char>(f), {}};
+        codigo = std::regex_replace(codigo, juncao, "");
+        for (std::sregex_iterator i(codigo.begin(), codigo.end(), literal), fim; i != fim; ++i)
+            textos += std::regex_replace((*i)[1].str(), std::regex(R"(\\")"), "\"") + '\x01';
+    }
+    ASSERT_GT(textos.size(), 10000u) << raiz;
+
+    int citacoes = 0;
+    static const std::regex aspas("\"([^\"]+)\"");
+    for (std::sregex_iterator i(manual.begin(), manual.end(), aspas), fim; i != fim; ++i) {
+        const std::string c = (*i)[1];
+        ++citacoes;
+        if (parafrases.count(c)) continue;
+        EXPECT_NE(textos.find(c), std::string::npos) << "o jogo não mostra \"" << c << "\"";
+    }
+    EXPECT_GT(citacoes, 100);
 }
 
 TEST(Manual, DocumentoRtfCompletoNaPastaDoMundo) {
