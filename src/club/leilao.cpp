@@ -30,7 +30,7 @@ int sorteialeiloes(Mundo& m) {
     for (int k = 0; k < m.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
         const int t = m.estado.timedotecnico[k];
         if (timevalido(m, t) && m.times[static_cast<size_t>(t)].humano &&
-            m.times[static_cast<size_t>(t)].numjogadores < 25)
+            m.times[static_cast<size_t>(t)].numjogadores < kElencoParaLeiloes)
             curto = true;
     }
     return curto ? m.sorteia(4) : 0;
@@ -148,7 +148,7 @@ TDesfecho resolveleilao(Mundo& m, TLeilao& l) {
     int64_t b = l.precoinicial;
     // Only a real bid can win: someone bid, above zero, at least the start price.
     const bool lancevalido = l.melhorclube >= 0 && g > 0 && g >= b;
-    bool humano = l.humanoparticipou && m.sorteia(4) == 1;
+    bool humano = l.humanoparticipou && m.sorteia(kChanceLanceHumano) == 1;
     const int c = m.sorteia(3);
     const int64_t multiplicador = c == 1 ? 2 : 3;
     if (!lancevalido)

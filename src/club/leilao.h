@@ -21,8 +21,15 @@ struct TLeilao {
     int inicio = 0;  // first club of the computer buyers' draws
 };
 
+// Auctions come only while some human club has fewer players than this.
+inline constexpr int kElencoParaLeiloes = 25;
+// Unless it passes the player's value and two or three times the start price, the best human
+// bid wins one time in this many; otherwise a computer club buys.
+inline constexpr int kChanceLanceHumano = 4;
+
 // After a national-league match day that a human club plays: when some human club has fewer
-// than 25 players, a random 0..3 auctions of computer clubs' players; otherwise none.
+// than `kElencoParaLeiloes` players, a random 0..3 auctions of computer clubs' players;
+// otherwise none.
 int sorteialeiloes(Mundo& m);
 // The auctions drawn for the coming main screens, taken to be run now: their number, and none
 // is left pending.

@@ -17,6 +17,7 @@
 #include "club/dinheiroanual.h"
 #include "club/emprestimos.h"
 #include "club/financas.h"
+#include "club/leilao.h"
 #include "club/transferencias.h"
 #include "competitions/continentais.h"
 #include "competitions/copas.h"
@@ -189,6 +190,8 @@ TEST(Manual, FigurasConferemComAsRegras) {
         {"emprestimo.limite", limitedobanco},
         {"emprestimo.juros", [] { return jurossemanais(1'000'000) / 10'000; }},
         {"elenco.maximo", [] { return kMaximoElenco; }},
+        {"leilao.chance", [] { return kChanceLanceHumano; }},
+        {"leilao.elenco", [] { return kElencoParaLeiloes; }},
         {"emprestimo.jogador.dias", [] { return kDiasEmprestimo; }},
         {"emprestimo.jogador.maximo", [] { return kMaximoEmprestados; }},
         {"confianca.diretoria.inicio", [] { return confiancaaocontratar(true); }},

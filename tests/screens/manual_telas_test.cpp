@@ -1,6 +1,8 @@
 // The manual's window: reached from the start menu, the "Opções" menu and F1 on the main screen;
 // its contents, pictures, links and search.
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,4 +133,53 @@ TEST(TelaManual, AbertoPeloMenuInicialPeloMenuOpcoesEPorF1) {
     QTest::keyClick(&p, Qt::Key_F1);
     EXPECT_NE(manualaberto(), nullptr);
     fechamanual();
+}
+
+// The manual's key table says what each key of the main screen opens; the key opens it. F1 is
+// checked above; F2 and F3 go through the game's controller (saving, the options window).
+TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
+    QFile arquivo(":/docs/manual.md");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(arquivo.readAll());
+    struct Tecla {
+        Qt::Key tecla;
+        const char* nome;
+        const char* diz;   // the manual's table cell
+        const char* tela;  // the window the key opens
+    };
+    const Tecla teclas[] = {
+        {Qt::Key_F4, "F4", "calendário do seu clube", "TForm18"},
+        {Qt::Key_F5, "F5", "classificação", "TForm36"},
+        {Qt::Key_F6, "F6", "estádio", "TForm8"},
+        {Qt::Key_F7, "F7", "notícias", "TForm62"},
+        {Qt::Key_F8, "F8", "todos os times", "clubes"},
+        {Qt::Key_F9, "F9", "amistosos", "TForm81"},
+    };
+    auto m = mundohumano();
+    TelaPrincipal p(*m);
+    p.show();
+    for (const Tecla& t : teclas) {
+        EXPECT_TRUE(manual.contains(QString("| %1 | %2 |").arg(t.nome, QString::fromUtf8(t.diz))))
+            << t.nome;
+        QApplication::setActiveWindow(&p);
+        QStringList vistas;
+        // Modal windows are recorded and closed as they open; the others right after the key.
+        QTimer fecha;
+        QObject::connect(&fecha, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != &p) {
+                vistas << w->objectName();
+                w->close();
+            }
+        });
+        fecha.start(5);
+        QTest::keyClick(&p, t.tecla);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &p && w->isVisible()) {
+                vistas << w->objectName();
+                w->close();
+            }
+        fecha.stop();
+        EXPECT_TRUE(vistas.contains(t.tela)) << t.nome << ": " << vistas.join(",").toStdString();
+    }
 }
