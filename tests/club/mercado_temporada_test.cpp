@@ -87,7 +87,9 @@ TEST(MercadoTemporada, MundoDeExemplo) {
         EXPECT_EQ(caixa[static_cast<size_t>(t)] + resumofinancas(f).saldo,
                   m.times[static_cast<size_t>(t)].dinheiro)
             << t;
-        if (t < 6) EXPECT_GT(f.juros, jurossemanais(f.emprestimo)) << t;
+        if (t < 6) {
+            EXPECT_GT(f.juros, jurossemanais(f.emprestimo)) << t;
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
