@@ -37,7 +37,7 @@ const TDadosIdioma& dados(Idioma i) {
              "teiro", "ago", "ares", "ino", "dim", "covado"},
             {"Ita", "Ara", "Cam", "Pira", "Jaca", "Bara", "Mara", "Tau", "Ibi", "Gua", "Cara", "Ju",
              "Ipa", "Tupi", "Coti", "Itu"},
-            {"baí", "tuba", "piranga", "rema", "quara", "poã", "nema", "tiba", "nhém", "uçá",
+            {"baí", "tuba", "piranga", "rema", "quara", "poã", "nema", "tiba", "nhém", "boré",
              "raci", "mbé", "rana", "tanha", "guaçu", "jaré"},
             {{"Atlético %", "Clube Atlético %"},
              {"Esporte %", "Esporte Clube %"},

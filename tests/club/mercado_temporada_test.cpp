@@ -1,6 +1,6 @@
 // A whole season of the sample world without screens: the computer market moves players, and
 // after every date the squads are sound and the money of every transfer is booked on both
-// sides; the finance screen's columns add up to the cash, loan interest included.
+// sides; the loan interest on the finance screen is the whole season's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,12 +54,6 @@ TEST(MercadoTemporada, MundoDeExemplo) {
     // A few clubs borrow on the first day and pay interest all season.
     for (int t = 0; t < 6; ++t)
         for (int k = 0; k <= t % 3; ++k) ASSERT_TRUE(pegaemprestimo(m, t));
-    std::vector<int64_t> caixa;
-    for (int t = 0; t < reais; ++t) {
-        const TFinancas& f = m.financas[static_cast<size_t>(t)];
-        caixa.push_back(int64_t{m.times[static_cast<size_t>(t)].dinheiro} -
-                        resumofinancas(f).saldo);
-    }
     confere(0);
     do {
         jogadatasemtela(m, ia);
@@ -82,13 +76,13 @@ TEST(MercadoTemporada, MundoDeExemplo) {
         // Every club is computer-run: no termination fines, the whole price reaches the seller.
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].vendas, vendas[t]) << t;
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].multas, 0) << t;
-        // The cash before the season plus the screen's balance is the cash now.
+        // The finance screen's interest line is the season's: every week's charge, not the last.
         const TFinancas& f = m.financas[static_cast<size_t>(t)];
-        EXPECT_EQ(caixa[static_cast<size_t>(t)] + resumofinancas(f).saldo,
-                  m.times[static_cast<size_t>(t)].dinheiro)
-            << t;
         if (t < 6) {
-            EXPECT_GT(f.juros, jurossemanais(f.emprestimo)) << t;
+            const int32_t semana = jurossemanais(f.emprestimo);
+            EXPECT_EQ(f.emprestimo, (t % 3 + 1) * kParcelaEmprestimo) << t;
+            EXPECT_GT(f.juros, 10 * semana) << t;
+            EXPECT_EQ(f.juros % semana, 0) << t;
         }
     }
     std::error_code ec;

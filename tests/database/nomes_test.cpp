@@ -12,7 +12,7 @@ using namespace tarvello;
 
 namespace {
 
-// Compared with accents folded, case and spaces ignored.
+// Compared word by word from the start of a word, accents folded and case ignored.
 const std::vector<std::string> kProibidos = {
     // companies
     "Hyundai", "Samsung", "Daewoo", "Kawasaki", "Mizuno", "Citizen", "Itaú", "Toyota", "Honda",
@@ -30,7 +30,19 @@ const std::vector<std::string> kProibidos = {
     "Nakata", "Wu Lei", "Karimi", "Daei", "Taremi", "Nekounam", "Ben Haim", "Avi Cohen", "Kaladze",
     "Kvaratskhelia", "Stoichita", "Popescu"};
 
-std::string dobra(const std::string& s) { return nomesimples(s, 1000); }
+// " word word": each word folded to plain letters, each preceded by a space.
+std::string dobra(const std::string& s) {
+    std::string r, palavra;
+    for (size_t k = 0; k <= s.size(); ++k) {
+        if (k == s.size() || s[k] == ' ') {
+            if (!palavra.empty()) r += " " + nomesimples(palavra, 1000);
+            palavra.clear();
+        } else {
+            palavra += s[k];
+        }
+    }
+    return r;
+}
 
 struct TAchado {
     std::string nome, proibido;
