@@ -135,8 +135,9 @@ TEST(TelaManual, AbertoPeloMenuInicialPeloMenuOpcoesEPorF1) {
     fechamanual();
 }
 
-// The manual's key table says what each key of the main screen opens; the key opens it. F1 is
-// checked above; F2 and F3 go through the game's controller (saving, the options window).
+// The manual's key table says what each key of the main screen opens; the key opens it (F1 is
+// checked above). F2, F3 and F7 ask the game's controller, which saves, opens the options or
+// the inbox: the request is what the main screen does.
 TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
     QFile arquivo(":/docs/manual.md");
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -148,21 +149,27 @@ TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
         const char* tela;  // the window the key opens
     };
     const Tecla teclas[] = {
+        {Qt::Key_F2, "F2", "salvar o jogo", "salvarjogo"},
+        {Qt::Key_F3, "F3", "opções", "abreopcoes"},
         {Qt::Key_F4, "F4", "calendário do seu clube", "TForm18"},
         {Qt::Key_F5, "F5", "classificação", "TForm36"},
         {Qt::Key_F6, "F6", "estádio", "TForm8"},
-        {Qt::Key_F7, "F7", "notícias", "TForm62"},
+        {Qt::Key_F7, "F7", "notícias", "abrenoticias"},
         {Qt::Key_F8, "F8", "todos os times", "clubes"},
         {Qt::Key_F9, "F9", "amistosos", "TForm81"},
     };
     auto m = mundohumano();
     TelaPrincipal p(*m);
     p.show();
+    QStringList vistas;
+    QObject::connect(&p, &TelaPrincipal::salvarjogo, [&] { vistas << "salvarjogo"; });
+    QObject::connect(&p, &TelaPrincipal::abreopcoes, [&] { vistas << "abreopcoes"; });
+    QObject::connect(&p, &TelaPrincipal::abrenoticias, [&] { vistas << "abrenoticias"; });
     for (const Tecla& t : teclas) {
         EXPECT_TRUE(manual.contains(QString("| %1 | %2 |").arg(t.nome, QString::fromUtf8(t.diz))))
             << t.nome;
         QApplication::setActiveWindow(&p);
-        QStringList vistas;
+        vistas.clear();
         // Modal windows are recorded and closed as they open; the others right after the key.
         QTimer fecha;
         QObject::connect(&fecha, &QTimer::timeout, [&] {
