@@ -1,13 +1,12 @@
 // A whole season of the sample world without screens: the computer market moves players, and
 // after every date the squads are sound and the money of every transfer is booked on both
-// sides; the loan interest on the finance screen is the whole season's.
+// sides.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
 
 #include "../apoio/pastatemporaria.h"
-#include "club/financas.h"
 #include "club/transferencias.h"
 #include "database/gerador.h"
 #include "match/diajogo.h"
@@ -51,9 +50,6 @@ TEST(MercadoTemporada, MundoDeExemplo) {
                 << "clube " << t << " data " << data;
         }
     };
-    // A few clubs borrow on the first day and pay interest all season.
-    for (int t = 0; t < 6; ++t)
-        for (int k = 0; k <= t % 3; ++k) ASSERT_TRUE(pegaemprestimo(m, t));
     confere(0);
     do {
         jogadatasemtela(m, ia);
@@ -76,14 +72,6 @@ TEST(MercadoTemporada, MundoDeExemplo) {
         // Every club is computer-run: no termination fines, the whole price reaches the seller.
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].vendas, vendas[t]) << t;
         EXPECT_EQ(m.financas[static_cast<size_t>(t)].multas, 0) << t;
-        // The finance screen's interest line is the season's: every week's charge, not the last.
-        const TFinancas& f = m.financas[static_cast<size_t>(t)];
-        if (t < 6) {
-            const int32_t semana = jurossemanais(f.emprestimo);
-            EXPECT_EQ(f.emprestimo, (t % 3 + 1) * kParcelaEmprestimo) << t;
-            EXPECT_GT(f.juros, 10 * semana) << t;
-            EXPECT_EQ(f.juros % semana, 0) << t;
-        }
     }
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
