@@ -180,7 +180,7 @@ TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
         });
         fecha.start(5);
         QTest::keyClick(&p, t.tecla);
-        QApplication::processEvents();
+        QTest::qWait(200);  // a button's shortcut clicks it after a short animation
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &p && w->isVisible()) {
                 vistas << w->objectName();
