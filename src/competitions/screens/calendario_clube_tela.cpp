@@ -104,7 +104,7 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 4);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Every column shows in full, club names included; the window widens to the grid.
+    // Every column at its content's width, to measure the window below.
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     raiz->addWidget(grade_, 1);
 
@@ -124,7 +124,12 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     });
 
     preenche();
-    resize(std::max(800, grade_->horizontalHeader()->length() + 60), 560);
+    // The window asks for the width that shows every column whole; on a smaller screen the club
+    // names share what the other columns leave.
+    const int largura = grade_->horizontalHeader()->length() + 60;
+    grade_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    grade_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    resize(std::max(800, largura), 560);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
 }
