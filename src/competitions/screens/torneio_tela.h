@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "ui/escudos_tela.h"
+#include "ui/partes/escudos_tela.h"
 
 class QPushButton;
 class QTableWidget;
