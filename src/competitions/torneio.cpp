@@ -11,6 +11,7 @@
 #include "model/mundo.h"
 #include "records/artilheiros.h"
 #include "records/historico.h"
+#include "season/tecnico.h"
 
 namespace tarvello {
 
@@ -477,6 +478,9 @@ void removecopiastorneio(Mundo& m) {
     m.times.resize(static_cast<size_t>(ct));
     if (m.financas.size() > m.times.size()) m.financas.resize(m.times.size());
     refazelencos(m);
+    // A coach hired or sacked during the tournament listed the human national teams among the
+    // human clubs; those copies are gone now.
+    refazmarcashumanos(m);
     e.numselecoestorneio = 0;
     TTorneio& t = e.torneio;
     t.competicao = 0;
