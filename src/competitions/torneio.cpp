@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "club/elenco.h"
 #include "competitions/confrontos.h"
@@ -435,12 +436,31 @@ void removecopiastorneio(Mundo& m) {
         return;
     }
     devolveconvocados(m);
+    // A club top scorer's record kept while the copies were in the table (a player retired
+    // during the tournament) sits after them: it moves down to where the copies began, and
+    // everything that names it follows, so no history loses its scorer.
+    const int total = static_cast<int>(m.jogadores.size());
+    std::vector<int32_t> novoindice(static_cast<size_t>(total - cj), 0);  // 0: a removed copy
+    auto cita = [&](int32_t j) {
+        if (j >= cj && j < total) novoindice[static_cast<size_t>(j - cj)] = 1;
+    };
+    for (const THistoricoArtilheiro& h : m.historicoartilheiros)
+        if (h.competicao < kCopaMundo) cita(h.jogador);
+    for (const TCampeoesEstaduais& c : m.campeoesestaduais)
+        for (const auto& a : c.artilheiro) cita(a[0]);
+    int32_t fim = cj;
+    for (int i = cj; i < total; ++i) {
+        int32_t& novo = novoindice[static_cast<size_t>(i - cj)];
+        if (!novo) continue;
+        novo = fim;
+        m.jogadores[static_cast<size_t>(fim++)] = m.jogadores[static_cast<size_t>(i)];
+    }
     // Nothing that outlives the season may point at a removed team or player.
     auto time = [&](int32_t& t) {
         if (t >= ct) t = -1;
     };
     auto jogador = [&](int32_t& j) {
-        if (j >= cj) j = 0;
+        if (j >= cj) j = j < total ? novoindice[static_cast<size_t>(j - cj)] : 0;
     };
     for (TMensagem& x : m.mensagens) {
         if (x.time >= ct) {
@@ -461,6 +481,8 @@ void removecopiastorneio(Mundo& m) {
         time(h.time);
         jogador(h.jogador);
     }
+    for (TCampeoesEstaduais& c : m.campeoesestaduais)
+        for (auto& a : c.artilheiro) jogador(a[0]);
     for (THistoricoColocado& h : m.historicocolocados)
         if (h.competicao < kCopaMundo) time(h.time);
     for (TResultadoClube& h : m.resultadosclubes) time(h.time);
@@ -474,7 +496,7 @@ void removecopiastorneio(Mundo& m) {
     }
     for (int32_t& s : e.selecaohumana) time(s);
     time(e.selecaoatual);
-    m.jogadores.resize(static_cast<size_t>(cj));
+    m.jogadores.resize(static_cast<size_t>(fim));
     m.times.resize(static_cast<size_t>(ct));
     if (m.financas.size() > m.times.size()) m.financas.resize(m.times.size());
     refazelencos(m);

@@ -54,6 +54,7 @@ std::string confereestado(const Mundo& m) {
         static_cast<int64_t>(e.numclubesliga) + e.numclubesextras > static_cast<int64_t>(nt))
         return "estado: número de clubes";
     if (!entre(e.turnoliga, 1, 2) || !entre(e.rodadaliga, 0, 40)) return "estado: rodada da liga";
+    if (!entre(e.ligareserva, 0, static_cast<int>(m.ligas.size()))) return "estado: ligareserva";
     if (!entre(e.salvarauto, 0, 3)) return "estado: salvarauto";
     if (!entre(e.emails, 0, 3)) return "estado: emails";
     if (!entre(e.intervalohumano, 0, 60000) || !entre(e.intervalocomputador, 0, 60000))

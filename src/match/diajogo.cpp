@@ -197,7 +197,7 @@ bool grupomostrado(const Mundo& m, int tipo, int grupo) {
         if (qualifica(grupo)) return true;
         for (int l = 0; l < static_cast<int>(m.ligas.size()); ++l)
             if (qualifica(l)) return false;
-        return grupo == m.ligareserva;
+        return grupo == ligareservaatual(m);
     }
     if (tipo == kEstadual)
         return grupo >= 0 && grupo < kNumEstados &&

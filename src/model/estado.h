@@ -53,7 +53,11 @@ struct TEstadoJogo {
     int32_t numrelatorios;
     int32_t marcavalida;  // always 81
     int32_t timeatual;
-    int32_t reservado16;
+    // The league shown when no league has a human club or is marked to be shown (the league of
+    // the last human coach who lost his club), stored as league + 1 with 0 for none, so that
+    // saves written before it was kept, which hold 0 here, show none. Kept with the game because
+    // a shown league is played minute by minute and a hidden one at once, with other draws.
+    int32_t ligareserva;
     int32_t tecnicoatual;
     int32_t timeshumanos[kMaxHumanos];
     int32_t numclubesliga;

@@ -108,4 +108,13 @@ std::vector<int> punicoesdivergentes(const Mundo& m) {
     return r;
 }
 
+int ligareservaatual(const Mundo& m) {
+    const int l = m.estado.ligareserva - 1;
+    return l >= 0 && l < static_cast<int>(m.ligas.size()) ? l : -1;
+}
+
+void defineligareserva(Mundo& m, int liga) {
+    m.estado.ligareserva = liga >= 0 && liga < static_cast<int>(m.ligas.size()) ? liga + 1 : 0;
+}
+
 }  // namespace tarvello

@@ -56,9 +56,6 @@ struct Mundo {
 
     TDiaJogo diajogo;  // line-ups, live matches and events of the current match day
     TControleDia controledia;
-    // League shown on league and cup days when no league has a human club or is marked to be
-    // shown; -1 none. Set when a human coach loses his job; not saved.
-    int ligareserva = -1;
     std::vector<TCampeoesEstaduais> campeoesestaduais;  // indexed by season
 
     // The last league round has been played / its awards handed out. Cleared at the turn of the
@@ -115,6 +112,11 @@ struct Mundo {
 
 // Squad of a club: players whose club is that index, in player-table order. A copy, so the
 // caller may move players while walking it.
+// The fallback league of the match day (see TEstadoJogo::ligareserva): an index of `ligas`, -1
+// none.
+int ligareservaatual(const Mundo& m);
+void defineligareserva(Mundo& m, int liga);
+
 std::vector<int> elenco(const Mundo& m, int time);
 // The same list without copying; it changes when a player joins or leaves the club, so do not
 // move players while walking it. Empty for an index that is not a club.

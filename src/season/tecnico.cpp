@@ -187,7 +187,7 @@ void demite(Mundo& m, int time, int tecnico) {
     refazmarcashumanos(m);
     // His league stays on screen while he has no club.
     const int l = ligadopais(m, k.pais);
-    if (l >= 0) m.ligareserva = l;
+    if (l >= 0) defineligareserva(m, l);
     if (e.competicaoatual != kAmistoso) cancelaamistosos(m, time);
     desvinculamensagens(m, time);
 }

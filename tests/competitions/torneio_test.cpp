@@ -23,6 +23,7 @@
 #include "newgame/novojogo.h"
 #include "newgame/salvamento.h"
 #include "season/convitesselecao.h"
+#include "season/renovajogador.h"
 
 using namespace tarvello;
 
@@ -360,6 +361,7 @@ TEST(Torneio, ConvocacaoRespeitaLimites) {
         }
     }
     m.estado.ckeurocopa = 1;
+    const size_t antes = m.jogadores.size();
     ASSERT_EQ(sorteiatorneiodatemporada(m), kEurocopa);
     const int sel = m.estado.torneio.grupos[0][0];
     std::vector<int> goleiros = {1, 2, 3, 4};
@@ -375,10 +377,23 @@ TEST(Torneio, ConvocacaoRespeitaLimites) {
     EXPECT_EQ(convocajogadores(m, sel, {1, 2, 3, 6, 7}), "");
     EXPECT_EQ(elenco(m, sel).size(), 5u);
     EXPECT_EQ(m.jogadores[static_cast<size_t>(copia)].time, -1);
+    // Player 8, a state's and a league's top scorer, retires during the tournament: the record
+    // kept for the histories comes after the copies and outlives their removal.
+    m.campeoesestaduais.assign(2, TCampeoesEstaduais{});
+    m.campeoesestaduais[1].artilheiro[0][0] = 8;
+    m.historicoartilheiros.push_back({1, kLiga, 0, 8, 1, 9, 0});
+    const std::string nome = m.jogadores[8].nome.utf8();
+    renovajogador(m, 8, "Novo", -1);
     removecopiastorneio(m);
     EXPECT_EQ(m.times.size(), 2u);
     EXPECT_EQ(m.jogadores[1].time, 0);
     EXPECT_EQ(m.jogadores[7].time, 0);
+    ASSERT_EQ(m.jogadores.size(), antes + 1);
+    const int guardado = m.campeoesestaduais[1].artilheiro[0][0];
+    EXPECT_EQ(guardado, static_cast<int>(antes));
+    EXPECT_EQ(m.historicoartilheiros.back().jogador, guardado);
+    EXPECT_EQ(m.jogadores[antes].nome.utf8(), nome);
+    EXPECT_EQ(m.jogadores[8].nome.utf8(), "Novo");
 }
 
 // The world cup's invitations: the rumours in round 5, the pot by the club's standing, and

@@ -111,13 +111,13 @@ TEST(DiaJogo, GruposMostradosEInstantaneos) {
     // Nobody human, nothing marked: every league day is played at once, no screen to watch.
     EXPECT_FALSE(grupomostrado(m, kLiga, 0));
     EXPECT_FALSE(grupomostrado(m, kLiga, 1));
-    m.ligareserva = 1;  // the league a dismissed coach keeps watching
+    defineligareserva(m, 1);  // the league a dismissed coach keeps watching
     EXPECT_TRUE(grupomostrado(m, kLiga, 1));
     m.ligas[0].mostrarjogos = 1;  // a marked league takes over from the fallback
     EXPECT_TRUE(grupomostrado(m, kLiga, 0));
     EXPECT_FALSE(grupomostrado(m, kLiga, 1));
     m.ligas[0].mostrarjogos = 0;
-    m.ligareserva = -1;
+    defineligareserva(m, -1);
     EXPECT_TRUE(grupomostrado(m, kAmistoso, -1));
     EXPECT_EQ(gruposdodia(m, kLiga), (std::vector<int>{0, 1}));
     EXPECT_EQ(gruposdodia(m, kContinental1), (std::vector<int>{1, 2}));

@@ -169,10 +169,14 @@ TEST(JogoSalvo, IdaEVoltaDeUmMundoNoMeioDaTemporada) {
     EXPECT_NE(m.calendario[m.estado.dataatual - 1].competicao, kSemJogos);
 
     preenchelistas(m);
+    // The league a dismissed coach keeps watching decides which league days are played minute
+    // by minute, so the loaded game must keep it to play on as the saved one would.
+    defineligareserva(m, 0);
     const std::vector<uint8_t> primeira = codificajogo(m);
     Mundo lido;
     ASSERT_EQ(decodificajogo(primeira, lido), "");
     EXPECT_EQ(codificajogo(lido), primeira);
+    EXPECT_EQ(ligareservaatual(lido), 0);
     EXPECT_EQ(lido.relatorios.size(), m.relatorios.size());
     EXPECT_EQ(lido.emprestimos.size(), m.emprestimos.size());
 
@@ -232,8 +236,12 @@ TEST(JogoSalvo, ArquivosHostisSaoRecusados) {
         recusa(b, "índice do item " + std::to_string(i));
     }
     // The state block's own rules.
-    for (auto [campo, valor] :
-         {std::pair<size_t, int32_t>{328, 3}, {180, 0}, {332, 149}, {12, 1'000'000}}) {
+    for (auto [campo, valor] : {std::pair<size_t, int32_t>{328, 3},
+                                {180, 0},
+                                {332, 149},
+                                {12, 1'000'000},
+                                {16, 2},
+                                {16, -1}}) {
         auto b = bom;
         escreve(b, 4 + campo, valor);
         recusa(b, "estado " + std::to_string(campo));
