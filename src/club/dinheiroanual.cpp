@@ -67,10 +67,34 @@ void financiasalarios(Mundo& m) {
     const std::vector<int> semanas = semanasdesalario(m);
     for (size_t i = 0; i < m.times.size() && i < m.financas.size(); ++i) {
         TTime& t = m.times[i];
-        if (t.humano) continue;
+        if (t.humano) {
+            patrociniosalarios(m, static_cast<int>(i), semanas[i]);
+            continue;
+        }
         const int64_t folha = static_cast<int64_t>(m.financas[i].salariosemanal) * semanas[i];
         t.dinheiro = limitadinheiro(t.dinheiro + folha);
     }
+}
+
+int64_t folhadadivisao(const Mundo& m, int time) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return 0;
+    const TTime& k = m.times[static_cast<size_t>(time)];
+    if (k.divisao < 1) return 0;
+    int64_t soma = 0;
+    int clubes = 0;
+    for (size_t i = 0; i < m.times.size() && i < m.financas.size(); ++i) {
+        const TTime& t = m.times[i];
+        if (t.pais != k.pais || t.divisao != k.divisao) continue;
+        soma += m.financas[i].salariosemanal;
+        ++clubes;
+    }
+    return clubes > 0 ? soma / clubes : 0;
+}
+
+void patrociniosalarios(Mundo& m, int time, int semanas) {
+    if (semanas <= 0) return;
+    const int64_t valor = folhadadivisao(m, time) * semanas;
+    if (valor > 0) creditafinancas(m, time, &TFinancas::patrocinio, valor);
 }
 
 }  // namespace tarvello

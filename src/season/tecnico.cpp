@@ -5,9 +5,12 @@
 
 #include "club/amistosos.h"
 #include "club/contratos.h"
+#include "club/dinheiroanual.h"
 #include "club/emprestimos.h"
+#include "model/hoje.h"
 #include "model/mundo.h"
 #include "news/mensagens.h"
+#include "season/semana.h"
 
 namespace tarvello {
 namespace {
@@ -160,6 +163,9 @@ void contrata(Mundo& m, int time, int tecnico) {
             case 4: k.dinheiro = 1000000 + m.sorteia(500000); break;
             default: k.dinheiro = 500000 + m.sorteia(200000); break;
         }
+        // The sponsor pays the wages of the weeks left in the season, as it does for a human
+        // club from the season's start.
+        patrociniosalarios(m, time, semanasdesalario(m, datahoje(m))[static_cast<size_t>(time)]);
     }
     m.contratacoestecnicos.push_back({tecnico, m.estado.temporada, time});
 }
