@@ -37,8 +37,9 @@ void ajustavolantes(const TResumoLado& lado, int& x) {
     }
 }
 
+// The level bonus belongs to the club, whoever runs it: a person who takes a strong club must not
+// find it weaker than it was under the computer.
 void bonusnivel(const TTime& t, int& x) {
-    if (t.humano) return;
     if (t.nivel >= 21)
         x += 15;
     else if (t.nivel >= 19)
@@ -227,8 +228,8 @@ int disputaposse(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& r
         bonusnivel(ta, a);
     }
     if (k == kLiga) {
-        if (!th.humano && th.nivel >= 18) f += 15;
-        if (!ta.humano && ta.nivel >= 18) a += 15;
+        if (th.nivel >= 18) f += 15;
+        if (ta.nivel >= 18) a += 15;
     }
 
     const int p = f + a > 0 ? (f * 100) / (f + a) : 0;
@@ -353,12 +354,10 @@ void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque,
     else if (feitos == 7)
         chance -= 12;
     chance -= lado == 2 ? (tipodia(m) == kCopaNacional ? 7 : 3) : 0;
-    if (!tt.humano) {
-        if (tt.nivel >= 21)
-            chance += 5;
-        else if (tt.nivel >= 19)
-            chance += 3;
-    }
+    if (tt.nivel >= 21)
+        chance += 5;
+    else if (tt.nivel >= 19)
+        chance += 3;
     if (feitos >= 8) chance = 0;  // no open-play goal past eight, whatever the bonuses
     if (d100(m) < chance) marcagol(m, jogo, lado);
 
