@@ -213,9 +213,12 @@ struct TEsquemaHumano {
     const char* nome;
     int d, meias, a;
 };
+// In list order. The two formations the computer plays nine times in ten lead, in the order its
+// draw tries them: a new coach who takes the first one the list offers fields what the computer
+// would for the same squad (with laterais as wing-backs in "3-5-2"), not five defenders.
 constexpr TEsquemaHumano kEsquemas[] = {
-    {"5-4-1", 5, 4, 1}, {"5-3-2", 5, 3, 2}, {"4-3-3", 4, 3, 3}, {"4-4-2", 4, 4, 2},
-    {"4-5-1", 4, 5, 1}, {"3-4-3", 3, 4, 3}, {"3-5-2", 3, 5, 2},
+    {"3-5-2", 3, 5, 2}, {"4-4-2", 4, 4, 2}, {"5-4-1", 5, 4, 1}, {"5-3-2", 5, 3, 2},
+    {"4-3-3", 4, 3, 3}, {"4-5-1", 4, 5, 1}, {"3-4-3", 3, 4, 3},
 };
 
 bool oferecido(const TEsquemaHumano& e, const TDisponiveis& d) {

@@ -88,7 +88,8 @@ bool clicastatus(Mundo& m, TPlantel& p, int linha);
 // A role chosen from the list of the player's current position; recounts.
 void mudafuncao(Mundo& m, TPlantel& p, int linha, int funcao);
 
-// Formations the club's fit players allow, in list order ("5-4-1" ... "3-5-2").
+// Formations the club's fit players allow, in list order: "3-5-2" and "4-4-2" first, then
+// "5-4-1", "5-3-2", "4-3-3", "4-5-1", "3-4-3".
 std::vector<std::string> listaesquemas(Mundo& m, int time);
 
 // Picks starters and reserves for a formation of the list; false for a formation it does not

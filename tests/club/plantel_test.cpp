@@ -328,16 +328,16 @@ TEST(Plantel, ListaDeEsquemas) {
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(lista(2, 3, 5, 3),
-              (V{"5-4-1", "5-3-2", "4-3-3", "4-4-2", "4-5-1", "3-4-3", "3-5-2"}));
+              (V{"3-5-2", "4-4-2", "5-4-1", "5-3-2", "4-3-3", "4-5-1", "3-4-3"}));
     EXPECT_EQ(lista(1, 3, 4, 2), (V{"4-4-2"}));  // 3-5-2 needs two laterais or five meias
-    EXPECT_EQ(lista(2, 3, 4, 2), (V{"5-4-1", "5-3-2", "4-4-2", "3-5-2"}));
+    EXPECT_EQ(lista(2, 3, 4, 2), (V{"3-5-2", "4-4-2", "5-4-1", "5-3-2"}));
     EXPECT_EQ(lista(1, 3, 3, 2), (V{}));
     EXPECT_EQ(lista(0, 2, 6, 3), (V{}));
     EXPECT_EQ(lista(0, 3, 5, 2), (V{"3-5-2"}));
 
     // A zagueiro who may only play from the next match cannot be the third one of a 3-5-2.
     Mundo m = clube(1, 1, 3, 5, 2);
-    EXPECT_EQ(listaesquemas(m, 0), (V{"4-4-2", "4-5-1", "3-5-2"}));
+    EXPECT_EQ(listaesquemas(m, 0), (V{"3-5-2", "4-4-2", "4-5-1"}));
     m.jogadores[elenco(m, 0)[2]].soproximojogo = 1;
     EXPECT_EQ(listaesquemas(m, 0), (V{}));
     EXPECT_EQ(m.times[0].disponiveis, 11);

@@ -83,7 +83,7 @@ TEST(TelaPrincipalPlantel, EscalaPelaListaEJoga) {
     auto* lista = t.tela.findChild<QListWidget*>("esquemas");
     QStringList esquemas;
     for (int i = 0; i < lista->count(); ++i) esquemas << lista->item(i)->text();
-    EXPECT_EQ(esquemas, (QStringList{"5-4-1", "5-3-2", "4-3-3", "4-4-2", "3-4-3", "3-5-2"}));
+    EXPECT_EQ(esquemas, (QStringList{"3-5-2", "4-4-2", "5-4-1", "5-3-2", "4-3-3", "3-4-3"}));
     ASSERT_TRUE(escolheesquema(&t.tela, "4-4-2"));
     EXPECT_EQ(t.rotulo("titulares"), "11");
     EXPECT_EQ(t.rotulo("reservas"), "6");  // everybody fit is used: 11 + 6 of 17
