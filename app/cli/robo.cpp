@@ -351,23 +351,18 @@ void Robo::escala(Mundo& m, int time) {
                 break;
         }
     } else {
-        // The formation for the opponent: closed against a stronger club, open against a
-        // weaker one; tired starters rest when a fresh player of their position is available.
+        // The first formation the list offers (the one the computer would field), the style
+        // for the opponent: closed against a stronger club, open against a weaker one; tired
+        // starters rest when a fresh player of their position is available.
         const int adv = adversariodehoje(m, time);
         const int dif = clube(m, adv) ? m.times[static_cast<size_t>(time)].nivel -
                                             m.times[static_cast<size_t>(adv)].nivel
                                       : 0;
-        static const std::vector<std::string> kFechado = {"4-5-1", "5-4-1", "5-3-2", "4-4-2"};
-        static const std::vector<std::string> kAberto = {"4-3-3", "3-4-3", "4-4-2", "3-5-2"};
-        static const std::vector<std::string> kEquilibrado = {"4-4-2", "4-3-3", "3-5-2", "4-5-1"};
-        const auto& ordem = dif < -3 ? kFechado : dif > 3 ? kAberto : kEquilibrado;
         const std::vector<std::string> e = listaesquemas(m, time);
-        for (const std::string& x : ordem)
-            if (std::find(e.begin(), e.end(), x) != e.end()) {
-                conta(kAcEsquema);
-                escalaautomatica(m, p, x);
-                break;
-            }
+        if (!e.empty()) {
+            conta(kAcEsquema);
+            escalaautomatica(m, p, e.front());
+        }
         for (int l = 0; l < n; ++l) {
             const TLinhaPlantel linha = p.linhas[static_cast<size_t>(l)];
             const TJogador& j = m.jogadores[static_cast<size_t>(linha.jogador)];
