@@ -24,9 +24,10 @@ Totais conferetemporada(const std::string& args) {
     EXPECT_TRUE(j["fimdatemporada"].get<bool>());
     Totais t;
     for (const auto& [indice, c] : j["clubes"].items()) {
-        if (c["humano"].get<bool>()) continue;
         const auto& f = c["financas"];
         auto v = [&](const char* k) { return f[k].get<long long>(); };
+        t.premios += v("premios");  // every prize, a human club's too
+        if (c["humano"].get<bool>()) continue;
         const long long entradas =
             v("ingressos") + v("vendas") + v("premios") + v("emprestimo") + v("patrocinio");
         const long long saidas =
@@ -39,7 +40,6 @@ Totais conferetemporada(const std::string& args) {
         ++t.clubes;
         t.pagaram += v("salarios") > 0;  // clubs outside the divisions may have had no Sunday match
         t.ingressos += v("ingressos");
-        t.premios += v("premios");
         t.salarios += v("salarios");
     }
     return t;
@@ -70,7 +70,8 @@ TEST(CliFinancas, TemporadaComEstaduaisEmDezClubes) {
 }
 
 // One league of twenty-club divisions with its national cup and no state championships, with
-// a human coach's club left out of the check.
+// a human coach's club left out of the cash check (its sponsor pays it outside the computer
+// clubs' funding) but not out of the prizes.
 TEST(CliFinancas, TemporadaEmVinteClubes) {
     BaseTeste b;
     b.clubes(11, 42);
