@@ -2,11 +2,14 @@
 // with every date saved, loaded and saved again, and the human coaches' seasons in the JSON.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "../apoio/cli.h"
+#include "../apoio/pastatemporaria.h"
 #include "../database/base_teste.h"
 
 using tarvello::teste::BaseTeste;
@@ -121,4 +124,57 @@ TEST(CliRobo, PoliticaDesconhecidaRecusada) {
         tarvello::teste::Erros::Junto);
     EXPECT_NE(rc, 0);
     EXPECT_NE(s.find("aleatorio, sensato ou passivo"), std::string::npos) << s;
+}
+
+// A sensible coach at the strongest first-division club of the sample world keeps his job
+// through the first season and ends it with his club's cash out of the red: the sponsor pays a
+// normal squad of the division, the club keeps its level bonus under a person, and the first
+// formation the list offers is the computer's own.
+TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNaPrimeiraTemporada) {
+    const auto pasta = tarvello::teste::pastatemporaria("cli_robo_forte");
+    auto [rcb, b] = tarvello::teste::rodacli("gerar-base --semente 21 --destino " + pasta.string(),
+                                             tarvello::teste::Erros::Fora);
+    ASSERT_EQ(rcb, 0) << b;
+    struct Caso {
+        const char* montagem;
+        int semente;
+    };
+    const char* const kDuasLigas = " --ligas 29,11 --estaduais";
+    const char* const kOitoLigas = " --ligas 3,11,29,65,72,97,104,154 --sistema 10 --estaduais";
+    const Caso casos[] = {{kDuasLigas, 1}, {kDuasLigas, 2}, {kDuasLigas, 3},
+                          {kOitoLigas, 1}, {kOitoLigas, 2}, {kOitoLigas, 3}};
+    for (const Caso& c : casos) {
+        const std::string montagem =
+            " --dados " + pasta.string() + c.montagem + " --semente " + std::to_string(c.semente);
+        SCOPED_TRACE(montagem);
+        // Brasil's first-division club of the highest level.
+        auto [rcm, sm] =
+            tarvello::teste::rodacli("mundo" + montagem + " --json", tarvello::teste::Erros::Fora);
+        ASSERT_EQ(rcm, 0) << sm;
+        const auto mundo = nlohmann::json::parse(sm);
+        std::map<int, int> nivel;
+        for (const auto& x : mundo["clubes"]) nivel[x["indice"].get<int>()] = x["nivel"];
+        int forte = -1;
+        for (const auto& l : mundo["ligas"])
+            if (l["pais"] == 29)
+                for (const auto& t : l["times"][0])
+                    if (forte < 0 || nivel[t.get<int>()] > nivel[forte]) forte = t.get<int>();
+        ASSERT_GE(forte, 0);
+
+        auto [rc, s] = tarvello::teste::rodacli("simular" + montagem +
+                                                    " --temporadas 1 --robo sensato --json"
+                                                    " --humanos-clubes " +
+                                                    std::to_string(forte),
+                                                tarvello::teste::Erros::Fora);
+        ASSERT_EQ(rc, 0) << s;
+        const auto j = nlohmann::json::parse(s);
+        ASSERT_EQ(j["temporadas"].size(), 1u);
+        const auto& h = j["temporadas"][0]["humanos"][0];
+        EXPECT_TRUE(h["demissoes"].empty()) << h.dump();
+        EXPECT_EQ(h["clube"], forte);
+        EXPECT_EQ(h["posicao"]["divisao"], 1);
+        EXPECT_GE(h["dinheiro"].get<int>(), 0) << h.dump();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
 }
