@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "../apoio/mundopequeno.h"
 #include "../apoio/pastatemporaria.h"
@@ -29,6 +30,7 @@
 #include "match/simulacao.h"
 #include "records/artilheiros.h"
 #include "season/carreira.h"
+#include "season/confianca.h"
 #include "season/semana.h"
 #include "season/tecnico.h"
 #include "season/viraano.h"
@@ -142,6 +144,49 @@ long long confiancaaoabrirano() {
     return std::min(m.times[0].confiancadiretoria, m.times[0].confiancatorcida);
 }
 
+// A season's sponsorship of 28 weeks for a club whose division pays $ 1 500 000 a week on
+// average (clubs of $ 1 000 000, 1 500 000, 2 000 000 and 1 500 000).
+long long patrociniodafolha() {
+    Mundo m = mundopequeno(4, 18);
+    const int folhas[] = {1'000'000, 1'500'000, 2'000'000, 1'500'000};
+    for (int t = 0; t < 4; ++t) {
+        m.times[t].divisao = 1;
+        m.financas[t].salariosemanal = folhas[t];
+    }
+    m.times[0].humano = 1;
+    patrociniosalarios(m, 0, 28);
+    return m.financas[0].patrocinio;
+}
+
+// A human club's two gauges after one league match in the 10-club format, from a board of 50:
+// `mando` is the match's venue code (1 home win or home draw, 2 away win).
+std::pair<int, int> depoisdapartida(int resultado, int mando, int lugar, int dinheiro, int torcida,
+                                    int nivel = 18) {
+    Mundo m = mundopequeno(2, 18);
+    m.estado.sistemadisputa = 4;
+    TTime& t = m.times[0];
+    t.humano = 1;
+    t.dinheiro = dinheiro;
+    t.nivel = nivel;
+    t.confiancadiretoria = 50;
+    t.confiancatorcida = torcida;
+    t.colocacoes[kLiga] = lugar;
+    atualizaconfianca(m, kLiga, 0, resultado, mando, 0);
+    return {t.confiancadiretoria, t.confiancatorcida};
+}
+
+// What a negative cash costs the board in a match of mid-table, on top of the result.
+long long custodadivida(int resultado, int mando) {
+    return depoisdapartida(resultado, mando, 5, 1, 60).first -
+           depoisdapartida(resultado, mando, 5, -1, 60).first;
+}
+
+// What fans below 40 cost the board in a draw at mid-table.
+long long custodatorcida(int nivel) {
+    return depoisdapartida(kEmpate, 1, 5, 1, 90, nivel).first -
+           depoisdapartida(kEmpate, 1, 5, 1, 20, nivel).first;
+}
+
 }  // namespace
 
 TEST(Manual, FigurasConferemComAsRegras) {
@@ -198,6 +243,20 @@ TEST(Manual, FigurasConferemComAsRegras) {
         {"confianca.torcida.inicio", [] { return confiancaaocontratar(false); }},
         {"confianca.novatemporada", confiancaaoabrirano},
         {"confianca.demissao", [] { return kConfiancaMinimaDiretoria; }},
+        {"confianca.divida.derrota", [] { return custodadivida(kDerrota, 1); }},
+        {"confianca.divida.empate", [] { return custodadivida(kEmpate, 1); }},
+        {"confianca.divida.vitoria", [] { return custodadivida(kVitoria, 1); }},
+        {"confianca.derrota.diretoria",
+         [] { return 50 - depoisdapartida(kDerrota, 2, 9, 1, 60).first; }},
+        {"confianca.derrota.torcida",
+         [] { return 60 - depoisdapartida(kDerrota, 2, 9, 1, 60).second; }},
+        {"confianca.torcida.baixa", [] { return custodatorcida(18); }},
+        {"confianca.torcida.baixa.forte", [] { return custodatorcida(21); }},
+        {"confianca.vitoria.diretoria",
+         [] { return depoisdapartida(kVitoria, 1, 1, 1, 60).first - 50; }},
+        {"confianca.vitoria.torcida",
+         [] { return depoisdapartida(kVitoria, 1, 1, 1, 60).second - 60; }},
+        {"patrocinio.folha.exemplo", patrociniodafolha},
     };
     const std::string texto = lemanual();
     ASSERT_FALSE(texto.empty()) << TARVELLO_MANUAL;
