@@ -107,7 +107,7 @@ std::string descricaosalvo(const TEstadoJogo& e) {
     switch (e.competicaoatual) {
         case kAmistoso: return "Amistoso";
         case kLiga:
-            return "Campeonato Nacional" + std::to_string(e.rodadaliga) + "ª rodada -" +
+            return "Campeonato Nacional - " + std::to_string(e.rodadaliga) + "ª rodada - " +
                    std::to_string(e.turnoliga) + "º turno";
         case kCopaNacional: return "Copa Nacional";
         case kEstadual: return "Campeonato estadual";
@@ -119,6 +119,18 @@ std::string descricaosalvo(const TEstadoJogo& e) {
         case kEurocopa: return "Eurocopa";
         default: return {};
     }
+}
+
+std::vector<std::string> tecnicossalvos(const Mundo& m) {
+    std::vector<std::string> r;
+    for (const TTecnico& t : m.tecnicos) {
+        if (!t.humano) continue;
+        const bool temclube = t.time >= 0 && t.time < static_cast<int>(m.times.size());
+        r.push_back(t.nome.utf8() + " (" +
+                    (temclube ? m.times[static_cast<size_t>(t.time)].nome.utf8() : "sem clube") +
+                    ")");
+    }
+    return r;
 }
 
 bool salvamentoautomatico(int& contador, int salvarauto) {

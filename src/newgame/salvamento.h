@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/estado.h"
 
@@ -44,6 +45,10 @@ JogoCarregado carregajogo(const std::filesystem::path& arquivo, uint64_t semente
 
 // The competition of a saved game's current date, as the load screen's preview shows it.
 std::string descricaosalvo(const TEstadoJogo& e);
+
+// Every human coach of a game, as the load screen's preview lists them: "Nome (Clube)", or
+// "Nome (sem clube)" for one out of a job, in the coaches' table order.
+std::vector<std::string> tecnicossalvos(const Mundo& m);
 
 // Automatic saving: called each time a main screen opens after a match day, with the option
 // `salvarauto` (1 every third opening, 2 every opening). Whether the game is saved now; the

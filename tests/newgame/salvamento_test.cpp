@@ -568,9 +568,31 @@ TEST(JogoSalvo, SalvamentoAutomatico) {
     e.competicaoatual = kLiga;
     e.rodadaliga = 5;
     e.turnoliga = 2;
-    EXPECT_EQ(descricaosalvo(e), "Campeonato Nacional5ª rodada -2º turno");
+    EXPECT_EQ(descricaosalvo(e), "Campeonato Nacional - 5ª rodada - 2º turno");
     e.competicaoatual = kContinental2;
     EXPECT_EQ(descricaosalvo(e), "Sul-Americana/Copa da UEFA");
+}
+
+// The load screen's summary names every human coach with his club, or none; computer coaches
+// are left out.
+TEST(JogoSalvo, ResumoListaOsTecnicosHumanos) {
+    Mundo m;
+    m.times.resize(2);
+    m.times[1].nome.define("Clube B");
+    const struct {
+        const char* nome;
+        int time;
+        uint8_t humano;
+    } tecnicos[] = {{"Ana", 1, 1}, {"Computador", 0, 0}, {"Bia", -1, 1}, {"Caio", 7, 1}};
+    for (const auto& t : tecnicos) {
+        TTecnico k{};
+        k.nome.define(t.nome);
+        k.time = t.time;
+        k.humano = t.humano;
+        m.tecnicos.push_back(k);
+    }
+    EXPECT_EQ(tecnicossalvos(m),
+              (std::vector<std::string>{"Ana (Clube B)", "Bia (sem clube)", "Caio (sem clube)"}));
 }
 
 // The headless tool: loading and saving without playing writes the bytes it read; a game

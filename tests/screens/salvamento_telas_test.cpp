@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "../apoio/pastatemporaria.h"
+#include "club/plantel_textos.h"
 #include "database/jogosalvo.h"
 #include "database/sons_gerados.h"
 #include "match/screens/sons_tela.h"
+#include "model/hoje.h"
 #include "model/opcoes.h"
 #include "newgame/salvamento.h"
 #include "newgame/screens/carregar_jogo_tela.h"
@@ -163,10 +165,14 @@ TEST(TelasSalvamento, TelaCarregarJogo) {
     grade->selectRow(linha("bom.s08"));
     EXPECT_EQ(rotulo("time"), "Clube 0");
     EXPECT_EQ(rotulo("ano"), "2008");
-    EXPECT_TRUE(rotulo("competicao").startsWith("Campeonato Nacional1ª rodada -1º turno"));
+    EXPECT_EQ(rotulo("competicao"), "Campeonato Nacional - 1ª rodada - 1º turno");
+    // Every coach of the game with his club, and the date the game stopped on.
+    EXPECT_EQ(rotulo("tecnicos").toStdString(), m->tecnicos[0].nome.utf8() + " (Clube 0)");
+    EXPECT_EQ(rotulo("data").toStdString(), textodatacurta(datahoje(*m)));
     grade->selectRow(linha("marca.s08"));
     EXPECT_EQ(rotulo("invalido"), "arquivo inválido");
     EXPECT_TRUE(rotulo("time").isEmpty());
+    EXPECT_TRUE(rotulo("tecnicos").isEmpty() && rotulo("data").isEmpty());
     grade->selectRow(linha("curto.s08"));
     EXPECT_TRUE(rotulo("invalido").isEmpty() && rotulo("time").isEmpty());
 

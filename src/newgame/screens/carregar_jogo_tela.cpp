@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "club/plantel_textos.h"
 #include "database/jogosalvo.h"
+#include "model/hoje.h"
 #include "model/mundo.h"
 #include "newgame/salvamento.h"
 #include "ui/partes/tela.h"
@@ -45,12 +47,18 @@ TelaCarregarJogo::TelaCarregarJogo(fs::path raiz, uint64_t semente, QWidget* pai
     ano_->setObjectName("ano");
     competicao_ = new QLabel(this);
     competicao_->setObjectName("competicao");
+    data_ = new QLabel(this);
+    data_->setObjectName("data");
+    tecnicos_ = new QLabel(this);
+    tecnicos_->setObjectName("tecnicos");
     invalido_ = new QLabel(this);
     invalido_->setObjectName("invalido");
     previa->addRow("Técnico:", tecnico_);
     previa->addRow("Time:", time_);
     previa->addRow("Ano:", ano_);
     previa->addRow("Competição:", competicao_);
+    previa->addRow("Data:", data_);
+    previa->addRow("Técnicos:", tecnicos_);
     previa->addRow(invalido_);
     meio->addLayout(previa, 1);
     v->addLayout(meio);
@@ -107,7 +115,7 @@ fs::path TelaCarregarJogo::selecionado() const {
 }
 
 void TelaCarregarJogo::mostraprevia() {
-    for (QLabel* l : {tecnico_, time_, ano_, competicao_, invalido_}) l->clear();
+    for (QLabel* l : {tecnico_, time_, ano_, competicao_, data_, tecnicos_, invalido_}) l->clear();
     const fs::path arquivo = selecionado();
     if (arquivo.empty()) return;
     const auto e = lecabecalhojogo(arquivo);
@@ -120,6 +128,14 @@ void TelaCarregarJogo::mostraprevia() {
     time_->setText(QString::fromStdString(e->nometimesalvo.utf8()));
     ano_->setText(QString::number(2007LL + e->temporada));
     competicao_->setText(QString::fromStdString(descricaosalvo(*e)));
+    // In a shared game the file's own coach is only the one whose turn it was: the whole game
+    // is read to list every coach and the date it stopped on.
+    const JogoCarregado c = carregajogo(arquivo, semente_);
+    if (!c.mundo) return;
+    data_->setText(QString::fromStdString(textodatacurta(datahoje(*c.mundo))));
+    QStringList nomes;
+    for (const std::string& t : tecnicossalvos(*c.mundo)) nomes << QString::fromStdString(t);
+    tecnicos_->setText(nomes.join('\n'));
 }
 
 void TelaCarregarJogo::carregar() {

@@ -38,6 +38,8 @@ private:
     QLabel* time_;
     QLabel* ano_;
     QLabel* competicao_;
+    QLabel* data_;
+    QLabel* tecnicos_;
     QLabel* invalido_;
 };
 

@@ -20,7 +20,7 @@ TelaNomeSalvo::TelaNomeSalvo(fs::path raiz, QWidget* pai) : QDialog(pai), raiz_(
     setModal(true);
     auto* v = new QVBoxLayout(this);
     auto* texto = new QLabel(
-        "Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser "
+        "Como é a primeira vez que vai salvar você tem que escolher um nome para o arquivo a ser "
         "salvo:",
         this);
     texto->setWordWrap(true);
@@ -62,7 +62,7 @@ TelaConfirmacaoSalvo::TelaConfirmacaoSalvo(QWidget* pai) : QDialog(pai) {
     setWindowTitle("Confirmação");
     setModal(true);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel("O arquivo já existe, sobrescreve-lo?", this));
+    v->addWidget(new QLabel("O arquivo já existe, sobrescrevê-lo?", this));
     auto* h = new QHBoxLayout;
     auto* sim = new QPushButton("Sim", this);
     sim->setObjectName("sim");

@@ -27,7 +27,7 @@ private:
     std::string arquivo_;
 };
 
-// TForm41: "O arquivo já existe, sobrescreve-lo?" with "Sim" and "Não".
+// TForm41: "O arquivo já existe, sobrescrevê-lo?" with "Sim" and "Não".
 class TelaConfirmacaoSalvo : public QDialog {
     Q_OBJECT
 public:
