@@ -77,6 +77,14 @@ std::string formatak(int64_t valor) {
     return std::to_string(valor);
 }
 
+std::string textodinheiro(int64_t valor) { return "$" + formatadinheiro(valor); }
+
+std::string textodinheiromil(int64_t valor) {
+    std::string r = "$" + formatamil(valor);
+    while (r.back() == ' ') r.pop_back();
+    return r;
+}
+
 void creditafinancas(Mundo& m, int time, int32_t TFinancas::*campo, int64_t valor) {
     if (!temfinancas(m, time)) return;
     soma(m.times[time].dinheiro, valor);

@@ -17,6 +17,13 @@ std::string formatamil(int64_t valor);
 // Thousands with " k" for 10 000..99 999 999 ("1 234 k"); plain digits otherwise.
 std::string formatak(int64_t valor);
 
+// Money as every screen writes it in a sentence or a label: "$" joined to the amount, in the
+// grouped digits ("$1 234 567") or in the short form in words ("$1 milhão 500 mil", "$3
+// milhões", "$45 mil"; no trailing space). Grid columns headed by what they hold keep the bare
+// formats above.
+std::string textodinheiro(int64_t valor);
+std::string textodinheiromil(int64_t valor);
+
 // Money coming in: the cash and the finance column `campo` grow by `valor`.
 void creditafinancas(Mundo& m, int time, int32_t TFinancas::*campo, int64_t valor);
 // Money going out: the cash falls by `valor`, the spending column `campo` grows by it.

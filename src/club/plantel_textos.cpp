@@ -96,10 +96,11 @@ std::vector<std::string> listanumeros(const Mundo& m, int time) {
     return r;
 }
 
-std::string textomoraltime(int moraltime) {
-    const char* t = moraltime <= 1 ? "Ruim" : moraltime == 2 ? "Boa" : "Excelente";
-    return std::string("Moral do time: ") + t;
+std::string palavramoral(int moral) {
+    return moral <= 1 ? "Ruim" : moral == 2 ? "Boa" : "Excelente";
 }
+
+std::string textomoraltime(int moraltime) { return "Moral do time: " + palavramoral(moraltime); }
 
 std::string textoproximoadversario(const Mundo& m, int time) {
     const int k = proximojogo(m, time, datahoje(m));

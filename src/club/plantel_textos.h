@@ -30,6 +30,9 @@ std::string textoposicaooriginal(const TJogador& j);
 // Shirt-number list of a club: "Sem número", then "1 - Nome" .. "28 - " for numbers 1..28.
 std::vector<std::string> listanumeros(const Mundo& m, int time);
 
+// The word for a morale, of a player or of the team: 1 or less "Ruim", 2 "Boa", 3 and more
+// "Excelente".
+std::string palavramoral(int moral);
 // "Moral do time: Ruim" / "Boa" / "Excelente".
 std::string textomoraltime(int moraltime);
 

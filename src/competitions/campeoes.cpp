@@ -32,7 +32,7 @@ void linhacolocado(const Mundo& m, std::vector<TLinhaCampeoes>& r, int competica
     if (!timevalido(m, t)) return;
     r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() +
                      " - Téc.:" + nometecnico(m, competicao, pais, temporada, divisao, lugar) +
-                     " ($" + rotulopremio(premio) + ")",
+                     " (" + textodinheiromil(premio) + ")",
                  t, false, lugar == 1 ? "Campeão" : "Vice"});
 }
 
@@ -68,23 +68,14 @@ std::vector<TLinhaCampeoes> linhascampeoesinternacionais(const Mundo& m, int tem
         for (int lugar = 1; lugar <= 2; ++lugar) {
             const int t = colocado(m, c.regiao, lugar, temporada, -1, c.competicao);
             if (!timevalido(m, t)) continue;
-            r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() + " ($" +
-                             rotulopremio(lugar == 1 ? c.premio1 : c.premio2) + ")",
+            r.push_back({m.times[static_cast<size_t>(t)].nome.utf8() + " (" +
+                             textodinheiromil(lugar == 1 ? c.premio1 : c.premio2) + ")",
                          t, false, lugar == 1 ? "Campeão" : "Vice"});
         }
         int time = -1;
         const std::string a = linhaartilheiro(m, c.regiao, temporada, c.competicao, -1, time);
         if (!a.empty()) r.push_back({a + ")", time, false, "Artilheiro"});
     }
-    return r;
-}
-
-std::string rotulopremio(int valor) {
-    // Half millions are written as the summary always wrote them: "1.5 milhão", "3.5 milhões".
-    if (valor >= 1000000 && valor % 1000000 == 500000)
-        return std::to_string(valor / 1000000) + ".5 " + (valor < 2000000 ? "milhão" : "milhões");
-    std::string r = formatamil(valor);
-    while (!r.empty() && r.back() == ' ') r.pop_back();
     return r;
 }
 
@@ -99,7 +90,7 @@ std::vector<TLinhaCampeoes> linhascampeoesnacionais(const Mundo& m, int liga, in
         int time = -1;
         std::string t = linhaartilheiro(m, l.pais, temporada, kLiga, d, time);
         if (!t.empty()) {
-            if (d == 1) t += " - $" + rotulopremio(kPremioArtilheiroLiga);
+            if (d == 1) t += " - " + textodinheiromil(kPremioArtilheiroLiga);
             r.push_back({t + ")", time, false, "Artilheiro"});
         }
     }
@@ -107,6 +98,11 @@ std::vector<TLinhaCampeoes> linhascampeoesnacionais(const Mundo& m, int liga, in
         r.push_back({"Copa " + frasecopa(l.pais), -1, true, {}});
         linhacolocado(m, r, kCopaNacional, l.pais, temporada, -1, 1, kPremioCopaCampeao);
         linhacolocado(m, r, kCopaNacional, l.pais, temporada, -1, 2, kPremioCopaVice);
+        int time = -1;
+        const std::string t = linhaartilheiro(m, l.pais, temporada, kCopaNacional, -1, time);
+        if (!t.empty())
+            r.push_back({t + " - " + textodinheiromil(kPremioArtilheiroCopa) + ")", time, false,
+                         "Artilheiro"});
     }
     return r;
 }

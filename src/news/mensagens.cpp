@@ -185,7 +185,7 @@ std::string remetentemensagem(const Mundo& m, const TMensagem& msg) {
 std::string corpomensagem(const TMensagem& msg) {
     if (msg.texto < 1 || msg.texto > kNumTextos) return {};
     std::string r(kTextosMensagem[msg.texto]);
-    if (msg.texto == 69) r += formatamil(msg.valor);
+    if (msg.texto == 69) r += textodinheiromil(msg.valor);
     return r;
 }
 

@@ -52,6 +52,26 @@ TEST(Dinheiro, PalavrasDeMilhar) {
     EXPECT_EQ(formatamil(-99999999), "-99 milhões 999 mil");
 }
 
+// Sentences and labels: "$" joined to either form, never a space after it nor one at the end.
+TEST(Dinheiro, TextoDasTelas) {
+    const struct {
+        int64_t valor;
+        const char* digitos;
+        const char* palavras;
+    } casos[] = {
+        {0, "$0", "$0 mil"},
+        {999, "$999", "$999"},
+        {45000, "$45 000", "$45 mil"},
+        {1000000, "$1 000 000", "$1 milhão"},
+        {3500000, "$3 500 000", "$3 milhões 500 mil"},
+        {-1200000, "$-1 200 000", "$-1 milhão 200 mil"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(textodinheiro(c.valor), c.digitos) << c.valor;
+        EXPECT_EQ(textodinheiromil(c.valor), c.palavras) << c.valor;
+    }
+}
+
 TEST(Dinheiro, MilharesComK) {
     EXPECT_EQ(formatak(9999), "9999");
     EXPECT_EQ(formatak(45000), "45 k");

@@ -73,7 +73,7 @@ TEST(Mensagens, CamposPorEvento) {
     EXPECT_EQ(v.time, 1);
     EXPECT_EQ(v.valor, 1500000);
     EXPECT_EQ(assuntomensagem(m, v, 1), "Jogador 0-0 vendido ao Clube 2");
-    EXPECT_EQ(corpomensagem(v), "O jogador que estava à venda foi vendido por 1 milhão 500 mil");
+    EXPECT_EQ(corpomensagem(v), "O jogador que estava à venda foi vendido por $1 milhão 500 mil");
     EXPECT_EQ(enviamensagem(m, 0, kMsgVenda, 0, 0, 2, 10), -1);
 
     // Heavy defeat: fans, one of three subjects, no player.

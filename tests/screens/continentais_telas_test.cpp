@@ -94,7 +94,7 @@ TEST(TelaChaveContinental, SegundaTemporadaJogada) {
         const int c = static_cast<int>(linhas.indexOf(QString::fromUtf8(copa)));
         ASSERT_GE(c, 0) << copa;
         EXPECT_TRUE(linhas[c + 1].endsWith(" ($3 milhões)")) << linhas[c + 1].toStdString();
-        EXPECT_TRUE(linhas[c + 2].endsWith(" ($1.5 milhão)")) << linhas[c + 2].toStdString();
+        EXPECT_TRUE(linhas[c + 2].endsWith(" ($1 milhão 500 mil)")) << linhas[c + 2].toStdString();
     }
     // The country selector shows each played league's country with its flag.
     auto* paises = resumo.findChild<QComboBox*>("pais");

@@ -76,7 +76,7 @@ TEST(TelaEstadio, PrecosEExpansao) {
     e.findChild<QPushButton*>("orcamento")->click();
     EXPECT_TRUE(mensagem->text().startsWith(
         "Custo total da obra, incluindo o custo do projeto inicial: $175 000\n"
-        "Data prevista para o fim da obra:"))
+        "Data prevista para o fim da obra: "))
         << mensagem->text().toStdString();
     EXPECT_FALSE(iniciar->isHidden());
     c.dinheiro = 174999;
@@ -191,14 +191,23 @@ TEST(TelaRelatorio, ResultadosEVisualizador) {
     EXPECT_TRUE(aberta);
 }
 
-// The pre-season question: "Sim" books, "Não" goes straight on.
+// The pre-season question: "Sim" books, "Não" goes straight on; in a shared game it names the
+// coach who answers.
 TEST(TelaAmistosos, PerguntaPreTemporada) {
-    for (const char* botao : {"sim", "nao"}) {
-        QTimer::singleShot(0, [botao] {
+    const struct {
+        const char* botao;
+        QString tecnico;
+    } casos[] = {{"sim", ""}, {"nao", ""}, {"sim", "Ana Lima (Clube 3)"}};
+    for (const auto& c : casos) {
+        QString mostrado = "(nenhum)";
+        QTimer::singleShot(0, [&c, &mostrado] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "TForm85" && w->isVisible())
-                    if (auto* b = w->findChild<QPushButton*>(botao)) b->click();
+                if (w->objectName() == "TForm85" && w->isVisible()) {
+                    if (auto* l = w->findChild<QLabel*>("tecnico")) mostrado = l->text();
+                    if (auto* b = w->findChild<QPushButton*>(c.botao)) b->click();
+                }
         });
-        EXPECT_EQ(perguntapretemporada(nullptr), std::string(botao) == "sim");
+        EXPECT_EQ(perguntapretemporada(nullptr, c.tecnico), std::string(c.botao) == "sim");
+        EXPECT_EQ(mostrado, c.tecnico.isEmpty() ? "(nenhum)" : c.tecnico);
     }
 }

@@ -67,7 +67,7 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
     TelaPrincipal p(*m);
     p.show();
     auto* caixa = p.findChild<QLabel*>("dinheiro");
-    EXPECT_EQ(caixa->text(), "$ 1 milhão 200 mil");
+    EXPECT_EQ(caixa->text(), "$1 milhão 200 mil");
 
     // The loan window: two loans reach the limit, one repayment re-enables borrowing; the main
     // screen's cash follows each step.
@@ -79,8 +79,8 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
         EXPECT_EQ(w->windowTitle(), "Empréstimo Bancário");
         auto* pegar = w->findChild<QPushButton*>("pegar");
         auto* pagar = w->findChild<QPushButton*>("pagar");
-        EXPECT_EQ(texto(w, "valoremprestado"), "1 milhão 500 mil");
-        EXPECT_EQ(texto(w, "jurossemanais"), "45 mil");
+        EXPECT_EQ(texto(w, "valoremprestado"), "$1 milhão 500 mil");
+        EXPECT_EQ(texto(w, "jurossemanais"), "$45 mil");
         pegar->click();
         EXPECT_TRUE(pegar->isEnabled());
         pegar->click();
@@ -94,9 +94,9 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
         esc(w);
     });
     emprestimo->trigger();
-    EXPECT_EQ(vistos, (QStringList{"2 milhões 200 mil", "2 milhões 500 mil", "75 mil",
-                                   "$ 2 milhões 200 mil", "1 milhão 700 mil", "2 milhões ",
-                                   "$ 1 milhão 700 mil"}));
+    EXPECT_EQ(vistos, (QStringList{"$2 milhões 200 mil", "$2 milhões 500 mil", "$75 mil",
+                                   "$2 milhões 200 mil", "$1 milhão 700 mil", "$2 milhões",
+                                   "$1 milhão 700 mil"}));
     EXPECT_EQ(m->financas[0].emprestimo, 2000000);
     EXPECT_EQ(m->times[0].dinheiro, 1700000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // Esc closed it
@@ -107,13 +107,13 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
         auto* pagar = w->findChild<QPushButton*>("pagar");
         for (int i = 0; i < 4; ++i) pagar->click();
         EXPECT_FALSE(pagar->isEnabled());
-        EXPECT_EQ(texto(w, "valoremprestado"), "0 mil");
-        EXPECT_EQ(texto(w, "jurossemanais"), "0 mil");
-        EXPECT_EQ(texto(w, "dinheiro"), "-1 milhão 900 mil");
+        EXPECT_EQ(texto(w, "valoremprestado"), "$0 mil");
+        EXPECT_EQ(texto(w, "jurossemanais"), "$0 mil");
+        EXPECT_EQ(texto(w, "dinheiro"), "$-1 milhão 900 mil");
         esc(w);
     });
     emprestimo->trigger();
-    EXPECT_EQ(caixa->text(), "$ -1 milhão 900 mil");
+    EXPECT_EQ(caixa->text(), "$-1 milhão 900 mil");
 
     // The finance window from the cash label: the columns, sub-totals and balance.
     m->financas[0].emprestimo = 500000;
@@ -183,7 +183,7 @@ TEST(TelasFinancas, PropostaDeContrato) {
     oferecer->click();
     EXPECT_FALSE(c.findChild<QWidget*>("recusa")->isHidden());
     EXPECT_EQ(c.findChild<QLabel*>("exigencia")->text(),
-              "Jogador recusou, exige um mínimo de $ 22 000");
+              "Jogador recusou, exige um mínimo de $22 000");
     c.findChild<QPushButton*>("aceita")->click();
     EXPECT_EQ(c.resultado(), TelaContrato::Renovado);
     EXPECT_EQ(m->jogadores[j].salario, 22000);

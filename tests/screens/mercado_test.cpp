@@ -227,7 +227,7 @@ TEST(TelasMercado, LeilaoComLance) {
     EXPECT_TRUE(l.isVisible());
     auto* lance = l.findChild<QLineEdit*>("lance");
     lance->setText("1200");
-    EXPECT_EQ(l.findChild<QLabel*>("eco")->text(), "1 milhão 200 mil");
+    EXPECT_EQ(l.findChild<QLabel*>("eco")->text(), "$1 milhão 200 mil");
     l.findChild<QPushButton*>("ofertar")->click();
     EXPECT_EQ(l.findChild<QLabel*>("resultado")->text(),
               "Vendido ao Clube 0 por $1 milhão 200 mil");

@@ -108,7 +108,7 @@ TEST(TelasTemporada, ResumoEContinuarParaASegundaTemporada) {
     EXPECT_TRUE(g->item(1, 1)->text().endsWith("($5 milhões)"))
         << g->item(1, 1)->text().toStdString();
     EXPECT_TRUE(g->item(2, 1)->text().contains(" - Téc.:"));
-    EXPECT_TRUE(g->item(2, 1)->text().endsWith("($3.5 milhões)"))
+    EXPECT_TRUE(g->item(2, 1)->text().endsWith("($3 milhões 500 mil)"))
         << g->item(2, 1)->text().toStdString();
     // TARVELLO_CAPTURAS=folder keeps a picture of the summary for the README.
     if (const QByteArray pasta = qgetenv("TARVELLO_CAPTURAS"); !pasta.isEmpty())

@@ -125,7 +125,8 @@ void TelaAmistosos::marca() {
             resultado_->setText(nome + " já tem amistoso nesta data");
             return;
         case SituacaoAmistoso::SemDinheiro:
-            resultado_->setText("dinheiro insuficiente para a cota de " + qs(formatamil(p.cota)));
+            resultado_->setText("dinheiro insuficiente para a cota de " +
+                                qs(textodinheiromil(p.cota)));
             return;
         case SituacaoAmistoso::Invalido: return;
         case SituacaoAmistoso::Possivel: break;
@@ -134,7 +135,7 @@ void TelaAmistosos::marca() {
         p.doishumanos ? QString(
                             "Este será um amistoso entre dois times humanos, clique em sim para "
                             "que seja marcado.")
-                      : "O clube " + nome + " quer uma cota de " + qs(formatamil(p.cota)) +
+                      : "O clube " + nome + " quer uma cota de " + qs(textodinheiromil(p.cota)) +
                             "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?";
     if (!pergunta(this, "Confirmação de amistoso\n\n" + texto)) {
         resultado_->setText("amistoso rejeitado");
@@ -149,12 +150,18 @@ void TelaAmistosos::marca() {
     resultado_->setText("amistoso marcado");  // after the lists, whose changes clear the line
 }
 
-bool perguntapretemporada(QWidget* pai) {
+bool perguntapretemporada(QWidget* pai, const QString& tecnico) {
     QDialog d(pai);
     d.setObjectName("TForm85");
     d.setWindowTitle("Amistosos de Pré-temporada");
     d.setModal(true);
     auto* v = new QVBoxLayout(&d);
+    // In a shared game each coach answers for his own club: the question says whose turn it is.
+    if (!tecnico.isEmpty()) {
+        QLabel* quem = rotulotitulo(&d, "tecnico", 1.0);
+        quem->setText(tecnico);
+        v->addWidget(quem);
+    }
     v->addWidget(new QLabel("Deseja marcar amistosos de pré-temporada?", &d));
     auto* h = new QHBoxLayout;
     h->addStretch(1);

@@ -41,7 +41,8 @@ private:
     QLabel* resultado_;
 };
 
-// "Amistosos de Pré-temporada": true when the coaches want to book pre-season friendlies.
-bool perguntapretemporada(QWidget* pai);
+// "Amistosos de Pré-temporada": true when the coach named on it (`tecnico`, "Nome (Clube)";
+// nothing shown when empty) wants to book pre-season friendlies.
+bool perguntapretemporada(QWidget* pai, const QString& tecnico = {});
 
 }  // namespace tarvello

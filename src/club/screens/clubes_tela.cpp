@@ -128,7 +128,7 @@ void TelaClubes::mostraclube(int time) {
 
 void TelaClubes::preenche() {
     const TTime& t = m_.times[static_cast<size_t>(time_)];
-    dinheiro_->setText("Dinheiro em caixa: $" + qs(formatamil(t.dinheiro)));
+    dinheiro_->setText("Dinheiro em caixa: " + qs(textodinheiromil(t.dinheiro)));
     const int tec = t.tecnico;
     tecnico_->setText("Técnico: " + (tec >= 0 && tec < static_cast<int>(m_.tecnicos.size())
                                          ? qs(m_.tecnicos[static_cast<size_t>(tec)].nome.utf8())
@@ -138,8 +138,8 @@ void TelaClubes::preenche() {
                             .arg(t.confiancatorcida));
     const bool meu = meuclube_ >= 0 && meuclube_ < static_cast<int>(m_.times.size());
     meudinheiro_->setText(
-        meu ? "Dinheiro em caixa do seu time: $" +
-                  qs(formatamil(m_.times[static_cast<size_t>(meuclube_)].dinheiro))
+        meu ? "Dinheiro em caixa do seu time: " +
+                  qs(textodinheiromil(m_.times[static_cast<size_t>(meuclube_)].dinheiro))
             : QString());
     const std::vector<int> lista = elenco(m_, time_);
     grade_->setRowCount(static_cast<int>(lista.size()));
@@ -154,7 +154,7 @@ void TelaClubes::preenche() {
         grade_->setItem(r, 3, celula(QString::number(j.forca), true));
         grade_->setItem(r, 4, celula(QString::number(j.energia), true));
         grade_->setItem(r, 5, celula(qs(formatak(valorgrade(j))), true));
-        grade_->item(r, 5)->setToolTip(qs(formatamil(valorgrade(j))));
+        grade_->item(r, 5)->setToolTip(qs(textodinheiromil(valorgrade(j))));
         grade_->setItem(r, 6, celula(qs(formatadinheiro(j.salario)), true));
         grade_->setItem(r, 7, celula(QString::number(j.idade), true));
         grade_->setItem(r, 8, celula(QString::number(golsgrade(j)), true));
@@ -194,7 +194,7 @@ void TelaClubes::comprar() {
     // One click spends millions: the coach confirms the name and the price first.
     const TJogador& jog = m_.jogadores[static_cast<size_t>(j)];
     const QString texto =
-        "Comprar " + qs(jog.nome.utf8()) + " por $" + qs(formatadinheiro(jog.precovenda)) + "?";
+        "Comprar " + qs(jog.nome.utf8()) + " por " + qs(textodinheiro(jog.precovenda)) + "?";
     if (!pergunta(this, texto, "Sim", "Não")) return;
     if (fechacompra(this, m_, j, meuclube_, jog.precovenda, false, false)) {
         mudou_ = true;

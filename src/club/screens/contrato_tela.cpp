@@ -44,7 +44,7 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
     auto* g = new QGridLayout(proposta_);
     g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(new QLabel("Salário atual:", proposta_), 0, 0);
-    auto* atual = new QLabel("$" + qs(formatadinheiro(j.salario)), proposta_);
+    auto* atual = new QLabel(qs(textodinheiro(j.salario)), proposta_);
     atual->setObjectName("salarioatual");
     g->addWidget(atual, 0, 1);
     g->addWidget(new QLabel("Novo salário:", proposta_), 1, 0);
@@ -162,7 +162,7 @@ void TelaContrato::oferece() {
         case RespostaContrato::Limite:
             mostramensagem(this,
                            "Salário maior que o limite para este jogador que é " +
-                               QString::number(limitesalario(j.salario)),
+                               qs(textodinheiro(limitesalario(j.salario))),
                            Icone::Aviso);
             break;
         case RespostaContrato::Aceita: assina(novo); break;
@@ -184,7 +184,7 @@ void TelaContrato::assina(int32_t salario) {
 void TelaContrato::recusou(int32_t minimo) {
     proposta_->setEnabled(false);
     oferecer_->setEnabled(false);
-    exigencia_->setText("Jogador recusou, exige um mínimo de $ " + qs(formatadinheiro(minimo)));
+    exigencia_->setText("Jogador recusou, exige um mínimo de " + qs(textodinheiro(minimo)));
     recusa_->setVisible(true);
     connect(aceita_, &QPushButton::clicked, this, [this, minimo] { assina(minimo); });
     connect(recusaexigencia_, &QPushButton::clicked, this, [this] {

@@ -96,7 +96,7 @@ void TelaEstadio::atualiza() {
     for (int s = 0; s < 4; ++s) {
         total += t.capacidade[s];
         capacidade_[s]->setText(qs(formatadinheiro(t.capacidade[s])));
-        preco_[s]->setText(QString("$%1").arg(t.precoingresso[s]));
+        preco_[s]->setText(qs(textodinheiro(t.precoingresso[s])));
     }
     titulo_->setText(qs(t.estadio.utf8()) + " - " + qs(formatadinheiro(total)) + " lugares");
     const int obra = obraemandamento(m_, time_);
@@ -191,9 +191,9 @@ void TelaExpansao::pedeorcamento() {
     }
     if (orcamento_.vazio) return;
     mensagem_->setText(
-        "Custo total da obra, incluindo o custo do projeto inicial: $" +
-        qs(formatadinheiro(orcamento_.custo)) +
-        "\nData prevista para o fim da obra:" + qs(textodatacurta(orcamento_.datafim)));
+        "Custo total da obra, incluindo o custo do projeto inicial: " +
+        qs(textodinheiro(orcamento_.custo)) +
+        "\nData prevista para o fim da obra: " + qs(textodatacurta(orcamento_.datafim)));
     iniciar_->show();
 }
 

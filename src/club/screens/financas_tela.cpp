@@ -14,7 +14,7 @@ namespace tarvello {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString dolares(int64_t v) { return "$" + qs(formatadinheiro(v)); }
+QString dolares(int64_t v) { return qs(textodinheiro(v)); }
 
 bool timevalido(const Mundo& m, int t) {
     return t >= 0 && t < static_cast<int>(m.times.size()) &&
@@ -105,11 +105,19 @@ TelaFinancas::TelaFinancas(const Mundo& m, int time, QWidget* parent) : QDialog(
         saldo->setPalette(vermelho);
     }
     linha(resumo, this, "Juros semanais:", "jurossemanais",
-          f.emprestimo > 0 ? dolares(jurossemanais(f.emprestimo)) : QString("$0"));
+          f.emprestimo > 0 ? dolares(jurossemanais(f.emprestimo)) : dolares(0));
     linha(resumo, this, "Salário semanal:", "salariosemanal", dolares(f.salariosemanal));
     linha(resumo, this, "Dinheiro em caixa:", "dinheiro", dolares(caixa), true);
     v->addSpacing(8);
     v->addLayout(resumo);
+    // What the columns cover, so that a player adding them up to the cash knows where to start.
+    auto* nota = new QLabel(
+        "Entradas e saídas somam a temporada inteira; o empréstimo ainda devido conta como "
+        "entrada.",
+        this);
+    nota->setObjectName("nota");
+    nota->setWordWrap(true);
+    v->addWidget(nota);
     fechar(this, v)->setDefault(true);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
@@ -123,8 +131,8 @@ TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent)
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     dinheiro_ = linha(g, this, "Dinheiro em caixa:", "dinheiro", QString());
-    emprestimo_ = linha(g, this, "Valor já emprestado:", "valoremprestado", "0 mil");
-    juros_ = linha(g, this, "Juros semanais:", "jurossemanais", "0 mil");
+    emprestimo_ = linha(g, this, "Valor já emprestado:", "valoremprestado", QString());
+    juros_ = linha(g, this, "Juros semanais:", "jurossemanais", QString());
     v->addLayout(g);
     auto* h = new QHBoxLayout;
     pegar_ = new QPushButton("Pegar 500 mil emprestado", this);
@@ -157,9 +165,9 @@ void TelaEmprestimo::atualiza() {
     const bool valido = timevalido(m_, time_);
     const int32_t caixa = valido ? m_.times[static_cast<size_t>(time_)].dinheiro : 0;
     const int32_t divida = valido ? m_.financas[static_cast<size_t>(time_)].emprestimo : 0;
-    dinheiro_->setText(qs(formatamil(caixa)));
-    emprestimo_->setText(qs(formatamil(divida > 0 ? divida : 0)));
-    juros_->setText(qs(formatamil(jurossemanais(divida > 0 ? divida : 0))));
+    dinheiro_->setText(qs(textodinheiromil(caixa)));
+    emprestimo_->setText(qs(textodinheiromil(divida > 0 ? divida : 0)));
+    juros_->setText(qs(textodinheiromil(jurossemanais(divida > 0 ? divida : 0))));
     pegar_->setEnabled(podepegaremprestimo(m_, time_));
     pagar_->setEnabled(podepagaremprestimo(m_, time_));
 }

@@ -110,8 +110,9 @@ void TelaLeilao::monta() {
 
     connect(lance_, &QLineEdit::textChanged, this, [this](const QString& t) {
         int64_t valor = 0;
-        eco_->setText(lelance(t.trimmed().toStdString(), valor) && valor > 0 ? qs(formatamil(valor))
-                                                                             : QString());
+        eco_->setText(lelance(t.trimmed().toStdString(), valor) && valor > 0
+                          ? qs(textodinheiromil(valor))
+                          : QString());
     });
     connect(lance_, &QLineEdit::returnPressed, this, &TelaLeilao::ofertar);
     connect(ofertar_, &QPushButton::clicked, this, &TelaLeilao::ofertar);
@@ -137,13 +138,13 @@ void TelaLeilao::mostra() {
     const int hoje = m_.estado.competicaoatual;
     const int amarelos = hoje >= 0 && hoje < kNumCompeticoes ? j.amarelos[hoje] : 0;
     dados_->setText(QString("Força: %1\nPrincipal característica: %2\nIdade: %3\nSalário: "
-                            "$%4\nJogos: %5   Gols: %6   "
+                            "%4\nJogos: %5   Gols: %6   "
                             "Cartões amarelos: %7\nEnergia: %8%")
                         .arg(j.forca)
                         .arg(qtexto(nomehabilidade(j.habilidade1)) + "/" +
                              qtexto(nomehabilidade(j.habilidade2)))
                         .arg(j.idade)
-                        .arg(qs(formatadinheiro(j.salario)))
+                        .arg(qs(textodinheiro(j.salario)))
                         .arg(jogos)
                         .arg(gols)
                         .arg(amarelos)
@@ -155,7 +156,7 @@ void TelaLeilao::mostra() {
     situacao_->setText(suspenso                       ? "Suspenso por 1 jogo"
                        : j.contusaoate > datahoje(m_) ? "Jogador contundido"
                                                       : QString());
-    preco_->setText("Preço inicial: " + qs(formatamil(l_.precoinicial)));
+    preco_->setText("Preço inicial: " + qs(textodinheiromil(l_.precoinicial)));
     resultado_->clear();
     escudocomprador_->clear();
     aviso_->clear();
@@ -178,8 +179,8 @@ void TelaLeilao::pedelance() {
     const QString tecnico = tec >= 0 && tec < static_cast<int>(m_.tecnicos.size())
                                 ? qs(m_.tecnicos[static_cast<size_t>(tec)].nome.utf8())
                                 : QString();
-    licitante_->setText(tecnico + " (" + nomeclube(m_, t) + ")" + " - Dinheiro em caixa: " + "$" +
-                        qs(formatamil(m_.times[static_cast<size_t>(t)].dinheiro)));
+    licitante_->setText(tecnico + " (" + nomeclube(m_, t) + ")" + " - Dinheiro em caixa: " +
+                        qs(textodinheiromil(m_.times[static_cast<size_t>(t)].dinheiro)));
     lance_->setEnabled(true);
     ofertar_->setEnabled(true);
     lance_->setFocus();
@@ -205,8 +206,8 @@ void TelaLeilao::decide() {
     anterior_ = d.comprador;
     if (d.comprador >= 0) {
         ++vendidos_;
-        resultado_->setText("Vendido ao " + nomeclube(m_, d.comprador) + " por " + "$" +
-                            qs(formatamil(d.preco)));
+        resultado_->setText("Vendido ao " + nomeclube(m_, d.comprador) + " por " +
+                            qs(textodinheiromil(d.preco)));
         escudocomprador_->setPixmap(escudoclube(m_, d.comprador, 48));
     } else {
         resultado_->setText("Não houve compradores");

@@ -35,7 +35,7 @@ bool fechacompra(QWidget* pai, Mundo& m, int jogador, int comprador, int32_t pre
         if (!pergunta(pai,
                       "Para jogar no seu clube " + nomejogador(m, jogador) +
                           " quer um aumento de salário de " + QString::number(fator) +
-                          " vezes, passando seu salário para $" + qs(formatadinheiro(novo)) +
+                          " vezes, passando seu salário para " + qs(textodinheiro(novo)) +
                           ". Deseja aceitar?",
                       "Aceitar", "Recusar"))
             return false;
@@ -57,7 +57,7 @@ TelaOferta::TelaOferta(Mundo& m, int jogador, int comprador, QWidget* parent)
     v->addWidget(nome);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel("Valor do passe:", this), 0, 0);
-    auto* valor = new QLabel(qs(formatamil(j.passe)), this);
+    auto* valor = new QLabel(qs(textodinheiromil(j.passe)), this);
     valor->setObjectName("valorpasse");
     g->addWidget(valor, 0, 1);
     g->addWidget(new QLabel("Sua proposta:", this), 1, 0);
@@ -86,7 +86,7 @@ void TelaOferta::atualiza() {
     int32_t valor = 0;
     const bool lido = lemilhares(proposta_->text().trimmed().toStdString(), valor);
     const bool ok = lido && valor <= m_.times[static_cast<size_t>(comprador_)].dinheiro;
-    eco_->setText(lido ? qs(formatamil(valor)) : proposta_->text());
+    eco_->setText(lido ? qs(textodinheiromil(valor)) : proposta_->text());
     eco_->setStyleSheet(ok ? QString() : "color: rgb(200, 0, 0)");
     propor_->setEnabled(ok);
 }
@@ -99,7 +99,7 @@ void TelaOferta::propoe() {
     if (m_.times[static_cast<size_t>(vendedor)].humano) {
         // The other coach answers on the spot.
         if (!pergunta(this, nomeclube(m_, comprador_) + " está querendo comprar o jogador: " +
-                                nomejogador(m_, jogador_) + "\n" + qs(formatamil(valor)) +
+                                nomejogador(m_, jogador_) + "\n" + qs(textodinheiromil(valor)) +
                                 "\nDeseja vende-lo por este preço?")) {
             reject();
             return;

@@ -29,7 +29,7 @@ TelaTransferencias::TelaTransferencias(const Mundo& m, int time, QWidget* parent
         grade->setItem(linhas, 1, new QTableWidgetItem(nomejogador(m, t.jogador)));
         grade->setItem(linhas, 2, new QTableWidgetItem(nomeclube(m, t.origem)));
         grade->setItem(linhas, 3, new QTableWidgetItem(nomeclube(m, t.destino)));
-        auto* preco = new QTableWidgetItem("$" + QString::fromStdString(formatadinheiro(t.preco)));
+        auto* preco = new QTableWidgetItem(QString::fromStdString(textodinheiro(t.preco)));
         preco->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grade->setItem(linhas, 4, preco);
         ++linhas;

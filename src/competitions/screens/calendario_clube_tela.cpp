@@ -170,7 +170,7 @@ void TelaCalendarioClube::preenche() {
                         item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
                              Qt::AlignRight | Qt::AlignVCenter));
         grade_->setItem(r, 7,
-                        item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
+                        item(p.jogado ? texto(textodinheiro(p.renda)) : QString(),
                              Qt::AlignRight | Qt::AlignVCenter));
         for (int col = 0; col < grade_->columnCount(); ++col)
             grade_->item(r, col)->setBackground(corlinha(r));

@@ -328,7 +328,7 @@ void TelaTabelaJogos::monta() {
                        item(p.jogado ? texto(formatadinheiro(p.publico)) : QString(),
                             Qt::AlignRight | Qt::AlignVCenter));
             t->setItem(r, 4,
-                       item(p.jogado ? "$ " + texto(formatadinheiro(p.renda)) : QString(),
+                       item(p.jogado ? texto(textodinheiro(p.renda)) : QString(),
                             Qt::AlignRight | Qt::AlignVCenter));
             for (int c = 0; c < 5; ++c) t->item(r, c)->setBackground(corlinha(r));
             if (humano(p.mandante) || humano(p.visitante)) destacalinha(t, r);

@@ -110,10 +110,10 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
     topo->addWidget(arbitro);
     v->addLayout(topo);
 
-    auto* local = new QLabel(QString("%1 - Público: %2 - Renda: $ %3")
+    auto* local = new QLabel(QString("%1 - Público: %2 - Renda: %3")
                                  .arg(q(g.estadio.utf8()))
                                  .arg(q(formatadinheiro(g.publico)))
-                                 .arg(q(formatadinheiro(g.renda))),
+                                 .arg(q(textodinheiro(g.renda))),
                              this);
     local->setObjectName("local");
     v->addWidget(local);

@@ -88,7 +88,7 @@ void PainelRelatorio::mostra(int r, bool resultados) {
         QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
             .arg(qs(formatadinheiro(x.publicosetor[0])), qs(formatadinheiro(x.publicosetor[1])),
                  qs(formatadinheiro(x.publicosetor[2])), qs(formatadinheiro(x.publicosetor[3]))));
-    renda_->setText("Renda: $" + qs(formatadinheiro(x.renda)));
+    renda_->setText("Renda: " + qs(textodinheiro(x.renda)));
     // National-team tournaments have a crowd but no club's gate; the club world cup neither.
     for (QLabel* l : {publico_, setores_}) l->setVisible(x.competicao != kMundialClubes);
     renda_->setVisible(!semtorcida);

@@ -37,14 +37,8 @@ TelaConviteSelecao::TelaConviteSelecao(Mundo& m, int slot, const TConviteSelecao
     auto* tecnico = new QLabel(this);
     tecnico->setObjectName("tecnico");
     const int clube = slot >= 0 && slot < kMaxHumanos ? m.estado.timedotecnico[slot] : -1;
-    if (clube >= 0 && clube < static_cast<int>(m.times.size())) {
-        const int tec = m.times[static_cast<size_t>(clube)].tecnico;
-        if (tec >= 0 && tec < static_cast<int>(m.tecnicos.size()))
-            tecnico->setText(
-                "Convite para " +
-                QString::fromStdString(m.tecnicos[static_cast<size_t>(tec)].nome.utf8()) + " (" +
-                nomeclube(m, clube) + ")");
-    }
+    if (const QString quem = tecnicodoclube(m, clube); !quem.isEmpty())
+        tecnico->setText("Convite para " + quem);
     v->addWidget(tecnico);
     escolhas_ = new QButtonGroup(this);
     for (int t : convite.selecoes) {

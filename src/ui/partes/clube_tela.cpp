@@ -22,6 +22,14 @@ QString nomejogador(const Mundo& m, int jogador) {
     return qtexto(m.jogadores[static_cast<size_t>(jogador)].nome.utf8());
 }
 
+QString tecnicodoclube(const Mundo& m, int time) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return {};
+    const int tec = m.times[static_cast<size_t>(time)].tecnico;
+    if (tec < 0 || tec >= static_cast<int>(m.tecnicos.size())) return {};
+    return qtexto(m.tecnicos[static_cast<size_t>(tec)].nome.utf8()) + " (" + nomeclube(m, time) +
+           ")";
+}
+
 QColor correferencia(int32_t cor) {
     const auto c = static_cast<uint32_t>(cor);
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),

@@ -26,6 +26,9 @@ inline QString qtexto(std::string_view s) {
 // Name of a club or a player; empty for an unknown index.
 QString nomeclube(const Mundo& m, int time);
 QString nomejogador(const Mundo& m, int jogador);
+// "Nome (Clube)" of the coach of club `time`, to say whose turn it is in a shared game; empty
+// for an unknown club or a club without a coach.
+QString tecnicodoclube(const Mundo& m, int time);
 
 // Colours are stored as the Windows colour references of the team files (0x00BBGGRR).
 QColor correferencia(int32_t cor);

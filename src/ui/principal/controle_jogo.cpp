@@ -187,16 +187,16 @@ void ControleJogo::propostadecompra(const TProposta& p) {
     const TJogador& j = m.jogadores[static_cast<size_t>(p.jogador)];
     const QString texto =
         QStringLiteral(
-            "Proposta de compra\n\n%1\n%2\nValor da proposta: $%3\nForça: %4\nIdade: %5\n%6 / "
+            "Proposta de compra\n\n%1\n%2\nValor da proposta: %3\nForça: %4\nIdade: %5\n%6 / "
             "%7\n%8\n"
-            "Passe: $%9\n\nDeseja aceitar a proposta e vender o jogador?")
+            "Passe: %9\n\nDeseja aceitar a proposta e vender o jogador?")
             .arg(nomeclube(m, p.comprador), qtexto(j.nome.utf8()),
-                 QString::fromStdString(formatamil(p.valor)))
+                 QString::fromStdString(textodinheiromil(p.valor)))
             .arg(j.forca)
             .arg(j.idade)
             .arg(qtexto(nomehabilidade(j.habilidade1)), qtexto(nomehabilidade(j.habilidade2)),
                  qtexto(nomeposicao(j.posicaooriginal)),
-                 QString::fromStdString(formatamil(j.passe)));
+                 QString::fromStdString(textodinheiromil(j.passe)));
     if (!pergunta(principal_, texto)) return;
     if (!aceitaproposta(m, p)) {
         mostramensagem(
@@ -344,17 +344,13 @@ void ControleJogo::novatemporada() {
     auto pretemporada = [this](Mundo& w) {
         // The dismissal letters come first.
         mostracarreira(resumo_);
-        // Only coaches who have a club can book a friendly: nobody else is asked.
-        bool algumclube = false;
-        for (int k = 0; k < w.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
-            const int t = w.estado.timedotecnico[k];
-            algumclube = algumclube || (t >= 0 && t < static_cast<int>(w.times.size()));
-        }
-        if (!algumclube || !perguntapretemporada(resumo_)) return;
+        // Only coaches who have a club can book a friendly: each of them is asked in turn, by
+        // name, and nobody else.
         const int atual = w.estado.timeatual;
         for (int k = 0; k < w.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
             const int t = w.estado.timedotecnico[k];
             if (t < 0 || t >= static_cast<int>(w.times.size())) continue;
+            if (!perguntapretemporada(resumo_, tecnicodoclube(w, t))) continue;
             w.estado.timeatual = t;
             TelaAmistosos tela(w, t, true, resumo_);
             emit telaaberta(&tela);

@@ -105,7 +105,6 @@ QString dicacondicao(int imagem) {
     return t;
 }
 
-QString textomoral(int moral) { return moral <= 1 ? "Ruim" : moral == 2 ? "Boa" : "Excelente"; }
 QColor cormoral(int moral) {
     return moral <= 1 ? QColor(190, 30, 30) : moral == 2 ? QColor(60, 60, 60) : QColor(20, 130, 40);
 }
@@ -223,7 +222,7 @@ void GradePlantel::preenchelinha(int l) {
             celula(qs(formatadinheiro(j.salario)), Qt::AlignRight | Qt::AlignVCenter));
     const int valor = valorgrade(j);
     auto* passe = celula(qs(formatak(valor)), Qt::AlignRight | Qt::AlignVCenter);
-    passe->setToolTip(qs(formatamil(valor)));
+    passe->setToolTip(qs(textodinheiromil(valor)));
     if (j.avenda) passe->setForeground(QColor(0, 0, 190));
     setItem(l, col("passe"), passe);
     setItem(l, col("gols"), numero(golsgrade(j)));
@@ -234,7 +233,7 @@ void GradePlantel::preenchelinha(int l) {
     // The morale as a coloured mark, its word in the hint: the grid has no room for the words.
     auto* moral = celula(QString(), Qt::AlignCenter);
     moral->setIcon(iconemoral(j.moral));
-    moral->setToolTip(textomoral(j.moral));
+    moral->setToolTip(qs(palavramoral(j.moral)));
     moral->setData(Qt::UserRole, j.moral + 7);
     setItem(l, col("moral"), moral);
     setItem(l, col("passet"), numero(valor));

@@ -90,8 +90,8 @@ void PainelJogador::mostra(int jogador) {
     posicao_->setText(QChar(letraposicao(j.posicaooriginal)));
     forca_->setText("Força: " + QString::number(j.forca));
     idade_->setText("Idade: " + QString::number(j.idade));
-    salario_->setText("Salário: $ " + qs(formatadinheiro(j.salario)));
-    passe_->setText("Valor passe: $ " + qs(formatadinheiro(j.passe)));
+    salario_->setText("Salário: " + qs(textodinheiro(j.salario)));
+    passe_->setText("Valor passe: " + qs(textodinheiro(j.passe)));
     jogos_->setText("Jogos: " + QString::number(jogosgrade(j)));
     gols_->setText("Gols: " + QString::number(golsgrade(j)));
     const int k = m.estado.competicaoatual;

@@ -246,7 +246,7 @@ void TelaPrincipal::atualiza() {
     tecnico_->setText(tc >= 0 && tc < static_cast<int>(m.tecnicos.size())
                           ? "Técnico: " + qs(m.tecnicos[static_cast<size_t>(tc)].nome.utf8())
                           : QString());
-    dinheiro_->setText(t ? "$ " + qs(formatamil(t->dinheiro)) : QString());
+    dinheiro_->setText(t ? qs(textodinheiromil(t->dinheiro)) : QString());
     liga_->setText(qs(competicaodehoje(m, c)));
     noticias_->setText(t ? qs(textonaolidas(naolidas(m, c))) : QString());
     tatica_->setText(t ? QString("Tática: %1, marcação %2, ataques %3")
