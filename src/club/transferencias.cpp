@@ -330,6 +330,18 @@ int mercadodarodada(Mundo& m, int data) {
     return movidos;
 }
 
+int limiarvendalistado(int64_t precovenda, int64_t passe) {
+    const int64_t margem = precovenda - passe;
+    if (margem <= 0) return -1;
+    if (margem < 1000) return 10;
+    if (margem * 10 <= passe) return 20;
+    if (margem * 5 <= passe) return 40;
+    if (margem * 10 <= passe * 3) return 75;
+    if (margem * 5 <= passe * 2) return 85;
+    if (margem * 2 <= passe) return 95;
+    return kNuncaVende;
+}
+
 int vendelistados(Mundo& m, int time) {
     if (!timevalido(m, time)) return 0;
     const TTime& h = m.times[static_cast<size_t>(time)];
@@ -342,24 +354,8 @@ int vendelistados(Mundo& m, int time) {
     for (int jogador : elenco(m, time)) {
         TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
         if (!j.avenda || !podetransferir(m, jogador)) continue;
-        const int64_t margem = static_cast<int64_t>(j.precovenda) - j.passe;
-        int acima;  // a random 0..99 above this sells
-        if (margem <= 0)
-            acima = -1;
-        else if (margem < 1000)
-            acima = 10;
-        else if (margem * 10 <= j.passe)
-            acima = 20;
-        else if (margem * 5 <= j.passe)
-            acima = 40;
-        else if (margem * 10 <= static_cast<int64_t>(j.passe) * 3)
-            acima = 75;
-        else if (margem * 5 <= static_cast<int64_t>(j.passe) * 2)
-            acima = 85;
-        else if (margem * 2 <= j.passe)
-            acima = 95;
-        else
-            continue;
+        const int acima = limiarvendalistado(j.precovenda, j.passe);
+        if (acima == kNuncaVende) continue;  // no draw at all
         if (acima >= 0 && m.sorteia(100) <= acima) continue;
         int comprador = -1;
         for (int k = 0; k < 30 && comprador < 0; ++k) {

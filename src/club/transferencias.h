@@ -81,6 +81,12 @@ int compramercado(Mundo& m, int pais);
 // attempts by format and date. Returns how many players moved.
 int mercadodarodada(Mundo& m, int data);
 
+// A listed player's chance of a buyer on a date, as the random 0..99 draw above which he sells:
+// -1 (always) at or below his value, rising as the asking price climbs; `kNuncaVende` (no draw)
+// above one and a half times the value.
+inline constexpr int kNuncaVende = 100;
+int limiarvendalistado(int64_t precovenda, int64_t passe);
+
 // When the coach's main screen opens on a new match day: computer clubs of his country and
 // division may buy each of his listed players, the nearer the asking price is to the value the
 // likelier. Each sale is booked at the asking price and posted to the inbox. Returns the sales.

@@ -19,6 +19,7 @@
 #include "club/emprestimos.h"
 #include "club/financas.h"
 #include "club/leilao.h"
+#include "club/plantel_textos.h"
 #include "club/transferencias.h"
 #include "competitions/continentais.h"
 #include "competitions/copas.h"
@@ -55,6 +56,24 @@ std::map<std::string, long long> figurasmarcadas(const std::string& texto) {
         r[(*i)[2]] = std::stoll(n);
     }
     return r;
+}
+
+// Words marked in the manual as `"Boa"<!--#chave-->`.
+std::map<std::string, std::string> palavrasmarcadas(const std::string& texto) {
+    std::map<std::string, std::string> r;
+    static const std::regex marca(R"re("([^"]+)"<!--#([a-z0-9_.]+)-->)re");
+    for (std::sregex_iterator i(texto.begin(), texto.end(), marca), fim; i != fim; ++i)
+        r[(*i)[2]] = (*i)[1];
+    return r;
+}
+
+// The highest asking price, in percent of the value, at which a listed player may still sell.
+long long tetodevenda() {
+    const int64_t valor = 1'000'000;
+    long long teto = -1;
+    for (long long p = 100; p <= 300; ++p)
+        if (limiarvendalistado(valor * p / 100, valor) != kNuncaVende) teto = p;
+    return teto;
 }
 
 // Energy a player of this age loses over the two halves of a full match, by the game's own
@@ -237,6 +256,7 @@ TEST(Manual, FigurasConferemComAsRegras) {
         {"elenco.maximo", [] { return kMaximoElenco; }},
         {"leilao.chance", [] { return kChanceLanceHumano; }},
         {"leilao.elenco", [] { return kElencoParaLeiloes; }},
+        {"venda.teto", tetodevenda},
         {"emprestimo.jogador.dias", [] { return kDiasEmprestimo; }},
         {"emprestimo.jogador.maximo", [] { return kMaximoEmprestados; }},
         {"confianca.diretoria.inicio", [] { return confiancaaocontratar(true); }},
@@ -272,6 +292,25 @@ TEST(Manual, FigurasConferemComAsRegras) {
     // A figure the manual marks but nothing checks could drift unseen.
     for (const auto& [chave, valor] : figuras)
         EXPECT_TRUE(regras.count(chave)) << "figura sem conferência: " << chave << " = " << valor;
+
+    // Words the screens show, marked the same way.
+    const std::map<std::string, std::string> palavras = {
+        {"moral.1", palavramoral(1)},
+        {"moral.2", palavramoral(2)},
+        {"moral.3", palavramoral(3)},
+    };
+    const auto marcadas = palavrasmarcadas(texto);
+    for (const auto& [chave, palavra] : palavras) {
+        const auto p = marcadas.find(chave);
+        if (p == marcadas.end()) {
+            ADD_FAILURE() << "o manual não cita mais a palavra " << chave;
+            continue;
+        }
+        EXPECT_EQ(p->second, palavra) << chave;
+    }
+    for (const auto& [chave, palavra] : marcadas)
+        EXPECT_TRUE(palavras.count(chave))
+            << "palavra sem conferência: " << chave << " = " << palavra;
 }
 
 // Every text the manual quotes between double quotes (a menu, a button, a window, a message) is
