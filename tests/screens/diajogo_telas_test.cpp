@@ -2,6 +2,7 @@
 // to "Fim de jogo", the results, "Continuar >>" and the main screen of the next date.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -247,6 +248,14 @@ TEST(TelasDiaJogo, CaixaDeMensagens) {
     auto* lista = t.findChild<QTableWidget*>("mensagens");
     ASSERT_EQ(lista->rowCount(), 2);
     EXPECT_TRUE(lista->item(0, 2)->font().bold());
+    // Sender and date whole, in the type they are drawn with once the window is scaled to the
+    // screen (unread rows in bold).
+    for (int c : {3, 4}) {
+        const QTableWidgetItem* it = lista->item(0, c);
+        const QFont fonte = it->font().resolve(lista->font());
+        EXPECT_GE(lista->columnWidth(c), QFontMetrics(fonte).horizontalAdvance(it->text()))
+            << it->text().toStdString();
+    }
     lista->setCurrentCell(1, 2);  // the oldest: the welcome
     EXPECT_TRUE(lista->item(1, 2)->text().startsWith("Bem vindo ao "));
     EXPECT_FALSE(lista->item(1, 2)->font().bold());

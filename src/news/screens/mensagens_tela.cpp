@@ -76,9 +76,6 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent)
             it->setFont(fo);
         }
     }
-    // Sender and date are shown whole ("Jogador: " and a long name, "27/01/2009"); the subject
-    // takes the rest of the width.
-    for (int c : {kLido, kDe, kData}) lista_->resizeColumnToContents(c);
     v->addWidget(lista_, 1);
     texto_ = new QTextEdit(this);
     texto_->setObjectName("texto");
@@ -113,6 +110,9 @@ TelaMensagens::TelaMensagens(Mundo& m, int time, QWidget* parent)
     resize(640, 480);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+    // Sender and date are shown whole ("Jogador: " and a long name, "27/01/2009"), measured in
+    // the type the window has once scaled to the screen; the subject takes the rest of the width.
+    for (int c : {kLido, kDe, kData}) lista_->resizeColumnToContents(c);
 }
 
 void TelaMensagens::seleciona(int linha) {
