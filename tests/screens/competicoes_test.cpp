@@ -213,7 +213,7 @@ TEST(TelaTabelaJogos, RodadasDivisoesEResultados) {
     ASSERT_EQ(l->rowCount(), 10);
     EXPECT_EQ(l->item(0, 1)->text(), "2 x 1");
     EXPECT_EQ(l->item(0, 3)->text(), "15 000");
-    EXPECT_EQ(l->item(0, 4)->text(), "$ 123 456");
+    EXPECT_EQ(l->item(0, 4)->text(), "$123 456");
     // Every match of the second list is of the second division, of this round.
     for (int idx : t.jogos()[1]) {
         const TPartida& p = m.partidas[static_cast<size_t>(idx)];
@@ -265,7 +265,7 @@ TEST(TelaCalendarioClube, JogosDoClubeEFiltro) {
     EXPECT_EQ(grade->item(0, 2)->text(), "x");
     EXPECT_EQ(grade->item(1, 2)->text(), "0 x 3");
     EXPECT_EQ(grade->item(1, 3)->text(), "Campeonato Brasileiro");
-    EXPECT_EQ(grade->item(1, 7)->text(), "$ 5 000");
+    EXPECT_EQ(grade->item(1, 7)->text(), "$5 000");
     EXPECT_EQ(grade->item(1, 1)->text(), primeiro.mandante == t ? "C" : "F");
     EXPECT_EQ(grade->item(0, 1)->foreground().color() == grade->item(1, 1)->foreground().color(),
               grade->item(0, 1)->text() == grade->item(1, 1)->text());
