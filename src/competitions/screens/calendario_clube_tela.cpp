@@ -124,14 +124,38 @@ TelaCalendarioClube::TelaCalendarioClube(Mundo& m, int time, QWidget* parent)
     });
 
     preenche();
-    // The window asks for the width that shows every column whole; on a smaller screen the club
-    // names share what the other columns leave.
-    const int largura = grade_->horizontalHeader()->length() + 60;
-    grade_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    grade_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
-    resize(std::max(800, largura), 560);
+    // The window asks for the width that shows every column whole; scaled to a screen it may
+    // not fit, and then the competition's name gives way before the clubs' names do.
+    resize(std::max(800, grade_->horizontalHeader()->length() + 60), 560);
+    for (int c : {3, 4, 5}) grade_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    grade_->viewport()->installEventFilter(this);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+}
+
+bool TelaCalendarioClube::eventFilter(QObject* alvo, QEvent* e) {
+    // The grid's visible width is known only once the layout has placed it.
+    if (alvo == grade_->viewport() && e->type() == QEvent::Resize) distribuicolunas();
+    return QWidget::eventFilter(alvo, e);
+}
+
+void TelaCalendarioClube::distribuicolunas() {
+    QHeaderView* h = grade_->horizontalHeader();
+    int outras = 0;
+    for (int c = 0; c < grade_->columnCount(); ++c)
+        if (c < 3 || c > 5) outras += h->sectionSize(c);
+    const int livre = grade_->viewport()->width() - outras;
+    // The widest cell of a column (the view's own measure, reached through its public base).
+    const QAbstractItemView* v = grade_;
+    const int competicao = std::max(v->sizeHintForColumn(3), h->sectionSizeHint(3));
+    const int clube =
+        std::max({v->sizeHintForColumn(4), v->sizeHintForColumn(5), h->sectionSizeHint(4)});
+    int c3 = std::min(competicao, std::max(livre - 2 * clube, livre / 5));
+    const int c45 = std::max(0, (livre - c3) / 2);
+    c3 = std::max(0, livre - 2 * c45);
+    h->resizeSection(3, c3);
+    h->resizeSection(4, c45);
+    h->resizeSection(5, c45);
 }
 
 void TelaCalendarioClube::keyPressEvent(QKeyEvent* e) {
@@ -175,6 +199,7 @@ void TelaCalendarioClube::preenche() {
         for (int col = 0; col < grade_->columnCount(); ++col)
             grade_->item(r, col)->setBackground(corlinha(r));
     }
+    distribuicolunas();
 }
 
 }  // namespace tarvello

@@ -23,9 +23,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void preenche();
+    // Shares the grid's width among the competition and the two clubs' columns: the clubs'
+    // names first, whole when they can be, then the competition's name; what is left widens
+    // the clubs' columns.
+    void distribuicolunas();
 
     Mundo& m_;
     int time_;
