@@ -77,7 +77,7 @@ std::string ultimoevento(const Mundo& m, int jogo) {
             // A penalty goal is marked with a grave accent instead of the apostrophe.
             case kEvGolPenalti: return base + "`";
             case kEvGolContra: return base + "' (contra)";
-            case kEvGolFalta: return base + "'(de falta)";
+            case kEvGolFalta: return base + "' (de falta)";
             case kEvPenaltiPerdido: return base + "' (pênalti perdido)";
             case kEvAmarelo: return base + "' - " + (e.minuto >= 46 ? "2º" : "1º");
             case kEvSubstituicao:

@@ -55,11 +55,11 @@ TEST(TextoEventos, LinhasDaPartidaComPlacarCorrenteEMetades) {
     EXPECT_EQ(l[6].texto, "2x2 - Davi - 45' - 2º (de falta)");
     EXPECT_EQ(l[6].tipo, kEvGolFalta);
 
-    // The match-day line shows the latest event: a free-kick goal with "(de falta)" right after
-    // the minute, a substitution with both names and the half, a penalty goal with a grave
+    // The match-day line shows the latest event: a free-kick goal with " (de falta)" after the
+    // minute, a substitution with both names and the half, a penalty goal with a grave
     // accent, a missed penalty named so, an own goal with " (contra)", a first yellow card with
     // its half.
-    EXPECT_EQ(ultimoevento(m, 1), "Davi 45'(de falta)");
+    EXPECT_EQ(ultimoevento(m, 1), "Davi 45' (de falta)");
     m.diajogo.eventos.pop_back();
     EXPECT_EQ(ultimoevento(m, 1), "(Caio) Davi 30' - 2º");
     m.diajogo.eventos.pop_back();
