@@ -426,11 +426,15 @@ struct TGerador {
         }
     }
 
-    // The country's first ten clubs spread over eight levels below `topo`, so that its first
-    // division holds clubs whose players grow faster and slower and its title goes mostly to
-    // the strong; the others keep their level, at most the one below the tenth's, close enough
-    // for promoted clubs to hold their own. Clubs of equal level keep their order.
+    // The country's first ten clubs on a ladder across the levels at which players grow
+    // differently: at most four strong (21 and above, whose young players grow fastest), two
+    // good (19, 20) and four ordinary ones down to 15. Clubs of one such band grow alike, so a
+    // first division held mostly by strong clubs shuffles its places every season; spread over
+    // the bands it keeps an order from one season to the next, with upsets. The others keep
+    // their level, at most 14, close enough for promoted clubs to hold their own. Clubs of equal
+    // level keep their order.
     void ordenaniveis(int pais, int topo) {
+        static constexpr int kEscada[10] = {25, 24, 23, 22, 20, 19, 18, 17, 16, 15};
         std::vector<TArquivoClube*> clubes;
         for (auto& c : mundo.clubes)
             if (c.cabecalho.pais == pais) clubes.push_back(&c);
@@ -440,8 +444,8 @@ struct TGerador {
                          });
         for (size_t r = 0; r < clubes.size(); ++r) {
             uint8_t& nivel = clubes[r]->cabecalho.nivel;
-            nivel = static_cast<uint8_t>(r < 10 ? topo - (8 * static_cast<int>(r)) / 9
-                                                : std::min(static_cast<int>(nivel), topo - 9));
+            nivel = static_cast<uint8_t>(r < 10 ? std::min(topo, kEscada[r])
+                                                : std::min(static_cast<int>(nivel), 14));
         }
     }
 

@@ -174,13 +174,18 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         EXPECT_GE(niveis[p].first, 11) << "lowest level in " << nomepais(p);
     }
     // A first division of clubs that all grow alike makes its title a lottery: the ten best
-    // clubs of a league country span strong, good and ordinary levels.
+    // clubs of a league country span strong, good and ordinary levels, none of the three bands
+    // holding most of them.
     for (int p : {kBrasil, 11, 97, 104, 65, 3, 72, 154}) {
         std::vector<int>& n = todososniveis[p];
         std::sort(n.rbegin(), n.rend());
         ASSERT_GE(n.size(), 11u) << nomepais(p);
         EXPECT_GE(n[0] - n[9], 7) << "first ten levels in " << nomepais(p);
         EXPECT_LT(n[10], n[9]) << "the eleventh club below the tenth in " << nomepais(p);
+        const auto fortes = std::count_if(n.begin(), n.begin() + 10, [](int v) { return v >= 21; });
+        const auto comuns = std::count_if(n.begin(), n.begin() + 10, [](int v) { return v <= 18; });
+        EXPECT_LE(fortes, 4) << "strong clubs among the first ten in " << nomepais(p);
+        EXPECT_GE(comuns, 4) << "ordinary clubs among the first ten in " << nomepais(p);
     }
     for (auto [p, cota] : cotasextras()) EXPECT_GE(porpais[p], cota) << nomepais(p);
 
