@@ -1,7 +1,7 @@
 // A few seasons of the sample world, headless, judged by the world's health figures: the ages
 // and strengths are already where the yearly updates keep them, the computer market trades
-// inside the played leagues without draining them, and computer clubs pay their wages without
-// sinking into debt.
+// inside the played leagues without draining them, computer clubs pay their wages without
+// sinking into debt, and the first divisions keep an order from one season to the next.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "match/interacao.h"
 #include "model/mundo.h"
 #include "newgame/novojogo.h"
+#include "records/ordemligas.h"
 #include "records/saudemundo.h"
 
 using namespace tarvello;
@@ -28,12 +29,22 @@ struct Caso {
     bool estaduais;
     int temporadas;
     int vendasminimas;  // sales between the played leagues' clubs in every season
+    // Rank correlation of the top divisions' places with the season before, averaged over the
+    // played leagues and the seasons after the first (0: not judged).
+    double correlacaominima;
 };
 
 const Caso kCasos[] = {
-    {"Brasil, divisões de 10, estaduais", {29}, 4, true, 4, 20},
-    {"Argentina, divisões de 20", {11}, 2, false, 4, 20},
-    {"Argentina, divisões de 10", {11}, 4, false, 6, 20},
+    {"Brasil, divisões de 10, estaduais", {29}, 4, true, 4, 20, 0},
+    {"Argentina, divisões de 20", {11}, 2, false, 4, 20, 0},
+    {"Argentina, divisões de 10", {11}, 4, false, 6, 20, 0},
+    {"Oito países, divisões de 10, estaduais",
+     {3, 11, 29, 65, 72, 97, 104, 154},
+     4,
+     true,
+     4,
+     20,
+     0.5},
 };
 
 }  // namespace
@@ -60,6 +71,7 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
 
         std::vector<int> aposentadorias;
         std::vector<TForcaDivisao> primeira;
+        std::vector<double> correlacoes;
         for (int s = 1; s <= c.temporadas; ++s) {
             if (s > 1) proximatemporada(m);
             do jogadatasemtela(m, ia);
@@ -90,6 +102,8 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
             EXPECT_GE(h.idademedia, 27.0) << "temporada " << s;
             EXPECT_LE(h.idademedia, 28.5) << "temporada " << s;
             if (s > 1) aposentadorias.push_back(h.aposentadorias);
+            for (const TOrdemLiga& o : medeordem(m))
+                if (o.correlacaoposicoes) correlacoes.push_back(*o.correlacaoposicoes);
 
             // Players stay inside the played leagues, and the market keeps trading.
             EXPECT_EQ(h.vendasparanaojogadas, 0) << "temporada " << s;
@@ -113,6 +127,16 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
         for (size_t k = 0; k < aposentadorias.size(); ++k) {
             EXPECT_GE(aposentadorias[k], media * 0.8) << "temporada " << k + 2;
             EXPECT_LE(aposentadorias[k], media * 1.2) << "temporada " << k + 2;
+        }
+        // The first divisions keep an order from one season to the next, with upsets: the
+        // strong clubs mostly finish above the ordinary ones.
+        if (c.correlacaominima > 0) {
+            ASSERT_FALSE(correlacoes.empty());
+            double correlacao = 0;
+            for (double x : correlacoes) correlacao += x;
+            correlacao /= static_cast<double>(correlacoes.size());
+            std::printf("%s: correlação média %.2f\n", c.nome, correlacao);
+            EXPECT_GE(correlacao, c.correlacaominima);
         }
     }
     std::error_code ec;
