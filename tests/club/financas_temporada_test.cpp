@@ -63,8 +63,10 @@ TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
 
     // Season 1 opens with empty columns and the club's cash, made large enough that the board
     // does not dismiss the coach for debts; then 1 500 000 borrowed.
+    // The columns already hold what the season's start booked (the sponsor's share of wages).
     m.times[static_cast<size_t>(clube)].dinheiro = 40'000'000;
-    int64_t abertura = m.times[static_cast<size_t>(clube)].dinheiro;
+    int64_t abertura = m.times[static_cast<size_t>(clube)].dinheiro -
+                       resumofinancas(m.financas[static_cast<size_t>(clube)]).saldo;
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(pegaemprestimo(m, clube));
     const int32_t semanal = jurossemanais(m.financas[static_cast<size_t>(clube)].emprestimo);
     ASSERT_EQ(semanal, 45000);
