@@ -163,23 +163,30 @@ void evoluiforca(Mundo& m, int tipo) {
     if (tipo != kLiga && tipo != kEstadual) return;
     const std::vector<int> divisoes = divisoesdecrescimento(m, tipo);
     // Each player's step depends on him and his club alone, so the squads of the clubs concerned
-    // are walked instead of the whole player table.
+    // are walked instead of the whole player table, as one list: squads are scattered over the
+    // table after a few seasons of transfers, and a player's step reads three of his record's
+    // lines, fetched well ahead so that many are on their way at once.
+    struct TVez {
+        int jogador;
+        int clube;
+    };
+    std::vector<TVez> vez;
+    vez.reserve(m.jogadores.size());
     for (int c = 0; c < static_cast<int>(m.times.size()); ++c) {
-        const int divisao = divisoes[static_cast<size_t>(c)];
-        if (tipo == kLiga && divisao == 0) continue;
-        const TTime& t = m.times[static_cast<size_t>(c)];
-        const std::vector<int>& e = elencoatual(m, c);
-        for (size_t k = 0; k < e.size(); ++k) {
-            // Squads are scattered over the table after a few seasons of transfers, and a
-            // player's step reads three of his record's lines.
-            if (k + 4 < e.size()) {
-                const TJogador& p = m.jogadores[static_cast<size_t>(e[k + 4])];
-                __builtin_prefetch(&p.time, 1);
-                __builtin_prefetch(&p.evolucao, 1);
-                __builtin_prefetch(&p.moral);
-            }
-            evoluijogador(m, m.jogadores[static_cast<size_t>(e[k])], t, divisao);
+        if (tipo == kLiga && divisoes[static_cast<size_t>(c)] == 0) continue;
+        for (int j : elencoatual(m, c)) vez.push_back({j, c});
+    }
+    constexpr size_t kAdiante = 12;
+    for (size_t k = 0; k < vez.size(); ++k) {
+        if (k + kAdiante < vez.size()) {
+            const TJogador& p = m.jogadores[static_cast<size_t>(vez[k + kAdiante].jogador)];
+            __builtin_prefetch(&p.idade, 1);
+            __builtin_prefetch(&p.forca, 1);
+            __builtin_prefetch(&p.evolucao, 1);
+            __builtin_prefetch(&p.moral);
         }
+        const size_t c = static_cast<size_t>(vez[k].clube);
+        evoluijogador(m, m.jogadores[static_cast<size_t>(vez[k].jogador)], m.times[c], divisoes[c]);
     }
 }
 
