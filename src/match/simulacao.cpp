@@ -443,6 +443,47 @@ void escolheartilheiro(Mundo& m, int jogo, int lado) {
     }
 }
 
+namespace {
+
+// Energy an outfield player of that age loses at the minutes 10, 15, 20, 25, 35, 40 and 45 of
+// each half (perdatodos) and again at the minutes 10, 20, 40 and 45 (perdaalguns).
+constexpr int perdatodos(int i) {
+    if (i >= 18 && i <= 25) return 1;
+    if (i >= 33 && i <= 36) return 2;
+    if (i >= 43 && i <= 48) return 3;
+    return 0;
+}
+
+constexpr int perdaalguns(int i) {
+    if (i >= 1 && i <= 17) return 1;
+    if (i >= 26 && i <= 32) return 2;
+    if (i >= 37 && i <= 42) return 4;
+    if (i >= 49 && i <= 55) return 5;
+    if (i >= 56 && i <= 60) return 6;
+    if (i >= 61 && i <= 70) return 7;
+    if (i >= 71 && i <= 80) return 8;
+    if (i >= 81 && i <= 90) return 9;
+    if (i >= 91 && i <= 100) return 10;
+    return 0;
+}
+
+// The two losses by age, looked up rather than branched on for every player of the minute.
+constexpr int kIdadesTabela = 101;
+struct TPerdas {
+    int todos[kIdadesTabela];
+    int alguns[kIdadesTabela];
+};
+constexpr TPerdas kPerdas = [] {
+    TPerdas p{};
+    for (int i = 0; i < kIdadesTabela; ++i) {
+        p.todos[i] = perdatodos(i);
+        p.alguns[i] = perdaalguns(i);
+    }
+    return p;
+}();
+
+}  // namespace
+
 void desgaste(Mundo& m, int time, int minuto) {
     const TEscalacao* r = linhade(m, time);
     if (!r) return;
@@ -464,33 +505,9 @@ void desgaste(Mundo& m, int time, int minuto) {
         TJogador& j = m.jogadores[id];
         if (j.posicaooriginal == kGoleiro) continue;
         const int i = j.idade;
-        if (todos) {
-            if (i >= 18 && i <= 25)
-                j.energia -= 1;
-            else if (i >= 33 && i <= 36)
-                j.energia -= 2;
-            else if (i >= 43 && i <= 48)
-                j.energia -= 3;
-        }
-        if (alguns) {
-            if (i >= 1 && i <= 17)
-                j.energia -= 1;
-            else if (i >= 26 && i <= 32)
-                j.energia -= 2;
-            else if (i >= 37 && i <= 42)
-                j.energia -= 4;
-            else if (i >= 49 && i <= 55)
-                j.energia -= 5;
-            else if (i >= 56 && i <= 60)
-                j.energia -= 6;
-            else if (i >= 61 && i <= 70)
-                j.energia -= 7;
-            else if (i >= 71 && i <= 80)
-                j.energia -= 8;
-            else if (i >= 81 && i <= 90)
-                j.energia -= 9;
-            else if (i >= 91 && i <= 100)
-                j.energia -= 10;
+        if (i >= 0 && i < kIdadesTabela) {
+            const size_t k = static_cast<size_t>(i);
+            j.energia -= (todos ? kPerdas.todos[k] : 0) + (alguns ? kPerdas.alguns[k] : 0);
         }
         if (minuto == 40) {
             if (t.concentraataques == 1 && j.posicao == kLateral) j.energia -= perdaporidade(i);
