@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "club/amistosos.h"
 #include "club/estadio.h"
@@ -62,16 +65,37 @@ bool clubevalido(const Mundo& m, int t) { return t >= 0 && t < static_cast<int>(
 
 bool agrupaporliga(int tipo) { return tipo == kLiga || tipo == kCopaNacional; }
 
+// Whether match `i` is of the day's kind and still to be played today.
+bool pendentehoje(const Mundo& m, int i, int tipo, double hoje) {
+    const TPartida& p = m.partidas[static_cast<size_t>(i)];
+    return p.competicao == tipo && p.data == hoje && !p.jogado && clubevalido(m, p.mandante) &&
+           clubevalido(m, p.visitante) && p.mandante != p.visitante;
+}
+
 // Every match of the day's kind still to be played today, in list order.
 std::vector<int> partidasdehoje(const Mundo& m, int tipo) {
     std::vector<int> r;
     const double hoje = hojedodia(m);
-    for (int i = 0; i < static_cast<int>(m.partidas.size()); ++i) {
-        const TPartida& p = m.partidas[static_cast<size_t>(i)];
-        if (p.competicao == tipo && p.data == hoje && !p.jogado && clubevalido(m, p.mandante) &&
-            clubevalido(m, p.visitante) && p.mandante != p.visitante)
+    for (int i = 0; i < static_cast<int>(m.partidas.size()); ++i)
+        if (pendentehoje(m, i, tipo, hoje)) r.push_back(i);
+    return r;
+}
+
+// The group's matches still to be played, taken from the day's list.
+std::vector<int> pendentesdogrupo(const Mundo& m, const TControleDia& c, int grupo) {
+    std::vector<int> r;
+    const double hoje = hojedodia(m);
+    for (int i : c.dodia)
+        if (i >= 0 && i < static_cast<int>(m.partidas.size()) && pendentehoje(m, i, c.tipo, hoje) &&
+            (grupo < 0 || m.partidas[static_cast<size_t>(i)].liga == grupo))
             r.push_back(i);
+#ifndef NDEBUG
+    // Debug builds prove that no match joined the day after it began.
+    if (r != partidasdogrupo(m, c.tipo, grupo)) {
+        std::fprintf(stderr, "pendentesdogrupo: lista do dia incompleta no grupo %d\n", grupo);
+        std::abort();
     }
+#endif
     return r;
 }
 
@@ -161,13 +185,27 @@ void recuperajogadores(Mundo& m) {
             if (clubevalido(m, t)) clubes.push_back(t);
     std::sort(clubes.begin(), clubes.end());
     clubes.erase(std::unique(clubes.begin(), clubes.end()), clubes.end());
+    // Marked on a bitmap of the table, read back in order: cheaper than sorting the squads.
+    std::vector<uint64_t> marcados((m.jogadores.size() + 63) / 64, 0);
+    for (int t : clubes)
+        for (int j : elencoatual(m, t))
+            marcados[static_cast<size_t>(j) / 64] |= uint64_t{1} << (static_cast<size_t>(j) % 64);
     std::vector<int> jogadores;
-    for (int t : clubes) {
-        const std::vector<int>& e = elencoatual(m, t);
-        jogadores.insert(jogadores.end(), e.begin(), e.end());
+    for (size_t w = 0; w < marcados.size(); ++w)
+        for (uint64_t b = marcados[w]; b != 0; b &= b - 1)
+            jogadores.push_back(
+                static_cast<int>(w * 64 + static_cast<size_t>(std::countr_zero(b))));
+    // The records' lines the recovery reads, fetched a few players ahead.
+    constexpr size_t kAdiante = 8;
+    for (size_t k = 0; k < jogadores.size(); ++k) {
+        if (k + kAdiante < jogadores.size()) {
+            const TJogador& p = m.jogadores[static_cast<size_t>(jogadores[k + kAdiante])];
+            __builtin_prefetch(&p.idade, 1);
+            __builtin_prefetch(&p.energia, 1);
+            __builtin_prefetch(&p.semjogar, 1);
+        }
+        recuperaenergia(m, jogadores[k]);
     }
-    std::sort(jogadores.begin(), jogadores.end());
-    for (int j : jogadores) recuperaenergia(m, j);
 }
 
 }  // namespace
@@ -234,7 +272,8 @@ std::vector<int> tecnicosdodia(const Mundo& m) {
 void comecadia(Mundo& m) {
     const int tipo = m.estado.competicaoatual;
     std::vector<int> clubes;
-    for (int i : partidasdehoje(m, tipo))
+    std::vector<int> dodia = partidasdehoje(m, tipo);
+    for (int i : dodia)
         for (int t : {m.partidas[static_cast<size_t>(i)].mandante,
                       m.partidas[static_cast<size_t>(i)].visitante})
             if (std::find(clubes.begin(), clubes.end(), t) == clubes.end()) clubes.push_back(t);
@@ -254,6 +293,7 @@ void comecadia(Mundo& m) {
     c = TControleDia{};
     c.tipo = tipo;
     c.grupos = gruposdodia(m, tipo);
+    c.dodia = std::move(dodia);
 }
 
 bool proximogrupo(Mundo& m, Interacao& ia) {
@@ -267,7 +307,7 @@ bool proximogrupo(Mundo& m, Interacao& ia) {
                 return false;
             }
             const int grupo = c.grupos[static_cast<size_t>(c.grupo)];
-            c.pendentes = partidasdogrupo(m, c.tipo, grupo);
+            c.pendentes = pendentesdogrupo(m, c, grupo);
             c.mostrado = grupomostrado(m, c.tipo, grupo);
             if (c.tipo == kEstadual && grupo >= 0)
                 m.estaduais[static_cast<size_t>(grupo)].jogouhoje = 1;

@@ -146,6 +146,9 @@ struct TControleDia {
     std::vector<int> pendentes;  // matches of the group not yet on a screen (a screen holds 30)
     bool mostrado = false;       // the group on screen is watched minute by minute
     bool encerrado = false;      // every group played and the kind's progress step done
+    // The day's matches of the kind when the day began, in list order: each group takes its
+    // own from here instead of the whole match list (matches only leave it as they are played).
+    std::vector<int> dodia;
 };
 
 // What the minute asks of a side's eleven, taken in one pass over the players on the pitch.
