@@ -18,7 +18,8 @@ inline int contribuicao(int energia, int forca) {
     const int64_t p = static_cast<int64_t>(energia) * forca;
     if (p < 0) return arredonda(static_cast<double>(energia) * forca / 100.0);
     const int64_t q = p / 100, r = p % 100;
-    return static_cast<int>(r > 50 || (r == 50 && (q & 1)) ? q + 1 : q);
+    // Added as a 0 or 1 rather than branched on: which way it goes is a coin toss.
+    return static_cast<int>(q + static_cast<int64_t>((r > 50) | ((r == 50) & ((q & 1) != 0))));
 }
 
 // Share of his strength a player gives out of his natural position.
