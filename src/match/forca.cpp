@@ -131,34 +131,24 @@ bool focoadequado(const Mundo& m, int time) {
     int sc = 0, ct = 0;
     auto armador = [](int h) { return h == 4 || h == 9 || h == 11; };
     auto aberto = [](int h) { return h == 6 || h == 11 || h == 13; };
-    for (int s = 1; s <= 10; ++s) {  // central pass
+    // Two looks at the players of slots 1..10 who took part, taken in one pass: the central pass
+    // (attacking meio campos, forwards) and the wide pass (attacking laterais, forwards again).
+    for (int s = 1; s <= 10; ++s) {
         const int id = (*r)[s];
         if (id <= 0 || id >= static_cast<int>(m.jogadores.size())) continue;
         const TJogador& j = m.jogadores[id];
         if (!j.jogouhoje) continue;
-        if (j.posicao == kMeioCampo && (j.funcao == 1 || j.funcao == 2)) {
+        const bool ofensiva = j.funcao == 1 || j.funcao == 2;
+        if (j.posicao == kMeioCampo && ofensiva) {
             ++ct;
-            if (armador(j.habilidade1)) sc += 2;
-            if (armador(j.habilidade2)) sc += 1;
+            sc += 2 * armador(j.habilidade1) + armador(j.habilidade2);
+        } else if (j.posicao == kLateral && ofensiva) {
+            ++ct;
+            sc += 2 * aberto(j.habilidade1) + aberto(j.habilidade2);
         } else if (j.posicao == kAtacante) {
-            ++ct;
-            if (j.funcao == 1) sc += 2;
-        }
-    }
-    for (int s = 1; s <= 10; ++s) {  // wide pass
-        const int id = (*r)[s];
-        if (id <= 0 || id >= static_cast<int>(m.jogadores.size())) continue;
-        const TJogador& j = m.jogadores[id];
-        if (!j.jogouhoje) continue;
-        if (j.posicao == kLateral && (j.funcao == 1 || j.funcao == 2)) {
-            ++ct;
-            if (aberto(j.habilidade1)) sc += 2;
-            if (aberto(j.habilidade2)) sc += 1;
-        } else if (j.posicao == kAtacante) {
-            ++ct;
-            if (j.funcao == 2) sc += 2;
-            if (j.habilidade1 == 5) sc += 2;
-            if (j.habilidade2 == 5) sc += 1;
+            ct += 2;
+            sc += 2 * (j.funcao == 1) + 2 * (j.funcao == 2) + 2 * (j.habilidade1 == 5) +
+                  (j.habilidade2 == 5);
         }
     }
     return sc > ct + 1;
