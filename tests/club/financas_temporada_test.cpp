@@ -4,6 +4,7 @@
 // scorer is paid and named in the season summary with his prize.
 #include <gtest/gtest.h>
 
+#include "../apoio/jogoexemplo.h"
 #include "../apoio/pastatemporaria.h"
 #include "club/financas.h"
 #include "competitions/campeoes.h"
@@ -41,21 +42,17 @@ public:
 
 TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
     const auto pasta = teste::pastatemporaria("financas_temporada");
-    TMundoGerado gerado = geramundo(1);
-    ASSERT_EQ(gravamundo(pasta, gerado), "");
-    NovoJogo jogo(pasta, pasta / "nenhum.ini", 11);
-    jogo.lerbase();
     EscolhasJogo e;
     e.paises = {29};
     e.sistemadisputa = 4;
     e.estaduais = true;
     e.numtecnicoshumanos = 1;
-    ASSERT_EQ(jogo.configura(e), "");
-    const int clube = jogo.mundo().ligas[0].times[0][2];
-    ASSERT_EQ(jogo.escolhetime(1, clube, "Humano"), "");
-    ASSERT_EQ(jogo.inicializa(), "");
-    jogo.primeiratela();
-    Mundo& m = jogo.mundo();
+    const auto jogo = teste::jogodoexemplo("financas_temporada", 11, e);
+    const int clube = jogo->mundo().ligas[0].times[0][2];
+    ASSERT_EQ(jogo->escolhetime(1, clube, "Humano"), "");
+    ASSERT_EQ(jogo->inicializa(), "");
+    jogo->primeiratela();
+    Mundo& m = jogo->mundo();
     FicaNoClube ia;
     const auto dele = [&] {
         return m.estado.timedotecnico[0] == clube && m.times[static_cast<size_t>(clube)].humano;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "../apoio/jogoexemplo.h"
 #include "../apoio/pastatemporaria.h"
 #include "club/transferencias.h"
 #include "database/gerador.h"
@@ -17,19 +18,15 @@
 using namespace tarvello;
 
 TEST(MercadoTemporada, MundoDeExemplo) {
-    const auto pasta = teste::pastatemporaria("mercado_temporada");
-    TMundoGerado g = geramundo(1);
-    ASSERT_EQ(gravamundo(pasta, g), "");
-    NovoJogo jogo(pasta, pasta / "nenhum.ini", 5);
-    jogo.lerbase();
     EscolhasJogo e;
     e.paises = {11, 29};
     e.sistemadisputa = 4;
     e.numtecnicoshumanos = 0;
-    ASSERT_EQ(jogo.configura(e), "");
-    ASSERT_EQ(jogo.inicializa(), "");
-    jogo.primeiratela();
-    Mundo& m = jogo.mundo();
+    const auto pasta = teste::pastatemporaria("mercado_temporada");
+    const auto jogo = teste::jogodoexemplo("mercado_temporada", 5, e);
+    ASSERT_EQ(jogo->inicializa(), "");
+    jogo->primeiratela();
+    Mundo& m = jogo->mundo();
     InteracaoComputador ia;
     const int reais = numclubesreais(m);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../../app/cli/conferesalvamento.h"
+#include "../apoio/jogoexemplo.h"
 #include "../apoio/pastatemporaria.h"
 #include "database/gerador.h"
 #include "match/diajogo.h"
@@ -39,19 +40,14 @@ const CasoConferencia kCasos[] = {
 }  // namespace
 
 TEST(ConferenciaSalvamento, JogoCarregadoJogaADataComoOJogoNaMemoria) {
-    const auto pasta = teste::pastatemporaria("conferencia_salvamento");
-    TMundoGerado gerado = geramundo(1);
-    ASSERT_EQ(gravamundo(pasta, gerado), "");
-    NovoJogo jogo(pasta, pasta / "nenhum.ini", 5);
-    jogo.lerbase();
     EscolhasJogo e;
     e.paises = {29, 11};
     e.sistemadisputa = 4;
     e.numtecnicoshumanos = 0;
-    ASSERT_EQ(jogo.configura(e), "");
-    ASSERT_EQ(jogo.inicializa(), "");
-    jogo.primeiratela();
-    Mundo& m = jogo.mundo();
+    const auto jogo = teste::jogodoexemplo("conferencia_salvamento", 5, e);
+    ASSERT_EQ(jogo->inicializa(), "");
+    jogo->primeiratela();
+    Mundo& m = jogo->mundo();
     InteracaoComputador ia;
     // Up to the first league date, where no league has a human club: the league a dismissed
     // coach keeps watching is the one played minute by minute.
@@ -65,7 +61,7 @@ TEST(ConferenciaSalvamento, JogoCarregadoJogaADataComoOJogoNaMemoria) {
     for (const CasoConferencia& c : kCasos) {
         SCOPED_TRACE(c.nome);
         Mundo w = m;
-        cli::ConfereSalvamento conferencia(pasta);
+        cli::ConfereSalvamento conferencia(teste::pastatemporaria("conferencia_salvamento"));
         ASSERT_EQ(conferencia.confere(w), "");
         ASSERT_NE(conferencia.copia(), nullptr);
         Mundo& copia = *conferencia.copia();

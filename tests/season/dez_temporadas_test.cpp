@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "../apoio/jogoexemplo.h"
 #include "../apoio/pastatemporaria.h"
 #include "competitions/temporada.h"
 #include "database/gerador.h"
@@ -51,20 +52,16 @@ Divisoes divisoes(const Mundo& m, bool tabela) {
 
 TEST(DezTemporadas, MundoDeExemploComEstaduais) {
     const auto pasta = teste::pastatemporaria("dez_temporadas");
-    TMundoGerado g = geramundo(1);
-    ASSERT_EQ(gravamundo(pasta, g), "");
-    NovoJogo jogo(pasta, pasta / "nenhum.ini", 3);
-    jogo.lerbase();
     EscolhasJogo e;
     e.paises = {11, 29};
     e.sistemadisputa = 4;
     e.numtecnicoshumanos = 0;
     e.estaduais = true;
     e.inter = e.inter3 = e.copamundo = e.eurocopa = e.copaamerica = false;
-    ASSERT_EQ(jogo.configura(e), "");
-    ASSERT_EQ(jogo.inicializa(), "");
-    jogo.primeiratela();
-    Mundo& m = jogo.mundo();
+    const auto jogo = teste::jogodoexemplo("dez_temporadas", 3, e);
+    ASSERT_EQ(jogo->inicializa(), "");
+    jogo->primeiratela();
+    Mundo& m = jogo->mundo();
     InteracaoComputador ia;
 
     // A young first-division player whose career is followed season by season.
