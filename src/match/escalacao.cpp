@@ -17,32 +17,14 @@ bool jogadorvalido(const Mundo& m, int j) {
 bool tipovalido(int k) { return k >= 0 && k < kNumCompeticoes; }
 }  // namespace
 
-int tipodia(const Mundo& m) { return m.estado.competicaoatual; }
-
 int limitesubstituicoes(const Mundo& m) { return tipodia(m) == kAmistoso ? 5 : 3; }
 
-double hojedodia(const Mundo& m) {
+double hojedodialento(const Mundo& m) {
     const TDiaJogo& d = m.diajogo;
-    if (d.temporadahoje != m.estado.temporada || d.datahoje != m.estado.dataatual) {
-        d.hoje = datahoje(m);
-        d.temporadahoje = m.estado.temporada;
-        d.datahoje = m.estado.dataatual;
-    }
+    d.hoje = datahoje(m);
+    d.temporadahoje = m.estado.temporada;
+    d.datahoje = m.estado.dataatual;
     return d.hoje;
-}
-
-bool disponivel(const Mundo& m, int jogador) {
-    if (!jogadorvalido(m, jogador)) return false;
-    const TJogador& j = m.jogadores[jogador];
-    if (static_cast<int64_t>(j.contusaoate) > static_cast<int64_t>(hojedodia(m))) return false;
-    const int k = tipodia(m);
-    return !tipovalido(k) || j.suspensao[k] == 0;
-}
-
-bool escalavel(const Mundo& m, int jogador) {
-    if (!disponivel(m, jogador)) return false;
-    const int k = tipodia(m);
-    return !tipovalido(k) || m.jogadores[jogador].amarelos[k] < 3;
 }
 
 namespace {

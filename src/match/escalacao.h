@@ -12,18 +12,36 @@ namespace tarvello {
 struct Mundo;
 
 // Competition kind of the day being played (0..9; -1 when nothing is played).
-int tipodia(const Mundo& m);
+inline int tipodia(const Mundo& m) { return m.estado.competicaoatual; }
 
 // Substitutions each side may make in the day's matches: 5 in friendlies, 3 otherwise.
 int limitesubstituicoes(const Mundo& m);
 
-// Date of the current calendar entry.
-double hojedodia(const Mundo& m);
+// Date of the current calendar entry, remembered between calls while the date stays.
+double hojedodialento(const Mundo& m);
+inline double hojedodia(const Mundo& m) {
+    const TDiaJogo& d = m.diajogo;
+    if (d.temporadahoje != m.estado.temporada || d.datahoje != m.estado.dataatual)
+        return hojedodialento(m);
+    return d.hoje;
+}
 
-// Not injured today and no suspension left for the day's kind.
-bool disponivel(const Mundo& m, int jogador);
+// Not injured today and no suspension left for the day's kind. Asked for every player of every
+// club that plays, hence inline.
+inline bool disponivel(const Mundo& m, int jogador) {
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= m.jogadores.size()) return false;
+    const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
+    if (static_cast<int64_t>(j.contusaoate) > static_cast<int64_t>(hojedodia(m))) return false;
+    const int k = tipodia(m);
+    return k < 0 || k >= kNumCompeticoes || j.suspensao[k] == 0;
+}
 // Available and fewer than 3 yellow cards in the day's kind: may be chosen for the day.
-bool escalavel(const Mundo& m, int jogador);
+inline bool escalavel(const Mundo& m, int jogador) {
+    if (!disponivel(m, jogador)) return false;
+    const int k = tipodia(m);
+    return k < 0 || k >= kNumCompeticoes ||
+           m.jogadores[static_cast<size_t>(jogador)].amarelos[k] < 3;
+}
 // Holds a place on the pitch: entered the match, not injured, not sent off. Read from the marks
 // the match keeps; asked many times a minute, hence inline.
 bool emcampolento(const Mundo& m, int jogador);

@@ -11,15 +11,9 @@ struct Mundo;
 struct TJogador;
 
 // What a player in his natural position adds to his line: energy × strength / 100, rounded.
-// Taken in integers: the product is exact and its hundredth is never close enough to a half for
-// a division in doubles to round otherwise, so the result is arredonda(e * f / 100.0) without
-// the division's latency on the minute's hottest path.
+// Taken in integers (see centesimo) on the minute's hottest path.
 inline int contribuicao(int energia, int forca) {
-    const int64_t p = static_cast<int64_t>(energia) * forca;
-    if (p < 0) return arredonda(static_cast<double>(energia) * forca / 100.0);
-    const int64_t q = p / 100, r = p % 100;
-    // Added as a 0 or 1 rather than branched on: which way it goes is a coin toss.
-    return static_cast<int>(q + static_cast<int64_t>((r > 50) | ((r == 50) & ((q & 1) != 0))));
+    return static_cast<int>(centesimo(static_cast<int64_t>(energia) * forca));
 }
 
 // Share of his strength a player gives out of his natural position.

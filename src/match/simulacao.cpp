@@ -22,8 +22,8 @@ TJogos& jogode(Mundo& m, int jogo) { return m.diajogo.jogos[jogo - 1]; }
 int d100(Mundo& m) { return m.sorteia(100) + 1; }
 
 // x -= p% and x += p%, each on the value x has at that moment.
-void menos(int& x, int p) { x -= arredonda(static_cast<double>(x) * p / 100.0); }
-void mais(int& x, int p) { x += arredonda(static_cast<double>(x) * p / 100.0); }
+void menos(int& x, int p) { x -= static_cast<int>(centesimo(static_cast<int64_t>(x) * p)); }
+void mais(int& x, int p) { x += static_cast<int>(centesimo(static_cast<int64_t>(x) * p)); }
 
 int conta(const TEscalacao* r, int slot) { return r ? (*r)[slot] : 0; }
 

@@ -92,10 +92,17 @@ std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
         lista.push_back({i, static_cast<uint8_t>(chaveescalacao(j)),
                          static_cast<uint8_t>(std::clamp(j.energia, 0, 255)), false});
     }
-    std::stable_sort(lista.begin(), lista.end(), [](const TCandidato& a, const TCandidato& b) {
-        if (a.chave != b.chave) return a.chave > b.chave;
-        return a.energia > b.energia;
-    });
+    // Best key first, then most energy; equal ones keep the squad's order. A squad is a few
+    // dozen players at most: a stable insertion sort on the two bytes taken as one number does
+    // it without the buffer and the passes of a merge sort.
+    auto ordem = [](const TCandidato& c) { return (c.chave << 8) | c.energia; };
+    for (size_t i = 1; i < lista.size(); ++i) {
+        const TCandidato c = lista[i];
+        const int k = ordem(c);
+        size_t p = i;
+        for (; p > 0 && ordem(lista[p - 1]) < k; --p) lista[p] = lista[p - 1];
+        lista[p] = c;
+    }
     return lista;
 }
 
