@@ -24,10 +24,23 @@ int divisorcrescimento(const Mundo& m, const TTime& t) {
     return kTabela[linha][coluna];
 }
 
-// Growth numerator by age and club level.
-int fatoridade(int idade, int nivel) {
-    if (idade < 17) return 0;
-    const int c = nivel >= 18 ? 0 : (nivel >= 15 ? 1 : (nivel >= 11 ? 2 : 3));
+// Row of the growth table by age (17..31); -1 below 17, where nothing is gained.
+constexpr int linhaidade(int idade) {
+    if (idade < 17) return -1;
+    if (idade <= 22) return idade - 17;
+    if (idade <= 24) return 6;
+    if (idade == 25) return 7;
+    if (idade <= 28) return 8;
+    return 9;
+}
+
+// Column of the growth table by club level.
+constexpr int colunanivel(int nivel) {
+    return nivel >= 18 ? 0 : (nivel >= 15 ? 1 : (nivel >= 11 ? 2 : 3));
+}
+
+// Growth numerator by age row and level column.
+int fatoridade(int linha, int coluna) {
     static constexpr int kTabela[][4] = {
         {11, 10, 9, 4},  // 17
         {10, 9, 8, 3},   // 18
@@ -40,23 +53,31 @@ int fatoridade(int idade, int nivel) {
         {5, 5, 5, 1},    // 26..28
         {4, 5, 5, 1},    // 29..31
     };
-    int linha;
-    if (idade <= 22)
-        linha = idade - 17;
-    else if (idade <= 24)
-        linha = 6;
-    else if (idade == 25)
-        linha = 7;
-    else if (idade <= 28)
-        linha = 8;
-    else
-        linha = 9;
-    return kTabela[linha][c];
+    return linha < 0 ? 0 : kTabela[linha][coluna];
 }
 
-float crescimento(const Mundo& m, const TJogador& j, const TTime& t) {
-    float passo = static_cast<float>(fatoridade(j.idade, t.nivel)) /
-                  static_cast<float>(divisorcrescimento(m, t));
+// What a club gives every player's step: the same for all of its squad on a given day.
+struct TClubeEvolucao {
+    int divisor = 1;     // growth divisor (divisorcrescimento)
+    int coluna = 3;      // level column of the growth table
+    float declinio = 0;  // divisor of the decline in the club's format, 0 = none
+};
+
+TClubeEvolucao clubeevolucao(const Mundo& m, const TTime& t) {
+    TClubeEvolucao c;
+    c.divisor = divisorcrescimento(m, t);
+    c.coluna = colunanivel(t.nivel);
+    const bool estaduais = m.estado.ckestadual != 0;
+    if (formato20(m))
+        c.declinio = estaduais ? 70.0f : 60.0f;
+    else if (formato10(m))
+        c.declinio = estaduais ? 50.0f : 30.0f;
+    return c;
+}
+
+float crescimento(const TJogador& j, const TClubeEvolucao& c) {
+    float passo = static_cast<float>(fatoridade(linhaidade(j.idade), c.coluna)) /
+                  static_cast<float>(c.divisor);
     if (j.moral == 3) passo += 0.01f;
     if (j.forca >= 71)
         passo -= 0.05f;
@@ -69,7 +90,7 @@ float crescimento(const Mundo& m, const TJogador& j, const TTime& t) {
     return passo <= 0 ? 0.01f : passo;
 }
 
-float declinio(const Mundo& m, const TJogador& j) {
+float declinio(const TJogador& j, const TClubeEvolucao& c) {
     const float anos = static_cast<float>(j.idade - 31);
     float x = 0;
     if (j.forca <= 50)
@@ -78,11 +99,12 @@ float declinio(const Mundo& m, const TJogador& j) {
         x = anos * 1.2f;
     else if (j.forca <= 100)
         x = anos * 1.5f;
-    if (x < 1) return 0;
-    const bool estaduais = m.estado.ckestadual != 0;
-    if (formato20(m)) return x / (estaduais ? 70.0f : 60.0f);
-    if (formato10(m)) return x / (estaduais ? 50.0f : 30.0f);
-    return 0;
+    if (x < 1 || c.declinio == 0) return 0;
+    return x / c.declinio;
+}
+
+float passo(const TJogador& j, const TClubeEvolucao& c) {
+    return j.idade <= 31 ? crescimento(j, c) : declinio(j, c);
 }
 
 }  // namespace
@@ -107,8 +129,7 @@ int pisodivisao(int divisao) {
 
 float passoevolucao(const Mundo& m, const TJogador& j, int time) {
     if (time < 0 || time >= static_cast<int>(m.times.size())) return 0;
-    const TTime& t = m.times[static_cast<size_t>(time)];
-    return j.idade <= 31 ? crescimento(m, j, t) : declinio(m, j);
+    return passo(j, clubeevolucao(m, m.times[static_cast<size_t>(time)]));
 }
 
 namespace {
@@ -133,21 +154,21 @@ std::vector<int> divisoesdecrescimento(const Mundo& m, int tipo) {
 }
 
 // One round of evolution for a player of club `t`, growing under the cap of `divisao`.
-void evoluijogador(const Mundo& m, TJogador& j, const TTime& t, int divisao) {
-    const float passo = passoevolucao(m, j, j.time);
+void evoluijogador(TJogador& j, const TTime& t, const TClubeEvolucao& c, int divisao) {
+    const float p = passo(j, c);
     if (j.idade <= 31) {
         // A capped player stays where he is and stores nothing up.
         if (j.forca >= 100 || j.forca >= tetodivisao(divisao)) {
             if (j.evolucao > 0) j.evolucao = 0;
         } else {
-            j.evolucao += passo;
+            j.evolucao += p;
             if (j.evolucao >= 1) {
                 j.forca += 1;
                 j.evolucao -= 1;
             }
         }
-    } else if (passo > 0) {
-        j.evolucao += passo;
+    } else if (p > 0) {
+        j.evolucao += p;
         if (j.evolucao >= 1 && j.forca > 1) {
             // Floors hold a veteran where his division keeps him.
             if (j.forca > pisodivisao(t.divisao)) j.forca -= 1;
@@ -162,31 +183,26 @@ void evoluijogador(const Mundo& m, TJogador& j, const TTime& t, int divisao) {
 void evoluiforca(Mundo& m, int tipo) {
     if (tipo != kLiga && tipo != kEstadual) return;
     const std::vector<int> divisoes = divisoesdecrescimento(m, tipo);
-    // Each player's step depends on him and his club alone, so the squads of the clubs concerned
-    // are walked instead of the whole player table, as one list: squads are scattered over the
-    // table after a few seasons of transfers, and a player's step reads three of his record's
-    // lines, fetched well ahead so that many are on their way at once.
-    struct TVez {
-        int jogador;
-        int clube;
-    };
-    std::vector<TVez> vez;
-    vez.reserve(m.jogadores.size());
-    for (int c = 0; c < static_cast<int>(m.times.size()); ++c) {
-        if (tipo == kLiga && divisoes[static_cast<size_t>(c)] == 0) continue;
-        for (int j : elencoatual(m, c)) vez.push_back({j, c});
-    }
-    constexpr size_t kAdiante = 12;
-    for (size_t k = 0; k < vez.size(); ++k) {
-        if (k + kAdiante < vez.size()) {
-            const TJogador& p = m.jogadores[static_cast<size_t>(vez[k + kAdiante].jogador)];
+    std::vector<TClubeEvolucao> clubes(m.times.size());
+    for (size_t c = 0; c < m.times.size(); ++c)
+        if (tipo != kLiga || divisoes[c] != 0) clubes[c] = clubeevolucao(m, m.times[c]);
+    // Each player's step depends on him and his club alone, so the order of the walk is free:
+    // the player table is read front to back, the way the memory brings it fastest, and a
+    // player of a club that does not grow today is passed over.
+    const size_t n = m.jogadores.size(), ntimes = m.times.size();
+    constexpr size_t kAdiante = 16;
+    for (size_t i = 1; i < n; ++i) {
+        if (i + kAdiante < n) {
+            const TJogador& p = m.jogadores[i + kAdiante];
             __builtin_prefetch(&p.idade, 1);
-            __builtin_prefetch(&p.forca, 1);
             __builtin_prefetch(&p.evolucao, 1);
             __builtin_prefetch(&p.moral);
         }
-        const size_t c = static_cast<size_t>(vez[k].clube);
-        evoluijogador(m, m.jogadores[static_cast<size_t>(vez[k].jogador)], m.times[c], divisoes[c]);
+        TJogador& j = m.jogadores[i];
+        if (j.time < 0 || static_cast<size_t>(j.time) >= ntimes) continue;
+        const size_t c = static_cast<size_t>(j.time);
+        if (tipo == kLiga && divisoes[c] == 0) continue;
+        evoluijogador(j, m.times[c], clubes[c], divisoes[c]);
     }
 }
 
