@@ -76,6 +76,7 @@ TResumoLado resumoatual(const Mundo& m, int time) {
     if (d.resumovalido.size() != n) {
         d.resumovalido.assign(n, 0);
         d.resumos.resize(n);
+        d.versaoresumo.assign(n, 0);
     }
     if (time < 0 || static_cast<size_t>(time) >= n) {
         static const TResumoLado vazio;
@@ -85,6 +86,7 @@ TResumoLado resumoatual(const Mundo& m, int time) {
     if (!d.resumovalido[t]) {
         d.resumos[t] = resumolado(m, time);
         d.resumovalido[t] = 1;
+        d.versaoresumo[t] = ++d.ultimaversao;
     }
 #ifndef NDEBUG
     // Debug builds (every test of the sanitizer build) prove that nothing changed a pitch
@@ -95,6 +97,14 @@ TResumoLado resumoatual(const Mundo& m, int time) {
     }
 #endif
     return d.resumos[t];
+}
+
+uint64_t versaoresumo(const Mundo& m, int time) {
+    const TDiaJogo& d = m.diajogo;
+    if (!d.guardaresumos || time < 0 || static_cast<size_t>(time) >= d.versaoresumo.size() ||
+        !d.resumovalido[static_cast<size_t>(time)])
+        return 0;
+    return d.versaoresumo[static_cast<size_t>(time)];
 }
 
 void esqueceresumo(const Mundo& m, int time) {

@@ -24,6 +24,8 @@ TResumoLado resumolado(const Mundo& m, int time);
 // The same, kept between minutes while nothing on the club's pitch changes (only while minutes
 // are being played; see TDiaJogo::guardaresumos).
 TResumoLado resumoatual(const Mundo& m, int time);
+// The number of the club's kept summary (see TDiaJogo::versaoresumo); 0 when none is kept.
+uint64_t versaoresumo(const Mundo& m, int time);
 // Marks a club's kept summary stale (any index; out of range is ignored).
 void esqueceresumo(const Mundo& m, int time);
 // Marks every kept summary stale.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 #include "match/arbitros.h"
 #include "match/escalacao.h"
@@ -64,6 +66,7 @@ void copiatitulares(Mundo& m, TJogos& g) {
 void preparatela(Mundo& m) {
     TDiaJogo& d = m.diajogo;
     d.jogos.clear();
+    d.chances.clear();
     d.eventos.clear();
     d.slotshumanos.clear();
     d.minuto = 0;
@@ -136,6 +139,7 @@ void encerradia(Mundo& m) {
     d.escalacoes.clear();
     d.donosescalacoes.clear();
     d.jogos.clear();
+    d.chances.clear();
     d.eventos.clear();
     d.slotshumanos.clear();
 }
@@ -161,13 +165,10 @@ void sorteiaarbitros(Mundo& m) {
     }
 }
 
-int disputaposse(Mundo& m, int jogo) {
-    const TJogos& g = jogode(m, jogo);
-    return disputaposse(m, jogo, resumolado(m, g.mandante), resumolado(m, g.visitante));
-}
+namespace {
 
-int disputaposse(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& ra) {
-    TJogos& g = jogode(m, jogo);
+// The home side's share of the ball: the P of the possession draw.
+int chanceposse(const Mundo& m, const TJogos& g, const TResumoLado& rh, const TResumoLado& ra) {
     const int H = g.mandante, A = g.visitante;
     const TTime& th = m.times[H];
     const TTime& ta = m.times[A];
@@ -231,12 +232,181 @@ int disputaposse(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& r
         if (th.nivel >= 18) f += 15;
         if (ta.nivel >= 18) a += 15;
     }
+    return f + a > 0 ? (f * 100) / (f + a) : 0;
+}
 
-    const int p = f + a > 0 ? (f * 100) / (f + a) : 0;
+int sorteiaposse(Mundo& m, TJogos& g, int p) {
     const int lado = d100(m) <= p ? 1 : 2;
     ++g.posse[lado - 1];
     ++g.roubadasbola[lado - 1];
     return lado;
+}
+
+// The chances of side `lado` attacking: past the defence, the shot once past it, and the goal
+// before the goals it has already made count.
+struct TChancesAtaque {
+    int passa = 0;
+    int chuta = 0;
+    int gol = 0;
+};
+
+TChancesAtaque chancesataque(const Mundo& m, const TJogos& g, int lado, const TResumoLado& ataque,
+                             const TResumoLado& defesa) {
+    TChancesAtaque c;
+    const int T = g.time(lado), D = g.time(3 - lado);
+    const TTime& tt = m.times[T];
+    const TTime& td = m.times[D];
+    const TEscalacao* rt = linhade(m, T);
+    const TEscalacao* rd = linhade(m, D);
+
+    const int ac = conta(rt, kSlotAtaque);
+    int o = ac > 0 ? arredonda(ataque.setor(kAtacante) / static_cast<double>(ac)) : 3;
+    const int dc = conta(rd, kSlotDefesa);
+    int u = dc > 0 ? arredonda((defesa.setor(kLateral) + defesa.setor(kZagueiro) +
+                                defesa.setor(kGoleiro)) /
+                               static_cast<double>(dc + 1))
+                   : 3;
+    if (ac == 3)
+        mais(o, 20);
+    else if (ac == 4)
+        mais(o, 22);
+    else if (ac > 4)
+        mais(o, 20);
+    else if (ac == 1)
+        menos(o, 30);
+    if (dc == 5)
+        mais(u, 20);
+    else if (dc == 6)
+        mais(u, 22);
+    else if (dc > 6)
+        mais(u, 20);
+    c.passa = o + u > 0 ? (o * 100) / (o + u) : 0;
+
+    // The shot is only asked for once the attack got past the defence.
+    int s = 40;
+    if (tt.estilo == 1) s += 3;
+    if (td.estilo == 1) s += 5;
+    const int k = ataque.comfuncao(kMeioCampo, 1) + ataque.comfuncao(kMeioCampo, 2);
+    const int mc = conta(rt, kSlotMeio);
+    if (mc == 4) {
+        if (k == 0)
+            s -= 5;
+        else if (k == 1)
+            s -= 3;
+        else if (k == 3)
+            s += 2;
+        else if (k == 4)
+            s += 3;
+    } else if (mc == 5) {
+        if (k == 0)
+            s -= 6;
+        else if (k == 1)
+            s -= 4;
+        else if (k == 3)
+            s += 1;
+        else if (k == 4 || k == 5)
+            s += 3;
+    } else if (mc == 3) {
+        if (k == 0)
+            s -= 5;
+        else if (k == 2)
+            s += 2;
+    }
+    if (td.estilo == 2) s -= 10;
+    if (tt.estilo == 2) s += 10;
+    if (tt.concentraataques == 0 && focoadequado(m, T)) s += 3;
+    c.chuta = s;
+
+    const int l = defesa.setor(kGoleiro);
+    int chance = chancegol(o, l);
+    if (o != l && rd) {
+        const int gk = (*rd)[kSlotGoleiro];
+        if (gk > 0 && gk < static_cast<int>(m.jogadores.size()) &&
+            m.jogadores[gk].posicao != m.jogadores[gk].posicaooriginal)
+            chance += o > l ? 15 : 10;
+    }
+    chance -= lado == 2 ? (tipodia(m) == kCopaNacional ? 7 : 3) : 0;
+    if (tt.nivel >= 21)
+        chance += 5;
+    else if (tt.nivel >= 19)
+        chance += 3;
+    c.gol = chance;
+    return c;
+}
+
+// The draws of the attack of side `lado` against its chances.
+void ataca(Mundo& m, int jogo, int lado, int passa, int chuta, int gol) {
+    TJogos& g = jogode(m, jogo);
+    if (d100(m) > passa) return;
+    ++g.ataques[lado - 1];
+    if (d100(m) > chuta) return;
+    ++g.finalizacoes[lado - 1];
+
+    const int feitos = g.gols[lado - 1];
+    int chance = gol;
+    if (feitos == 5)
+        chance -= 7;
+    else if (feitos == 6)
+        chance -= 10;
+    else if (feitos == 7)
+        chance -= 12;
+    if (feitos >= 8) chance = 0;  // no open-play goal past eight, whatever the bonuses
+    if (d100(m) < chance) marcagol(m, jogo, lado);
+
+    // Consolation: the 9th shot without a goal and the 18th with a single goal always score.
+    const int chutes = g.finalizacoes[lado - 1];
+    if ((chutes == 9 && g.gols[lado - 1] == 0) || (chutes == 18 && g.gols[lado - 1] == 1))
+        marcagol(m, jogo, lado);
+}
+
+TChancesJogo chancesdojogo(const Mundo& m, const TJogos& g, const TResumoLado& rh,
+                           const TResumoLado& ra) {
+    TChancesJogo c;
+    c.posse = chanceposse(m, g, rh, ra);
+    for (int lado = 1; lado <= 2; ++lado) {
+        const TChancesAtaque x =
+            chancesataque(m, g, lado, lado == 1 ? rh : ra, lado == 1 ? ra : rh);
+        c.passa[lado - 1] = x.passa;
+        c.chuta[lado - 1] = x.chuta;
+        c.gol[lado - 1] = x.gol;
+    }
+    return c;
+}
+
+// The match's chances this minute. Between the sides' summaries being made again nothing they
+// rest on changes (the eleven on the pitch, positions and roles, the tactics, the line counts),
+// so they are kept, and made again only with a summary.
+TChancesJogo chancesatuais(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& ra) {
+    TDiaJogo& d = m.diajogo;
+    const TJogos& g = jogode(m, jogo);
+    const uint64_t vh = versaoresumo(m, g.mandante), va = versaoresumo(m, g.visitante);
+    if (vh == 0 || va == 0) return chancesdojogo(m, g, rh, ra);
+    if (d.chances.size() < d.jogos.size()) d.chances.resize(d.jogos.size());
+    TChancesGuardadas& c = d.chances[static_cast<size_t>(jogo - 1)];
+    if (c.mandante != g.mandante || c.visitante != g.visitante || c.versaomandante != vh ||
+        c.versaovisitante != va)
+        c = {g.mandante, g.visitante, vh, va, chancesdojogo(m, g, rh, ra)};
+#ifndef NDEBUG
+    // Debug builds (every test of the sanitizer build) prove that nothing the chances rest on
+    // changed without a summary being made again.
+    if (!(c.chances == chancesdojogo(m, g, rh, ra))) {
+        std::fprintf(stderr, "chances do jogo %d desatualizadas no minuto %d\n", jogo, d.minuto);
+        std::abort();
+    }
+#endif
+    return c.chances;
+}
+
+}  // namespace
+
+int disputaposse(Mundo& m, int jogo) {
+    const TJogos& g = jogode(m, jogo);
+    return disputaposse(m, jogo, resumolado(m, g.mandante), resumolado(m, g.visitante));
+}
+
+int disputaposse(Mundo& m, int jogo, const TResumoLado& rh, const TResumoLado& ra) {
+    TJogos& g = jogode(m, jogo);
+    return sorteiaposse(m, g, chanceposse(m, g, rh, ra));
 }
 
 int chancegol(int o, int l) {
@@ -268,103 +438,8 @@ void jogadaataque(Mundo& m, int jogo, int lado) {
 
 void jogadaataque(Mundo& m, int jogo, int lado, const TResumoLado& ataque,
                   const TResumoLado& defesa) {
-    TJogos& g = jogode(m, jogo);
-    const int T = g.time(lado), D = g.time(3 - lado);
-    const TTime& tt = m.times[T];
-    const TTime& td = m.times[D];
-    const TEscalacao* rt = linhade(m, T);
-    const TEscalacao* rd = linhade(m, D);
-
-    const int ac = conta(rt, kSlotAtaque);
-    int o = ac > 0 ? arredonda(ataque.setor(kAtacante) / static_cast<double>(ac)) : 3;
-    const int dc = conta(rd, kSlotDefesa);
-    int u = dc > 0 ? arredonda((defesa.setor(kLateral) + defesa.setor(kZagueiro) +
-                                defesa.setor(kGoleiro)) /
-                               static_cast<double>(dc + 1))
-                   : 3;
-    if (ac == 3)
-        mais(o, 20);
-    else if (ac == 4)
-        mais(o, 22);
-    else if (ac > 4)
-        mais(o, 20);
-    else if (ac == 1)
-        menos(o, 30);
-    if (dc == 5)
-        mais(u, 20);
-    else if (dc == 6)
-        mais(u, 22);
-    else if (dc > 6)
-        mais(u, 20);
-
-    const int v = o + u > 0 ? (o * 100) / (o + u) : 0;
-    const bool passou = d100(m) <= v;
-    if (passou) ++g.ataques[lado - 1];
-
-    int s = 40;
-    if (tt.estilo == 1) s += 3;
-    if (td.estilo == 1) s += 5;
-    if (passou) {
-        const int k = ataque.comfuncao(kMeioCampo, 1) + ataque.comfuncao(kMeioCampo, 2);
-        const int mc = conta(rt, kSlotMeio);
-        if (mc == 4) {
-            if (k == 0)
-                s -= 5;
-            else if (k == 1)
-                s -= 3;
-            else if (k == 3)
-                s += 2;
-            else if (k == 4)
-                s += 3;
-        } else if (mc == 5) {
-            if (k == 0)
-                s -= 6;
-            else if (k == 1)
-                s -= 4;
-            else if (k == 3)
-                s += 1;
-            else if (k == 4 || k == 5)
-                s += 3;
-        } else if (mc == 3) {
-            if (k == 0)
-                s -= 5;
-            else if (k == 2)
-                s += 2;
-        }
-        if (td.estilo == 2) s -= 10;
-        if (tt.estilo == 2) s += 10;
-        if (tt.concentraataques == 0 && focoadequado(m, T)) s += 3;
-    }
-    if (!passou || d100(m) > s) return;
-    ++g.finalizacoes[lado - 1];
-
-    const int l = defesa.setor(kGoleiro);
-    int chance = chancegol(o, l);
-    if (o != l && rd) {
-        const int gk = (*rd)[kSlotGoleiro];
-        if (gk > 0 && gk < static_cast<int>(m.jogadores.size()) &&
-            m.jogadores[gk].posicao != m.jogadores[gk].posicaooriginal)
-            chance += o > l ? 15 : 10;
-    }
-    const int feitos = g.gols[lado - 1];
-    if (feitos == 5)
-        chance -= 7;
-    else if (feitos == 6)
-        chance -= 10;
-    else if (feitos == 7)
-        chance -= 12;
-    chance -= lado == 2 ? (tipodia(m) == kCopaNacional ? 7 : 3) : 0;
-    if (tt.nivel >= 21)
-        chance += 5;
-    else if (tt.nivel >= 19)
-        chance += 3;
-    if (feitos >= 8) chance = 0;  // no open-play goal past eight, whatever the bonuses
-    if (d100(m) < chance) marcagol(m, jogo, lado);
-
-    // Consolation: the 9th shot without a goal and the 18th with a single goal always score.
-    const int chutes = g.finalizacoes[lado - 1];
-    if ((chutes == 9 && g.gols[lado - 1] == 0) || (chutes == 18 && g.gols[lado - 1] == 1))
-        marcagol(m, jogo, lado);
+    const TChancesAtaque c = chancesataque(m, jogode(m, jogo), lado, ataque, defesa);
+    ataca(m, jogo, lado, c.passa, c.chuta, c.gol);
 }
 
 void marcagol(Mundo& m, int jogo, int lado) {
@@ -542,8 +617,9 @@ void jogaminuto(Mundo& m, Interacao& ia, int jogo) {
     d.energiamandante = rh.energia;
     d.energiavisitante = ra.energia;
 
-    const int lado = disputaposse(m, jogo, rh, ra);
-    jogadaataque(m, jogo, lado, lado == 1 ? rh : ra, lado == 1 ? ra : rh);
+    const TChancesJogo c = chancesatuais(m, jogo, rh, ra);
+    const int lado = sorteiaposse(m, g, c.posse);
+    ataca(m, jogo, lado, c.passa[lado - 1], c.chuta[lado - 1], c.gol[lado - 1]);
 
     if (!d.instantaneo && !(g.penaltiusado[0] && g.penaltiusado[1]) && d.sorteiopenalti)
         d.sorteiopenalti(m, ia, jogo);

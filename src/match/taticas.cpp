@@ -371,9 +371,25 @@ std::vector<int> clubesdodia(const Mundo& m) {
     return r;
 }
 
+namespace {
+
+// Asks the memory for the whole records of a club's squad, which its line-up reads nearly all of,
+// while the club before it is being lined up.
+void antecipaelenco(const Mundo& m, int time) {
+    for (int i : elencoatual(m, time)) {
+        const char* p = reinterpret_cast<const char*>(&m.jogadores[static_cast<size_t>(i)]);
+        for (size_t b = 0; b < sizeof(TJogador); b += 64) __builtin_prefetch(p + b);
+        __builtin_prefetch(p + sizeof(TJogador) - 1);
+    }
+}
+
+}  // namespace
+
 void escalacomputador(Mundo& m, const std::vector<int>& clubes) {
     const int k = tipodia(m);
-    for (int t : clubes) {
+    for (size_t c = 0; c < clubes.size(); ++c) {
+        const int t = clubes[c];
+        if (c + 1 < clubes.size()) antecipaelenco(m, clubes[c + 1]);
         if (t < 0 || t >= static_cast<int>(m.times.size()) || m.times[t].humano) continue;
         escalatime(m, t);
         if ((k >= 1 && k <= 4) || (k >= 6 && k <= 9)) sorteiatatica(m, t);

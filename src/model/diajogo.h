@@ -164,6 +164,28 @@ struct TResumoLado {
     bool operator==(const TResumoLado&) const = default;
 };
 
+// What one match's minute draws against, from its two sides as they stand: the home side has
+// the ball when d100 <= posse; per attacking side (index side - 1) it gets past the defence when
+// d100 <= passa, shoots once past it when d100 <= chuta, and scores when d100 is below gol
+// adjusted for the goals it has already made.
+struct TChancesJogo {
+    int posse = 0;
+    int passa[2] = {};
+    int chuta[2] = {};
+    int gol[2] = {};
+    bool operator==(const TChancesJogo&) const = default;
+};
+
+// A match's chances kept between minutes, with the versions of the two sides' summaries they
+// were made from (see TDiaJogo::versaoresumo).
+struct TChancesGuardadas {
+    int32_t mandante = -1;
+    int32_t visitante = -1;
+    uint64_t versaomandante = 0;
+    uint64_t versaovisitante = 0;
+    TChancesJogo chances;
+};
+
 // State of the match-day screen shared by the simulation operations.
 struct TDiaJogo {
     // Today's date, remembered for the many availability tests of a minute and refreshed
@@ -181,6 +203,13 @@ struct TDiaJogo {
     // change a line-up between them; outside them nothing is kept.
     mutable std::vector<TResumoLado> resumos;
     mutable std::vector<uint8_t> resumovalido;
+    // Per club: a number given to its kept summary each time it is made again, never given
+    // twice (`ultimaversao` counts them), so a match's kept chances are known to be the ones of
+    // its sides' present summaries when both numbers are those they were made from.
+    mutable std::vector<uint64_t> versaoresumo;
+    mutable uint64_t ultimaversao = 0;
+    // Per match slot (index slot - 1): its chances, kept while its sides' summaries are.
+    mutable std::vector<TChancesGuardadas> chances;
     bool guardaresumos = false;  // set only while minutes are being played
     int32_t campeaoliga = -1;    // latest first-division champion of the league on screen, -1 none
     std::vector<TEscalacao> escalacoes;
