@@ -99,6 +99,18 @@ TResumoLado resumoatual(const Mundo& m, int time) {
     return d.resumos[t];
 }
 
+void refazresumo(const Mundo& m, int time) {
+    const TDiaJogo& d = m.diajogo;
+    if (!d.guardaresumos || time < 0 || static_cast<size_t>(time) >= d.resumovalido.size()) {
+        esqueceresumo(m, time);
+        return;
+    }
+    const size_t t = static_cast<size_t>(time);
+    d.resumos[t] = resumolado(m, time);
+    d.resumovalido[t] = 1;
+    d.versaoresumo[t] = ++d.ultimaversao;
+}
+
 uint64_t versaoresumo(const Mundo& m, int time) {
     const TDiaJogo& d = m.diajogo;
     if (!d.guardaresumos || time < 0 || static_cast<size_t>(time) >= d.versaoresumo.size() ||

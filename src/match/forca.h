@@ -28,6 +28,9 @@ TResumoLado resumoatual(const Mundo& m, int time);
 uint64_t versaoresumo(const Mundo& m, int time);
 // Marks a club's kept summary stale (any index; out of range is ignored).
 void esqueceresumo(const Mundo& m, int time);
+// Makes the club's kept summary again at once, for a change of its players that the next
+// minute reads anyway (while they are at hand); outside the minutes it only marks it stale.
+void refazresumo(const Mundo& m, int time);
 // Marks every kept summary stale.
 void esqueceresumos(const Mundo& m);
 // Keeps summaries for as long as it lives: the span of a watched minute or of an instant day.

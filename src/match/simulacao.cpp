@@ -562,7 +562,6 @@ constexpr TPerdas kPerdas = [] {
 void desgaste(Mundo& m, int time, int minuto) {
     const TEscalacao* r = linhade(m, time);
     if (!r) return;
-    esqueceresumo(m, time);
     const TTime& t = m.times[time];
     auto perdaporidade = [](int idade) {
         if (idade >= 1 && idade <= 20) return 1;
@@ -603,6 +602,7 @@ void desgaste(Mundo& m, int time, int minuto) {
         j.energia -= perdaporidade(j.idade);
         if (j.energia < 0) j.energia = 0;
     }
+    refazresumo(m, time);
 }
 
 namespace {

@@ -77,6 +77,7 @@ struct TCandidato {
     uint8_t chave;
     uint8_t energia;
     bool colocado;
+    int8_t posicao;  // the player's current position, which lining up leaves as it is
 };
 
 // Available players of the club, each given his default role and a minimum of energy, best first.
@@ -90,7 +91,8 @@ std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
         if (j.energia < 20) j.energia = 30 + m.sorteia(10);
         antecipahistorico(m, i);  // most of the list will have an appearance recorded
         lista.push_back({i, static_cast<uint8_t>(chaveescalacao(j)),
-                         static_cast<uint8_t>(std::clamp(j.energia, 0, 255)), false});
+                         static_cast<uint8_t>(std::clamp(j.energia, 0, 255)), false,
+                         static_cast<int8_t>(std::clamp(j.posicao, -1, 5))});
     }
     // Best key first, then most energy; equal ones keep the squad's order. A squad is a few
     // dozen players at most: a stable insertion sort on the two bytes taken as one number does
@@ -107,7 +109,7 @@ std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
 }
 
 // Bench: the spare goalkeeper, one of each outfield position, then the best of the rest.
-void montabanco(Mundo& m, TEscalacao& r, std::vector<TCandidato>& lista) {
+void montabanco(TEscalacao& r, std::vector<TCandidato>& lista) {
     int slot = kPrimeiroBanco;
     auto poe = [&](TCandidato& c) {
         r[slot++] = c.jogador;
@@ -115,7 +117,7 @@ void montabanco(Mundo& m, TEscalacao& r, std::vector<TCandidato>& lista) {
     };
     auto primeiro = [&](int posicao) {
         for (auto& c : lista)
-            if (!c.colocado && m.jogadores[c.jogador].posicao == posicao) return &c;
+            if (!c.colocado && c.posicao == posicao) return &c;
         return static_cast<TCandidato*>(nullptr);
     };
     for (int p : {kGoleiro, kLateral, kZagueiro, kMeioCampo, kAtacante}) {
@@ -124,7 +126,7 @@ void montabanco(Mundo& m, TEscalacao& r, std::vector<TCandidato>& lista) {
     }
     for (auto& c : lista) {
         if (slot > kUltimoBanco) return;
-        if (!c.colocado && m.jogadores[c.jogador].posicao != kGoleiro) poe(c);
+        if (!c.colocado && c.posicao != kGoleiro) poe(c);
     }
 }
 
@@ -137,7 +139,7 @@ void escalasemesquema(Mundo& m, int time, TEscalacao& r) {
     // The line counts are made once the eleven is complete (if anybody was placed).
     bool colocou = false;
     for (auto& c : lista) {
-        if (m.jogadores[c.jogador].posicao == kGoleiro) {
+        if (c.posicao == kGoleiro) {
             escalajogador(m, time, c.jogador, kSlotGoleiro, false);
             c.colocado = colocou = true;
             break;
@@ -146,12 +148,12 @@ void escalasemesquema(Mundo& m, int time, TEscalacao& r) {
     int slot = 10;
     for (auto& c : lista) {
         if (slot < 1) break;
-        if (c.colocado || m.jogadores[c.jogador].posicao == kGoleiro) continue;
+        if (c.colocado || c.posicao == kGoleiro) continue;
         escalajogador(m, time, c.jogador, slot--, false);
         c.colocado = colocou = true;
     }
     if (colocou) recontalinhas(m, time);
-    montabanco(m, r, lista);
+    montabanco(r, lista);
 }
 
 void escalatime(Mundo& m, int time) {
@@ -226,8 +228,8 @@ void escalatime(Mundo& m, int time) {
     };
     for (auto& c : lista) {  // laterais
         if (l <= 0) break;
+        if (c.colocado || c.posicao != kLateral) continue;
         TJogador& j = m.jogadores[c.jogador];
-        if (c.colocado || j.posicao != kLateral) continue;
         if (tres5dois) j.funcao = 2;
         coloca(c);
         --l;
@@ -235,8 +237,8 @@ void escalatime(Mundo& m, int time) {
     bool libero = tres5dois;
     for (auto& c : lista) {  // zagueiros
         if (z <= 0) break;
+        if (c.colocado || c.posicao != kZagueiro) continue;
         TJogador& j = m.jogadores[c.jogador];
-        if (c.colocado || j.posicao != kZagueiro) continue;
         if (libero) {
             j.funcao = 1;
             libero = false;
@@ -247,16 +249,17 @@ void escalatime(Mundo& m, int time) {
     int volantes = std::min(e->volantes, Mc);
     for (auto& c : lista) {  // volantes
         if (volantes <= 0) break;
+        if (c.colocado || c.posicao != kMeioCampo) continue;
         TJogador& j = m.jogadores[c.jogador];
-        if (c.colocado || j.posicao != kMeioCampo || j.funcao != 0) continue;
+        if (j.funcao != 0) continue;
         coloca(c);
         --volantes;
         --Mc;
     }
     for (auto& c : lista) {  // the other midfielders
         if (Mc <= 0) break;
+        if (c.colocado || c.posicao != kMeioCampo) continue;
         TJogador& j = m.jogadores[c.jogador];
-        if (c.colocado || j.posicao != kMeioCampo) continue;
         if (alasmeio > 0) {
             j.funcao = 2;
             --alasmeio;
@@ -267,12 +270,12 @@ void escalatime(Mundo& m, int time) {
     int Ac = e->atacantes;
     for (auto& c : lista) {  // atacantes
         if (Ac <= 0) break;
-        if (c.colocado || m.jogadores[c.jogador].posicao != kAtacante) continue;
+        if (c.colocado || c.posicao != kAtacante) continue;
         coloca(c);
         --Ac;
     }
     for (auto& c : lista) {  // goalkeeper
-        if (!c.colocado && m.jogadores[c.jogador].posicao == kGoleiro) {
+        if (!c.colocado && c.posicao == kGoleiro) {
             escalajogador(m, time, c.jogador, kSlotGoleiro, false);
             c.colocado = true;
             break;
@@ -280,7 +283,7 @@ void escalatime(Mundo& m, int time) {
     }
     recontalinhas(m, time);
     m.times[time].esquema = e->defensores * 100 + e->meias * 10 + e->atacantes;
-    montabanco(m, *linhade(m, time), lista);
+    montabanco(*linhade(m, time), lista);
     sorteiatatica(m, time);
 }
 
