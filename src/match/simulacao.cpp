@@ -454,14 +454,13 @@ namespace {
 // peso(player). When nobody qualifies, any player on the pitch is taken, so the draw always ends.
 template <typename Peso>
 int sorteiadaslinhas(Mundo& m, const TEscalacao& r, std::array<int, 4> linhas, Peso peso) {
-    std::vector<int> elegiveis;
+    int primeiro = 0;  // the first who qualifies, in the order of the draw
     for (int linha : linhas) {
-        if (r[kSlotContaPosicao + linha] <= 0) continue;
-        for (int s = 1; s <= 10; ++s)
-            if (emcampo(m, r[s]) && m.jogadores[r[s]].posicaooriginal == linha)
-                elegiveis.push_back(r[s]);
+        if (primeiro || r[kSlotContaPosicao + linha] <= 0) continue;
+        for (int s = 1; s <= 10 && !primeiro; ++s)
+            if (emcampo(m, r[s]) && m.jogadores[r[s]].posicaooriginal == linha) primeiro = r[s];
     }
-    if (!elegiveis.empty()) {
+    if (primeiro) {
         for (int volta = 0; volta < 1000; ++volta) {
             for (int linha : linhas) {
                 if (r[kSlotContaPosicao + linha] <= 0) continue;
@@ -472,7 +471,7 @@ int sorteiadaslinhas(Mundo& m, const TEscalacao& r, std::array<int, 4> linhas, P
                 }
             }
         }
-        return elegiveis.front();
+        return primeiro;
     }
     std::vector<int> emjogo;
     for (int s = 1; s <= 11; ++s)

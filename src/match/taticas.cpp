@@ -83,6 +83,7 @@ struct TCandidato {
 // Available players of the club, each given his default role and a minimum of energy, best first.
 std::vector<TCandidato> listacandidatos(Mundo& m, int time) {
     std::vector<TCandidato> lista;
+    lista.reserve(elencoatual(m, time).size());
     for (int i : elencoatual(m, time)) {
         TJogador& j = m.jogadores[static_cast<size_t>(i)];
         if (!escalavel(m, i)) continue;
