@@ -103,6 +103,8 @@ float declinio(const TJogador& j, const TClubeEvolucao& c) {
     return x / c.declinio;
 }
 
+// The fraction of strength one round adds (growth up to 31) or takes (decline from 32 on, as a
+// positive amount; 0 when nothing changes).
 float passo(const TJogador& j, const TClubeEvolucao& c) {
     return j.idade <= 31 ? crescimento(j, c) : declinio(j, c);
 }
@@ -125,11 +127,6 @@ int pisodivisao(int divisao) {
         case 3: return 10;
         default: return 1;
     }
-}
-
-float passoevolucao(const Mundo& m, const TJogador& j, int time) {
-    if (time < 0 || time >= static_cast<int>(m.times.size())) return 0;
-    return passo(j, clubeevolucao(m, m.times[static_cast<size_t>(time)]));
 }
 
 namespace {

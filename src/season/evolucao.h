@@ -7,10 +7,6 @@ namespace tarvello {
 struct Mundo;
 struct TJogador;
 
-// The fraction of strength one round adds to a player of `time` (growth up to 31, decline from 32
-// on as a positive amount; 0 when nothing changes).
-float passoevolucao(const Mundo& m, const TJogador& j, int time);
-
 // After the last match of a national-league day (players of clubs in a division) or of a
 // state-championship day (every club's players): growth up to 31 within the division cap,
 // decline from 32 down to the division floor. While the cap holds a player back his growth is

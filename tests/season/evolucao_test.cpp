@@ -31,13 +31,21 @@ struct Caso {
     }
 };
 
+// The step of one league round, read on a copy: from nothing stored, a round stores exactly its
+// step (every step asked for here is below one, for a player below his division's cap).
+float passo(Caso c) {
+    c.p().evolucao = 0;
+    c.rodadas(1);
+    return c.p().evolucao;
+}
+
 }  // namespace
 
 TEST(Evolucao, CrescimentoPorRodada) {
     // 20 years old at a human club of level 18, divisions of 10, no state championships:
     // 8/20 = 0.4 a round, less 0.03 at strength 45: one point about every 2.7 rounds.
     Caso c(20, 45, 1, 18, true, 4, false);
-    EXPECT_NEAR(passoevolucao(c.m, c.p(), 0), 0.37f, 1e-5);
+    EXPECT_NEAR(passo(c), 0.37f, 1e-5);
     c.rodadas(2);
     EXPECT_EQ(c.p().forca, 45);
     c.rodadas(1);
@@ -47,12 +55,12 @@ TEST(Evolucao, CrescimentoPorRodada) {
     // A strong computer club in the 20-club format with state championships divides by 35; a
     // good one by 37; good morale adds 0.01; under 17 nothing is gained but the minimum 0.01.
     Caso forte(17, 20, 1, 21, false, 2, true);
-    EXPECT_NEAR(passoevolucao(forte.m, forte.p(), 0), 11.0f / 35, 1e-5);
+    EXPECT_NEAR(passo(forte), 11.0f / 35, 1e-5);
     Caso bom(17, 35, 1, 19, false, 2, true);
     bom.p().moral = 3;
-    EXPECT_NEAR(passoevolucao(bom.m, bom.p(), 0), 11.0f / 37 + 0.01f - 0.02f, 1e-5);
+    EXPECT_NEAR(passo(bom), 11.0f / 37 + 0.01f - 0.02f, 1e-5);
     Caso menino(16, 35, 1, 19, false, 2, true);
-    EXPECT_NEAR(passoevolucao(menino.m, menino.p(), 0), 0.01f, 1e-6);
+    EXPECT_NEAR(passo(menino), 0.01f, 1e-6);
 }
 
 TEST(Evolucao, TetoDaDivisaoNaoAcumula) {
@@ -91,21 +99,21 @@ TEST(Evolucao, TetoDaDivisaoNaoAcumula) {
 TEST(Evolucao, DeclinioLimitesEPisos) {
     // 32 with strength 50: 1 x 0.8 < 1, no decline. With 60: 1.2, declines.
     Caso a(32, 50, 1, 18, false, 4, false);
-    EXPECT_FLOAT_EQ(passoevolucao(a.m, a.p(), 0), 0.0f);
+    EXPECT_FLOAT_EQ(passo(a), 0.0f);
     a.rodadas(100);
     EXPECT_EQ(a.p().forca, 50);
     Caso b(32, 60, 2, 18, false, 4, false);
-    EXPECT_NEAR(passoevolucao(b.m, b.p(), 0), 1.2f / 30, 1e-6);
+    EXPECT_NEAR(passo(b), 1.2f / 30, 1e-6);
     b.rodadas(26);
     EXPECT_EQ(b.p().forca, 59);
     // Divisors by format: 70, 60, 50 and 30; no decline in another format.
     for (auto [sistema, estaduais, divisor] :
          {std::tuple{2, true, 70.0f}, {2, false, 60.0f}, {4, true, 50.0f}}) {
         Caso c(35, 80, 1, 18, false, sistema, estaduais);
-        EXPECT_NEAR(passoevolucao(c.m, c.p(), 0), 4 * 1.5f / divisor, 1e-6);
+        EXPECT_NEAR(passo(c), 4 * 1.5f / divisor, 1e-6);
     }
     Caso outro(35, 80, 1, 18, false, 3, false);
-    EXPECT_FLOAT_EQ(passoevolucao(outro.m, outro.p(), 0), 0.0f);
+    EXPECT_FLOAT_EQ(passo(outro), 0.0f);
     // A division-1 veteran never falls below 30; division 3 below 10.
     Caso v(45, 31, 1, 18, false, 4, false);
     v.rodadas(300);
