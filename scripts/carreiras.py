@@ -11,7 +11,10 @@ season ends with cash not negative; the reasons of the dismissals; and the world
 (computer dismissals per division club and season, mean age, clubs in the red).
 
 Usage: scripts/carreiras.py CLI [--sementes 1,2,3] [--temporadas 10] [--robos sensato,passivo]
-                            [--dados DIR]
+                            [--dados DIR] [--opcoes ARQUIVO]
+
+--opcoes gives the new games an options file (for instance one with "opsubstituicoes=1", to
+measure the careers without the computer's substitutions at the human clubs).
 """
 import argparse
 import json
@@ -42,9 +45,10 @@ def clubes(cli, dados, montagem, semente):
     return [primeira[0], primeira[4], primeira[-1], liga["times"][1][4]]
 
 
-def mede(cli, dados, montagem, semente, robo, temporadas):
+def mede(cli, dados, montagem, semente, robo, temporadas, opcoes=None):
     escolhidos = clubes(cli, dados, montagem, semente)
-    j = roda(cli, "simular", "--dados", dados, *montagem, "--semente", str(semente),
+    extra = ["--opcoes", opcoes] if opcoes else []
+    j = roda(cli, "simular", "--dados", dados, *montagem, *extra, "--semente", str(semente),
              "--temporadas", str(temporadas), "--humanos-clubes",
              ",".join(map(str, escolhidos)), "--robo", robo, "--json")
     # The coaches are "Técnico k", k following the clubs given.
@@ -96,6 +100,7 @@ def principal():
     a.add_argument("--robos", default="sensato,passivo")
     a.add_argument("--montagens", default=",".join(MONTAGENS))
     a.add_argument("--dados")
+    a.add_argument("--opcoes")
     o = a.parse_args()
     with tempfile.TemporaryDirectory() as tmp:
         dados = o.dados
@@ -109,7 +114,7 @@ def principal():
         for nome in o.montagens.split(","):
             for robo in o.robos.split(","):
                 for s in o.sementes.split(","):
-                    r = mede(o.cli, dados, MONTAGENS[nome], int(s), robo, o.temporadas)
+                    r = mede(o.cli, dados, MONTAGENS[nome], int(s), robo, o.temporadas, o.opcoes)
                     media = ("-" if r["forte_posmedia"] is None
                              else f"{r['forte_posmedia']:.1f}")
                     d = r["dem_temp"]
