@@ -608,11 +608,8 @@ void Robo::intervalo(Mundo& m, int jogo) {
         if (!clube(m, t) || !m.times[static_cast<size_t>(t)].humano) continue;
         const int saldo = g.gols[lado - 1] - g.gols[2 - lado];
         if (politica_ == PoliticaRobo::Sensato) {
-            // Substitutes as the computer does; chases a game that is being lost.
-            const int antes = g.substituicoes[lado - 1];
-            substituicaocomputador(m, jogo, lado, saldo);
-            if (m.diajogo.jogos[static_cast<size_t>(jogo - 1)].substituicoes[lado - 1] != antes)
-                conta(kAcSubstituicao);
+            // The second-half substitutions are left to the computer (the option's default);
+            // the coach chases a game that is being lost.
             conta(kAcTatica);
             mudatatica(m, t, Tatica::Estilo, saldo < 0 ? 1 : saldo > 0 ? 2 : 0);
             continue;

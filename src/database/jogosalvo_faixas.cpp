@@ -84,6 +84,7 @@ constexpr TFaixaCampo kFEstado[] = {
     FLAG(TEstadoJogo, negrito),
     FLAG(TEstadoJogo, salvarescalacao),
     FLAG(TEstadoJogo, renovacontrato),
+    FLAG(TEstadoJogo, substituicoesauto),
     FLAG(TEstadoJogo, ckcopa),
     FLAG(TEstadoJogo, ckestadual),
     FLAG(TEstadoJogo, ckinter),

@@ -327,6 +327,7 @@ bool substituicaohumana(Mundo& m, int jogo, int lado, int slotsai, int entra) {
     m.jogadores[sai].cartoespartida = 0;
     escalajogador(m, time, entra, slotsai);
     anotaevento(m, kEvSubstituicao, time, sai, entra, jogo);
+    g.substituiuamao[lado - 1] = 1;
     return true;
 }
 

@@ -48,6 +48,14 @@ void bonusnivel(const TTime& t, int& x) {
         x += 12;
 }
 
+// The computer substitutes for a side with changes left when it is the club's hands: always at
+// a computer-run club, at a human-run one while the option says so and until its coach has
+// made a change of his own in this match.
+bool substituicaoautomatica(const Mundo& m, const TJogos& g, int lado) {
+    return g.substituicoes[lado - 1] > 0 && maosdocomputador(m, g.time(lado)) &&
+           !g.substituiuamao[lado - 1];
+}
+
 bool segundotempo(const TDiaJogo& d) {
     return d.instantaneo ? d.minutoabsoluto >= 56 : (d.tempo == 2 && d.minuto >= 11);
 }
@@ -635,9 +643,9 @@ void jogaminuto(Mundo& m, Interacao& ia, int jogo) {
         desgaste(m, A, mi);
     }
     if (segundotempo(d)) {
-        if (!m.times[H].humano && g.substituicoes[0] > 0)
+        if (substituicaoautomatica(m, g, 1))
             substituicaocomputador(m, jogo, 1, g.gols[0] - g.gols[1]);
-        if (!m.times[A].humano && g.substituicoes[1] > 0)
+        if (substituicaoautomatica(m, g, 2))
             substituicaocomputador(m, jogo, 2, g.gols[1] - g.gols[0]);
     }
 }

@@ -128,6 +128,8 @@ struct TJogos {
     // Players sent off, so that no substitution can bring a side back to eleven.
     int32_t expulsos[2][11] = {};
     int32_t nexpulsos[2] = {};
+    // The side's human coach has made a substitution of his own: the rest of the match is his.
+    uint8_t substituiuamao[2] = {};
 
     int time(int lado) const { return lado == 1 ? mandante : visitante; }
     bool expulso(int lado, int jogador) const {

@@ -102,7 +102,11 @@ struct TEstadoJogo {
     uint8_t ckestadual;
     uint8_t ckinter;
     uint8_t ckinter3;
-    uint8_t reservado339[4];
+    // Whether the computer makes a human club's second-half substitutions and refreshes its
+    // tired players after a match, as it does for its own clubs: the options screen's index,
+    // 0 "Sim" (the default, and what saves made before the option hold) or 1 "Não".
+    uint8_t substituicoesauto;
+    uint8_t reservado340[3];
     uint8_t ckcopamundo;
     uint8_t ckeurocopa;
     uint8_t ckcopaamerica;
@@ -186,6 +190,7 @@ static_assert(offsetof(TEstadoJogo, dataatual) == 332);
 static_assert(offsetof(TEstadoJogo, ckestadual) == 336);
 static_assert(offsetof(TEstadoJogo, ckinter) == 337);
 static_assert(offsetof(TEstadoJogo, ckinter3) == 338);
+static_assert(offsetof(TEstadoJogo, substituicoesauto) == 339);
 static_assert(offsetof(TEstadoJogo, ckcopamundo) == 343);
 static_assert(offsetof(TEstadoJogo, ckeurocopa) == 344);
 static_assert(offsetof(TEstadoJogo, ckcopaamerica) == 345);

@@ -108,6 +108,17 @@ std::vector<int> punicoesdivergentes(const Mundo& m) {
     return r;
 }
 
+bool maosdocomputador(const Mundo& m, int time) {
+    if (time < 0 || time >= static_cast<int>(m.times.size())) return false;
+    return !m.times[static_cast<size_t>(time)].humano || m.estado.substituicoesauto == 0;
+}
+
+bool definesubstituicoesauto(Mundo& m, int indice) {
+    if (indice != 0 && indice != 1) return false;
+    m.estado.substituicoesauto = static_cast<uint8_t>(indice);
+    return true;
+}
+
 int ligareservaatual(const Mundo& m) {
     const int l = m.estado.ligareserva - 1;
     return l >= 0 && l < static_cast<int>(m.ligas.size()) ? l : -1;

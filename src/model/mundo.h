@@ -117,6 +117,13 @@ struct Mundo {
 int ligareservaatual(const Mundo& m);
 void defineligareserva(Mundo& m, int liga);
 
+// Whether the computer's own hands act for a club: its second-half substitutions and the new
+// breath of players a match left exhausted. Always at a computer-run club; at a human-run one
+// while the option "Substituições automáticas" says "Sim" (see TEstadoJogo::substituicoesauto).
+bool maosdocomputador(const Mundo& m, int time);
+// Sets that option from its selector index, 0 "Sim" or 1 "Não"; refuses any other value.
+bool definesubstituicoesauto(Mundo& m, int indice);
+
 std::vector<int> elenco(const Mundo& m, int time);
 // The same list without copying; it changes when a player joins or leaves the club, so do not
 // move players while walking it. Empty for an index that is not a club.

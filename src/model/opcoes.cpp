@@ -184,6 +184,10 @@ std::string carregaopcoes(TEstadoJogo& e, const std::filesystem::path& arquivo) 
         foradafaixa("opemails");
         e.emails = 0;
     }
+    // Automatic substitutions: the selector's index, 0 "Sim" (the default) or 1 "Não".
+    const int32_t substituicoes = inteiro("opsubstituicoes", 0);
+    if (substituicoes != 0 && substituicoes != 1) foradafaixa("opsubstituicoes");
+    e.substituicoesauto = substituicoes == 1 ? 1 : 0;
 
     // Each colour falls back on its own: a key that cannot be read (or holds more than a colour)
     // gives that position the default red, and the readable ones keep their values.

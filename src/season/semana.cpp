@@ -93,9 +93,11 @@ void recuperaenergia(Mundo& m, int jogador) {
     if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return;
     TJogador& j = m.jogadores[jogador];
     const bool computador = timevalido(m, j.time) && !m.times[j.time].humano;
+    // A human coach's improvisations are his own and stay; the new breath of an exhausted
+    // player comes with the computer's hands, which a human club has while the option says so.
     if (computador) j.posicao = j.posicaooriginal;
     j.energia += recuperacao(j.idade, j.jogounapartida != 0);
-    if (computador && j.energia < 30) j.energia = 20 + m.sorteia(20);
+    if (j.energia < 30 && maosdocomputador(m, j.time)) j.energia = 20 + m.sorteia(20);
     if (j.energia > 100) j.energia = 100;
     if (j.energia < 0) j.energia = 5;
     // Match days without playing, which make a left-out player complain sooner or later.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,8 @@
 #include "competitions/partidas.h"
 #include "match/simulacao.h"
 #include "match/diajogo.h"
+#include "match/escalacao.h"
+#include "match/eventos.h"
 #include "match/interacao.h"
 #include "model/mundo.h"
 
@@ -172,4 +175,64 @@ TEST(DiaJogo, AmistososComCincoSubstituicoes) {
     EXPECT_GT(m.financas[0].salarios,
               salarios);                        // a friendly on the first nine dates charges a week
     EXPECT_EQ(m.times[0].jogos[kAmistoso], 0);  // and never touches the tables
+}
+
+// The human club's second half through the day's loop, its eleven tired (70) and its bench
+// fresh: with the option "Substituições automáticas" on, the computer makes its changes as at
+// its own clubs; off, nobody does; on, but with the coach's own change at half-time, his is the
+// only one. Injury replacements are forced on everyone and are not counted.
+TEST(DiaJogo, SubstituicoesAutomaticasDoTimeHumano) {
+    const struct {
+        const char* caso;
+        int opcao;  // 0 "Sim", 1 "Não"
+        bool trocanointervalo;
+        int minimo, maximo;  // changes of the human side, injuries apart
+    } casos[] = {
+        {"automáticas", 0, false, 1, 3},
+        {"desligadas", 1, false, 0, 0},
+        {"o técnico trocou no intervalo", 0, true, 1, 1},
+    };
+    for (const auto& c : casos) {
+        Mundo m = temporada(4, 1);
+        InteracaoComputador ia;
+        const int humano = m.ligas[1].times[0][0];
+        m.times[humano].humano = 1;
+        m.ligas[1].temhumano = 1;
+        m.estado.numtecnicoshumanos = 1;
+        m.estado.timedotecnico[0] = humano;
+        ASSERT_TRUE(definesubstituicoesauto(m, c.opcao));
+        comecadia(m);
+        ASSERT_TRUE(proximogrupo(m, ia)) << c.caso;
+        ASSERT_EQ(m.diajogo.slotshumanos.size(), 1u);
+        const int jogo = m.diajogo.slotshumanos[0];
+        const int lado = m.diajogo.jogos[static_cast<size_t>(jogo - 1)].mandante == humano ? 1 : 2;
+        TEscalacao* r = linhade(m, humano);
+        ASSERT_NE(r, nullptr);
+        for (int s = 1; s <= kUltimoBanco; ++s)
+            if ((s <= 11 || s >= kPrimeiroBanco) && (*r)[s] > 0)
+                m.jogadores[static_cast<size_t>((*r)[s])].energia = s <= 11 ? 70 : 100;
+        EstadoMinuto e;
+        while ((e = minuto(m, ia)) != EstadoMinuto::Fim)
+            if (e == EstadoMinuto::Intervalo && c.trocanointervalo) {
+                int banco = 0;
+                for (int s = kPrimeiroBanco; s <= kUltimoBanco && !banco; ++s)
+                    if ((*r)[s] > 0 && m.jogadores[static_cast<size_t>((*r)[s])].posicao != 0)
+                        banco = (*r)[s];
+                ASSERT_TRUE(substituicaohumana(m, jogo, lado, 1, banco)) << c.caso;
+            }
+        int trocas = 0;
+        for (const TEventoPartida& ev : m.diajogo.eventos) {
+            if (ev.partida != jogo || ev.time != humano || ev.tipo != kEvSubstituicao) continue;
+            const bool contusao = std::any_of(
+                m.diajogo.eventos.begin(), m.diajogo.eventos.end(), [&](const TEventoPartida& x) {
+                    return x.tipo == kEvContusao && x.jogador == ev.jogador;
+                });
+            if (contusao) continue;
+            EXPECT_GE(ev.minuto, 45) << c.caso;  // second half only (the coach's at minute 45)
+            ++trocas;
+        }
+        EXPECT_GE(trocas, c.minimo) << c.caso;
+        EXPECT_LE(trocas, c.maximo) << c.caso;
+        encerrapartidas(m, ia);
+    }
 }

@@ -55,6 +55,7 @@ TEST_F(Opcoes, SemArquivoValemOsPadroes) {
     EXPECT_EQ(e.negrito, 0);
     EXPECT_EQ(e.salvarauto, 0);
     EXPECT_EQ(e.emails, 0);
+    EXPECT_EQ(e.substituicoesauto, 0);  // "Sim"
     for (int v : e.verjogos) EXPECT_EQ(v, 0);
     for (int c : e.cores) EXPECT_EQ(c, 255);
     EXPECT_EQ(leopcao(arquivo_, "opcoes", "opsom"), "nofound");
@@ -64,7 +65,7 @@ TEST_F(Opcoes, SemArquivoValemOsPadroes) {
 TEST_F(Opcoes, ValoresForaDaFaixaOuInvalidos) {
     escreve(
         "[opcoes]\nopvelocidade=9\nopnhvelocidade=6\nopintervalo=2\nopnegrito=2\n"
-        "op_verpenalty=1\nopsalvar=7\nopemails=2\nopsom=abc\nopcontrato=0\n");
+        "op_verpenalty=1\nopsalvar=7\nopemails=2\nopsom=abc\nopcontrato=0\nopsubstituicoes=1\n");
     TEstadoJogo e = carrega();
     EXPECT_EQ(e.intervalohumano, 600);
     EXPECT_EQ(e.intervalocomputador, 10);
@@ -75,6 +76,7 @@ TEST_F(Opcoes, ValoresForaDaFaixaOuInvalidos) {
     EXPECT_EQ(e.emails, 2);
     EXPECT_EQ(e.som, 1);  // not an integer: the key's own default
     EXPECT_EQ(e.renovacontrato, 0);
+    EXPECT_EQ(e.substituicoesauto, 1);  // "Não"
 
     escreve("[opcoes]\nopvelocidade=4\nopnhvelocidade=7\n");
     e = carrega();
@@ -291,6 +293,14 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
           "opintervalo=5 (o jogo grava 0 ou 1) lido como 1",
           "op_verpenalty=7 (o jogo grava 0 ou 1) lido como 0"},
          800},
+        {"substituições automáticas fora das escolhas",
+         [&] { escreve("[opcoes]\nopsubstituicoes=2\n"); },
+         {"tarvello.ini", "opsubstituicoes=2"},
+         800},
+        {"substituições automáticas sem número",
+         [&] { escreve("[opcoes]\nopsubstituicoes=sim\n"); },
+         {"tarvello.ini", "opsubstituicoes=sim"},
+         800},
     };
     for (const auto& c : casos) {
         fs::remove_all(arquivo_);
@@ -305,7 +315,8 @@ TEST_F(Opcoes, OQueNaoPodeSerUsadoEAvisado) {
         EXPECT_EQ(e.intervalohumano, c.intervalohumano) << c.caso;
         // What the game keeps is what it can write: switches 0 or 1, `verjogos` 0 or 1.
         for (int v : e.verjogos) EXPECT_TRUE(v == 0 || v == 1) << c.caso;
-        for (int v : {e.verintervalo, e.verpenalty, e.som, e.negrito, e.cornalista})
+        for (int v :
+             {e.verintervalo, e.verpenalty, e.som, e.negrito, e.cornalista, e.substituicoesauto})
             EXPECT_TRUE(v == 0 || v == 1) << c.caso;
     }
     fs::remove_all(arquivo_);

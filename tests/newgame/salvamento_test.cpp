@@ -172,11 +172,15 @@ TEST(JogoSalvo, IdaEVoltaDeUmMundoNoMeioDaTemporada) {
     // The league a dismissed coach keeps watching decides which league days are played minute
     // by minute, so the loaded game must keep it to play on as the saved one would.
     defineligareserva(m, 0);
+    // The automatic substitutions turned off travel with the game (saves made before the option
+    // hold 0 there, which reads as its default "Sim").
+    ASSERT_TRUE(definesubstituicoesauto(m, 1));
     const std::vector<uint8_t> primeira = codificajogo(m);
     Mundo lido;
     ASSERT_EQ(decodificajogo(primeira, lido), "");
     EXPECT_EQ(codificajogo(lido), primeira);
     EXPECT_EQ(ligareservaatual(lido), 0);
+    EXPECT_EQ(lido.estado.substituicoesauto, 1);
     EXPECT_EQ(lido.relatorios.size(), m.relatorios.size());
     EXPECT_EQ(lido.emprestimos.size(), m.emprestimos.size());
 
@@ -241,7 +245,8 @@ TEST(JogoSalvo, ArquivosHostisSaoRecusados) {
                                 {332, 149},
                                 {12, 1'000'000},
                                 {16, 2},
-                                {16, -1}}) {
+                                {16, -1},
+                                {339, 2}}) {
         auto b = bom;
         escreve(b, 4 + campo, valor);
         recusa(b, "estado " + std::to_string(campo));

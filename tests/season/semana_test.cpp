@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "model/datas.h"
 #include "model/hoje.h"
 #include "season/semana.h"
@@ -63,7 +65,8 @@ TEST(Semana, RendaPorCompeticao) {
 TEST(Semana, RecuperacaoDeEnergia) {
     Mundo m = teste::mundopequeno(2, 2);
     m.times[0].humano = 1;
-    TJogador& a = m.jogadores[1];  // human club
+    ASSERT_TRUE(definesubstituicoesauto(m, 1));  // the human coach keeps the computer's hands off
+    TJogador& a = m.jogadores[1];                // human club
     a.energia = 70;
     recuperaenergia(m, 1);
     EXPECT_EQ(a.energia, 100);  // 24 years, did not play: +50, capped
@@ -90,6 +93,24 @@ TEST(Semana, RecuperacaoDeEnergia) {
         EXPECT_LE(b.energia, 39);
         EXPECT_EQ(b.posicao, b.posicaooriginal);
     }
+    // With the option on, the human club's exhausted player gets the same new breath, and the
+    // position his coach gave him stays.
+    ASSERT_TRUE(definesubstituicoesauto(m, 0));
+    EXPECT_FALSE(definesubstituicoesauto(m, 2));
+    EXPECT_EQ(m.estado.substituicoesauto, 0);
+    std::set<int> vistos;
+    for (int i = 0; i < 50; ++i) {
+        a.energia = -3;
+        a.jogounapartida = 1;
+        a.posicao = 4;
+        recuperaenergia(m, 1);
+        EXPECT_GE(a.energia, 20);
+        EXPECT_LE(a.energia, 39);
+        EXPECT_EQ(a.posicao, 4);
+        vistos.insert(a.energia);
+    }
+    EXPECT_GT(vistos.size(), 5u);
+    a.posicao = a.posicaooriginal;
     m.jogadores[2].energia = 0;
     recuperaenergia(m, 2);
     EXPECT_EQ(m.jogadores[2].energia, 50);

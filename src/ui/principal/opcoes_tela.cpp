@@ -98,6 +98,18 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     simnao("verintervalo", "Abrir janela de substituições no intervalo:", e.verintervalo,
            "opintervalo");
 
+    // The computer's own hands at the human club: "Sim" is the choice of a new game.
+    QComboBox* substituicoes = seletor("substituicoesauto", {"Sim", "Não"});
+    substituicoes->setCurrentIndex(e.substituicoesauto == 1 ? 1 : 0);
+    substituicoes->setToolTip(
+        "Com \"Sim\", o computador troca no 2º tempo os seus jogadores cansados, como faz nos "
+        "times dele, até você fazer uma substituição na partida; e quem termina um jogo "
+        "esgotado recupera o fôlego como nos times do computador.");
+    connect(substituicoes, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (definesubstituicoesauto(m_, i)) grava("opsubstituicoes", i);
+    });
+    f->addRow("Substituições automáticas no 2º tempo:", substituicoes);
+
     QComboBox* emails = seletor("emails", {"Sim", "Só término", "Só faltando 3 semanas", "Não"});
     if (e.emails >= 0 && e.emails <= 3) emails->setCurrentIndex(e.emails);
     connect(emails, &QComboBox::currentIndexChanged, this, [this](int i) {
