@@ -66,7 +66,9 @@ std::vector<int> semanasdesalario(const Mundo& m, double desde) {
     std::vector<int> semanas(m.times.size(), 0);
     const int n = static_cast<int>(m.times.size());
     for (const TPartida& p : m.partidas) {
-        if (p.data < desde || !cobrasemananodia(p.competicao, p.data, 0)) continue;
+        // A match already played has charged its week: a club hired after today's match must
+        // not be paid for it again.
+        if (p.jogado || p.data < desde || !cobrasemananodia(p.competicao, p.data, 0)) continue;
         if (p.mandante >= 0 && p.mandante < n) ++semanas[static_cast<size_t>(p.mandante)];
         if (p.visitante >= 0 && p.visitante < n) ++semanas[static_cast<size_t>(p.visitante)];
     }

@@ -22,7 +22,7 @@ bool cobrasemanahoje(const Mundo& m, int competicao);
 // The same rule for a match of that kind on day `dia`, date number `numerodata` of the season.
 bool cobrasemananodia(int competicao, double dia, int numerodata);
 // Weeks of wages each club (by index) will be charged by the season's match list as it stands,
-// counting the matches on day `desde` and after (the whole season by default).
+// counting the matches not yet played on day `desde` and after (the whole season by default).
 std::vector<int> semanasdesalario(const Mundo& m, double desde = 0);
 // The week's wages and, on league and state Sundays, the loan interest, for both clubs when
 // the match charges a week. Interest is charged here and nowhere else.

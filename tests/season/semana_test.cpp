@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "competitions/partidas.h"
 #include "model/datas.h"
 #include "model/hoje.h"
 #include "season/semana.h"
@@ -48,6 +49,23 @@ TEST(Semana, SalariosEJurosSoNosDomingosDeLigaOuEstadual) {
     f.estado.dataatual = 37;
     cobrasemana(f, kAmistoso, 0, 1);
     EXPECT_EQ(f.financas[0].salarios, 3000);
+}
+
+// The weeks a club will still be charged: league Sundays from the given day on, not yet played
+// (a coach hired after today's match is not paid for it), never a cup match.
+TEST(Semana, SemanasDeSalarioQueFaltam) {
+    Mundo m = teste::mundopequeno(4, 2);
+    double domingo = 40000;
+    while (diadasemana(domingo) != 1) ++domingo;
+    const double quarta = domingo + 3;
+    adicionajogo(m, 0, 1, 1, domingo - 7, -1, 0, 0, kLiga);  // last week's
+    adicionajogo(m, 0, 2, 2, domingo, -1, 0, 0, kLiga);      // today's, played below
+    adicionajogo(m, 1, 3, 2, domingo, -1, 0, 0, kLiga);      // today's, still to play
+    adicionajogo(m, 2, 0, 2, quarta, -1, 0, 0, kCopaNacional);
+    adicionajogo(m, 3, 0, 3, domingo + 7, -1, 0, 0, kLiga);
+    m.partidas[1].jogado = 1;
+    EXPECT_EQ(semanasdesalario(m, domingo), (std::vector<int>{1, 1, 0, 2}));
+    EXPECT_EQ(semanasdesalario(m), (std::vector<int>{2, 2, 0, 2}));
 }
 
 TEST(Semana, RendaPorCompeticao) {
