@@ -3,6 +3,7 @@
 // writes beside a world is a whole RTF document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "competitions/mundial.h"
 #include "database/manual.h"
 #include "match/escalacao.h"
+#include "match/eventos.h"
 #include "match/simulacao.h"
 #include "records/artilheiros.h"
 #include "season/carreira.h"
@@ -97,10 +99,67 @@ long long recuperacao(int idade, bool jogou) {
     const int id = daposicao(m, 0, kMeioCampo)[0];
     TJogador& j = m.jogadores[id];
     j.idade = idade;
-    j.energia = 10;
+    j.energia = 40;  // enough to stay clear of the new breath of an exhausted player
     j.jogounapartida = jogou ? 1 : 0;
     recuperaenergia(m, id);
-    return j.energia - 10;
+    return j.energia - 40;
+}
+
+// The new breath of a human club's exhausted player after a match (the automatic substitutions
+// on): the lowest energy left untouched, and the lowest and highest energy it gives.
+long long folego(int qual) {
+    Mundo m = mundo(2);
+    m.times[0].humano = 1;
+    const int id = daposicao(m, 0, kMeioCampo)[0];
+    TJogador& j = m.jogadores[id];
+    j.idade = 80;  // recovers nothing after playing: the energy left is the one he ended with
+    if (qual == 0)
+        for (int e = 0; e <= 100; ++e) {
+            bool intocado = true;  // a draw may land on the same energy: many tries tell
+            for (int k = 0; k < 100 && intocado; ++k) {
+                j.energia = e;
+                j.jogounapartida = 1;
+                recuperaenergia(m, id);
+                intocado = j.energia == e;
+            }
+            if (intocado) return e;
+        }
+    long long menor = 100, maior = 0;
+    for (int k = 0; k < 500; ++k) {
+        j.energia = 10;
+        j.jogounapartida = 1;
+        recuperaenergia(m, id);
+        menor = std::min<long long>(menor, j.energia);
+        maior = std::max<long long>(maior, j.energia);
+    }
+    return qual < 0 ? menor : maior;
+}
+
+// The computer's second-half substitution at a human club (the option on): the energy below
+// which a starter is taken off, or, with `banco`, the highest energy of a bench player of his
+// position who is still not brought on.
+long long trocaautomatica(bool banco) {
+    for (int e = 100; e >= 0; --e) {
+        Mundo m = mundo(2);
+        m.times[0].humano = 1;
+        escala442(m, 0);
+        escala442(m, 1);
+        const int jogo = jogomanual(m, 0, 1);
+        TEscalacao& r = *linhade(m, 0);
+        for (int s = 1; s <= 11; ++s) m.jogadores[static_cast<size_t>(r[s])].energia = 100;
+        for (int s = kPrimeiroBanco; s <= kUltimoBanco; ++s)
+            if (r[s] > 0) m.jogadores[static_cast<size_t>(r[s])].energia = banco ? e : 100;
+        if (!banco) m.jogadores[static_cast<size_t>(r[5])].energia = e;
+        if (banco) m.jogadores[static_cast<size_t>(r[5])].energia = 50;
+        m.diajogo.tempo = 2;
+        m.diajogo.minuto = 45;
+        for (int k = 0; k < 50 && m.diajogo.jogos[0].substituicoes[0] == 3; ++k)
+            substituicaocomputador(m, jogo, 1, 0);
+        const bool trocou = m.diajogo.jogos[0].substituicoes[0] < 3;
+        if (!banco && trocou) return e + 1;
+        if (banco && !trocou) return e;
+    }
+    return -1;
 }
 
 // The lowest energy at which a starter confirmed with "Jogar >>" does not complain.
@@ -222,6 +281,11 @@ TEST(Manual, FigurasConferemComAsRegras) {
         {"energia.volta.jogou.45", [] { return recuperacao(45, true); }},
         {"energia.volta.descansou.45", [] { return recuperacao(45, false); }},
         {"energia.cansado", energiasemqueixa},
+        {"energia.folego", [] { return folego(0); }},
+        {"energia.folego.minimo", [] { return folego(-1); }},
+        {"energia.folego.maximo", [] { return folego(1); }},
+        {"substituicao.cansado", [] { return trocaautomatica(false); }},
+        {"substituicao.banco", [] { return trocaautomatica(true); }},
         {"substituicoes", [] { return substituicoes(kLiga); }},
         {"substituicoes.amistoso", [] { return substituicoes(kAmistoso); }},
         {"patrocinio.1", [] { return patrociniodivisao(1); }},
