@@ -343,11 +343,15 @@ TEST(PenaltiNaPartida, PenaltiPerdidoFicaNosEventosENaoContaComoGol) {
             ASSERT_EQ(m.estado.numrelatorios, 1);
             EXPECT_EQ(m.relatorios[0].golsmandante, g.gols[0]);
             EXPECT_EQ(m.relatorios[0].golsvisitante, g.gols[1]);
+            // (Both sides may have missed one in the same match: the report keeps every miss.)
             const auto guardados = eventosdorelatorio(m, 0);
-            EXPECT_EQ(
-                std::count_if(guardados.begin(), guardados.end(),
-                              [](const TEventoPartida& x) { return x.tipo == kEvPenaltiPerdido; }),
-                1);
+            auto perdidos = [](const std::vector<TEventoPartida>& v) {
+                return std::count_if(v.begin(), v.end(), [](const TEventoPartida& x) {
+                    return x.tipo == kEvPenaltiPerdido;
+                });
+            };
+            EXPECT_EQ(perdidos(guardados), perdidos(ev));
+            EXPECT_GE(perdidos(guardados), 1);
             const auto dorelatorio = linhaseventos(m, guardados, m.relatorios[0].mandante);
             EXPECT_EQ(dorelatorio.size(), linhas.size());
         }
