@@ -243,6 +243,12 @@ TEST(TelasSalvamento, TelaOpcoesECores) {
     t.findChild<QComboBox*>("emails")->setCurrentIndex(2);
     EXPECT_EQ(e.emails, 2);
     EXPECT_EQ(leopcao(ini, "opcoes", "opemails"), "2");
+    auto* substituicoes = t.findChild<QComboBox*>("substituicoesauto");
+    ASSERT_NE(substituicoes, nullptr);
+    EXPECT_EQ(substituicoes->currentText(), "Sim");  // what a new game has
+    substituicoes->setCurrentIndex(1);
+    EXPECT_EQ(e.substituicoesauto, 1);
+    EXPECT_EQ(leopcao(ini, "opcoes", "opsubstituicoes"), "1");
     t.findChild<QComboBox*>("verpenalty")->setCurrentIndex(1);
     EXPECT_EQ(e.verpenalty, 1);
     EXPECT_EQ(leopcao(ini, "opcoes", "op_verpenalty"), "1");
