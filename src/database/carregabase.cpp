@@ -348,16 +348,17 @@ void forcasiniciais(Mundo& w, const std::vector<int>& inicio) {
     const std::string preferido = utf8paraCp1252(kCobradorPreferido);
     for (int c = 0; c < n; ++c) {
         TTime& t = w.times[c];
-        const int base = c < w.estado.numclubesliga
-                             ? forcabaseliga(w.estado.sistemadisputa, t.divisao, t.nivel)
-                             : forcabasenivel(t.nivel);
-        // A league club outside the divisions grows with the lowest one.
+        // A league club outside the divisions grows with the lowest one, and starts where that
+        // division's clubs start: two of them go up every season, and one that started far
+        // below would lose nearly every match there until its players had grown.
+        const bool liga = c < w.estado.numclubesliga;
         int divisao = t.divisao;
-        if (c < w.estado.numclubesliga && divisao == 0)
+        if (liga && divisao == 0)
             for (const TLiga& l : w.ligas)
                 if (l.pais == t.pais) divisao = l.numdivisoes;
-        const int crescimento =
-            c < w.estado.numclubesliga ? crescimentodivisao(w.estado.sistemadisputa, divisao) : 100;
+        const int base = liga ? forcabaseliga(w.estado.sistemadisputa, divisao, t.nivel)
+                              : forcabasenivel(t.nivel);
+        const int crescimento = liga ? crescimentodivisao(w.estado.sistemadisputa, divisao) : 100;
         for (int j = inicio[c]; j < inicio[c + 1]; ++j) {
             TJogador& p = w.jogadores[j];
             p.forca = forcaporidade(

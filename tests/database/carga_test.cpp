@@ -219,6 +219,39 @@ TEST(Carga, JogadoresCaracteristicasFuncoesForcaValorESalario) {
     EXPECT_EQ(static_cast<int>(m.historicos.size()), static_cast<int>(m.jogadores.size()));
 }
 
+// A played league's clubs outside its divisions start like the clubs of its lowest division and
+// with its growth: two of them go up every season, and one that started far below would lose
+// nearly every match there until its players had grown.
+TEST(Carga, ClubesForaDasDivisoesComecamComoOsDaUltima) {
+    struct Caso {
+        int sistema, clubes, ultima, base;
+    };
+    for (const Caso c : {Caso{2, 44, 2, 15}, Caso{4, 41, 3, 10}}) {
+        SCOPED_TRACE(c.sistema);
+        BaseTeste b;
+        b.clubes(kArgentina, c.clubes);
+        Jogo j = prepara(b, ligas({kArgentina}, c.sistema));
+        ASSERT_EQ(j.erro, "");
+        ASSERT_TRUE(carregamundo(j.m, j.p).ok());
+        const Mundo& m = j.m;
+        ASSERT_EQ(m.ligas[0].numdivisoes, c.ultima);
+        const int porcento = crescimentodivisao(c.sistema, c.ultima);
+        int fora = 0;
+        for (int t = 0; t < m.estado.numclubesliga; ++t) {
+            if (m.times[t].divisao != 0) continue;
+            ++fora;
+            for (int idx : elenco(m, t)) {
+                const TJogador& p = m.jogadores[idx];
+                const int base =
+                    c.base + m.times[t].nivel + (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0);
+                EXPECT_GE(p.forca, forcaporidade(base, p.idade, porcento)) << "clube " << t;
+                EXPECT_LE(p.forca, forcaporidade(base + 5, p.idade, porcento)) << "clube " << t;
+            }
+        }
+        EXPECT_EQ(fora, c.clubes - 10 * c.ultima * (c.sistema == 2 ? 2 : 1));
+    }
+}
+
 TEST(Carga, ValorESalarioDosExemplos) {
     Mundo m;
     TTime t{};
