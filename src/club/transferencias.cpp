@@ -91,6 +91,11 @@ int primeirodaposicao(const Mundo& m, int time, int pos) {
 
 }  // namespace
 
+int mantemnaposicao(int posicao) {
+    constexpr int kMantem[kNumPosicoes] = {2, 3, 3, 4, 3};
+    return posicaovalida(posicao) ? kMantem[posicao] : 0;
+}
+
 int numclubesreais(const Mundo& m) {
     const int64_t n = static_cast<int64_t>(m.estado.numclubesliga) + m.estado.numclubesextras;
     return static_cast<int>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(m.times.size())));
@@ -241,7 +246,14 @@ int compramercado(Mundo& m, int pais) {
     for (int t = 0; t < jogadas; ++t)
         if (pais < 0 || m.times[static_cast<size_t>(t)].pais == pais) faixa.push_back(t);
     if (faixa.empty()) return 0;
-    auto vendedorvalido = [&](const TTime& t) { return !t.humano && t.divisao > 0; };
+    // A seller has a position with more players than it keeps, so that drawing one of them
+    // below never leaves a squad short of a line.
+    auto vendedorvalido = [&](const TTime& t) {
+        if (t.humano || t.divisao <= 0) return false;
+        for (int p = 0; p < kNumPosicoes; ++p)
+            if (t.numporposicao[p] > mantemnaposicao(p)) return true;
+        return false;
+    };
 
     int vendedor = -1;
     // With no country asked for, a crowded squad sells first.
@@ -266,7 +278,7 @@ int compramercado(Mundo& m, int pais) {
     int posicao = -1;
     for (int k = 0; k < 250 && posicao < 0; ++k) {
         const int p = m.sorteia(kNumPosicoes);
-        if (v.numporposicao[p] > 2) posicao = p;
+        if (v.numporposicao[p] > mantemnaposicao(p)) posicao = p;
     }
     if (posicao < 0) return 0;
     const int jogador = primeirodaposicao(m, vendedor, posicao);

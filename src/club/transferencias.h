@@ -73,9 +73,15 @@ bool concluicompra(Mundo& m, int jogador, int comprador, int32_t preco, int fato
 int compraposicao(Mundo& m, int time, int posicao, int forca, int64_t dinheiro);
 
 // One computer-to-computer transfer attempt within country `pais` (-1: a drawn played country,
-// or every played league's club when one is played); the buyer is any club of the played
-// leagues. Returns the player moved, 0 none.
+// or every played league's club when one is played); the seller sells from a position where it
+// has more than it keeps (`mantemnaposicao`), the buyer is any club of the played leagues.
+// Returns the player moved, 0 none.
 int compramercado(Mundo& m, int pais);
+// The players of a natural position a computer club keeps when it sells to another computer
+// club: 2 goalkeepers, 3 laterals, 3 zagueiros, 4 meio campos and 3 atacantes, a line-up with a
+// spare in every line (0 for a position that does not exist). Sold down to two atacantes or
+// two meio campos, a squad plays short-handed whenever one is missing, for years.
+int mantemnaposicao(int posicao);
 
 // The computer market after a national-league match day `data` (date number): batches of
 // attempts by format and date. Returns how many players moved.

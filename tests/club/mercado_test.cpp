@@ -332,8 +332,10 @@ TEST(Mercado, PrecoEmMilhares) {
         EXPECT_FALSE(lemilhares(t, v)) << t;
 }
 
-// The computer market moves players between computer clubs only, at their value, and never
-// picks the national-team copies beyond the real clubs.
+// The computer market moves players between computer clubs only, at their value, never picks
+// the national-team copies beyond the real clubs, and never sells a club's players of a position
+// below what it keeps: a squad left with two atacantes or two meio campos plays short-handed in
+// every formation and loses nearly every match for years.
 TEST(Mercado, MercadoEntreComputadores) {
     Mundo m = teste::mundoliga(4, 2);
     for (int t = 0; t < static_cast<int>(m.times.size()); ++t) {
@@ -347,7 +349,14 @@ TEST(Mercado, MercadoEntreComputadores) {
     m.financas.emplace_back();
     m.times.back().divisao = 1;
     int movidos = 0;
-    for (int k = 0; k < 200; ++k) movidos += compramercado(m, -1) != 0;
+    for (int k = 0; k < 200; ++k) {
+        const int j = compramercado(m, -1);
+        if (j == 0) continue;
+        ++movidos;
+        const int pos = m.jogadores[static_cast<size_t>(j)].posicaooriginal;
+        const TTime& vendedor = m.times[static_cast<size_t>(m.transferencias.back().origem)];
+        EXPECT_GE(vendedor.numporposicao[pos], mantemnaposicao(pos)) << "posição " << pos;
+    }
     EXPECT_GT(movidos, 20);
     for (const TTransferencia& t : m.transferencias) {
         EXPECT_NE(t.origem, 1);
