@@ -53,7 +53,7 @@ int crescimentodivisao(int sistemadisputa, int divisao) {
         static constexpr int kVinte[] = {125, 140, 215};  // divisions 1..3
         return divisao >= 1 && divisao <= 3 ? kVinte[divisao - 1] : 100;
     }
-    static constexpr int kDez[] = {134, 144, 149, 180};  // divisions 1..4
+    static constexpr int kDez[] = {132, 144, 149, 180};  // divisions 1..4
     return divisao >= 1 && divisao <= 4 ? kDez[divisao - 1] : 100;
 }
 
