@@ -11,7 +11,7 @@ sample worlds of several seeds, and prints from the season summaries of `simular
   and the longest run of titles of one club;
 - promoted clubs relegated again at once, coach dismissals per division club and season;
 - the smallest squad of a division club, the clubs that win under 15 % of their league matches
-  over a decade;
+  over a decade, per division (where the club played most of them) and decade;
 - the ages, retirements, sales and clubs in the red the world has kept so far.
 
 Usage: scripts/ordem_mundo.py [--cli BUILD/tarvello-cli] [--temporadas 60] [--sementes 21,33]
@@ -131,18 +131,36 @@ def figuras(montagem, semente, temporadas):
     if menor < 16:
         falhas.append(f"menor elenco {menor}")
 
-    # Clubs that barely win over a decade of league matches.
-    fracos = 0
+    # Clubs that barely win over a decade of league matches, each counted in the division where
+    # it played most of them, against the clubs of that division with 100 or more matches.
+    fracos, pordivisao = 0, []
     for inicio in range(1, n + 1, 10):
-        jogos, vitorias = {}, {}
+        jogos, vitorias, ondejogou = {}, {}, {}
         for t in temporadas[inicio - 1:inicio + 9]:
             for l in t["ligas"]:
                 for d in l["divisoes"]:
                     for r in d["tabela"]:
-                        jogos[r["time"]] = jogos.get(r["time"], 0) + r["jogos"]
-                        vitorias[r["time"]] = vitorias.get(r["time"], 0) + r["vitorias"]
-        fracos += sum(1 for c in jogos if jogos[c] >= 100 and vitorias[c] < 0.15 * jogos[c])
-    linhas.append(f"clubes com menos de 15 % de vitórias numa década (100+ jogos): {fracos}")
+                        c = r["time"]
+                        jogos[c] = jogos.get(c, 0) + r["jogos"]
+                        vitorias[c] = vitorias.get(c, 0) + r["vitorias"]
+                        chave = (l["pais"], d["divisao"])
+                        ondejogou.setdefault(c, {})[chave] = \
+                            ondejogou.get(c, {}).get(chave, 0) + r["jogos"]
+        clubes, abaixo = {}, {}
+        for c in jogos:
+            if jogos[c] < 100:
+                continue
+            chave = max(ondejogou[c], key=ondejogou[c].get)
+            clubes[chave] = clubes.get(chave, 0) + 1
+            if vitorias[c] < 0.15 * jogos[c]:
+                abaixo[chave] = abaixo.get(chave, 0) + 1
+        fracos += sum(abaixo.values())
+        for (pais, div), k in sorted(abaixo.items()):
+            pordivisao.append(f"{pais}/{div} {inicio}-{inicio + 9} {k} de {clubes[(pais, div)]}")
+    linhas.append(f"clubes com menos de 15 % de vitórias numa década (100+ jogos): {fracos}" +
+                  (" (" + ", ".join(pordivisao) + ")" if pordivisao else ""))
+    if fracos:
+        falhas.append(f"{len(pordivisao)} divisões-década com clubes abaixo de 15 % de vitórias")
 
     # What issue 30 reached: ages, retirements, sales, clubs in the red.
     idade = [t["mundo"]["idademedia"] for t in temporadas]
