@@ -14,6 +14,7 @@
 #include "match/diajogo.h"
 #include "match/interacao.h"
 #include "model/mundo.h"
+#include "model/tipos.h"
 #include "newgame/novojogo.h"
 #include "records/ordemligas.h"
 #include "records/saudemundo.h"
@@ -88,6 +89,18 @@ TEST(Equilibrio, MundoDeExemploFicaEmEquilibrio) {
                             primeira[d].divisao == 1 ? 3.0 : 5.0)
                     << "temporada " << s << ", " << primeira[d].divisao << "ª divisão";
             EXPECT_GE(h.menorelenco, 16) << "temporada " << s;
+            // Nor is one sold down to lines it cannot field: with two atacantes or three meio
+            // campos a squad plays short-handed whenever one is missing, and such clubs won under
+            // 15 % of their matches for years.
+            int curtos = 0;
+            for (int t = 0; t < m.estado.numclubesliga; ++t) {
+                if (m.times[static_cast<size_t>(t)].divisao <= 0) continue;
+                int porposicao[kNumPosicoes] = {};
+                for (int j : elencoatual(m, t))
+                    ++porposicao[m.jogadores[static_cast<size_t>(j)].posicaooriginal];
+                curtos += porposicao[kAtacante] < 3 || porposicao[kMeioCampo] < 4;
+            }
+            EXPECT_EQ(curtos, 0) << "temporada " << s;
             std::printf(
                 "%s, temporada %d: %d de %d jogadores com 35 ou mais, %d aposentadorias, elenco "
                 "médio %.2f, "
