@@ -265,11 +265,15 @@ TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
     EXPECT_EQ(tempo->text(), "2º tempo");
     EXPECT_EQ(t.findChild<QLabel*>("minuto")->text(), "1'");
     {
-        // The half-time match screen fits the designed width (scaled by 1.6 it fits 1280).
+        // The half-time match screen fits the designed width of 800, grown by the display's
+        // factor like its type (1050 of 1280 on 1280x1024, 870 of 1024 on 1024x768), and the
+        // screen it opens on.
         TelaPartida partida(*m, m->diajogo.slotshumanos.front(), true);
         partida.show();
         QApplication::processEvents();
-        EXPECT_LE(partida.minimumSizeHint().width(), 800);
+        const QSize tela = partida.screen()->size();
+        const double fator = fatorescala(tela.width(), tela.height());
+        EXPECT_LE(partida.minimumSizeHint().width(), qRound(800 * fator)) << tela.width();
         EXPECT_LE(partida.width(), partida.screen()->availableGeometry().width());
     }
     // A first-half event never comes back on a line: a line shows only matches with events
