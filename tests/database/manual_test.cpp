@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../apoio/mundopequeno.h"
 #include "../apoio/pastatemporaria.h"
@@ -48,15 +49,26 @@ std::string lemanual() {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// Figures marked in the manual as `7.000.000<!--#chave-->` (thousands with dots, maybe a "%").
+// Figures marked in the manual as `$7 000 000<!--#chave-->`: digits grouped by three with a
+// space, as the screens write money, maybe followed by a "%".
 std::map<std::string, long long> figurasmarcadas(const std::string& texto) {
     std::map<std::string, long long> r;
-    static const std::regex marca(R"(([0-9][0-9.]*)\s*%?<!--#([a-z0-9_.]+)-->)");
+    static const std::regex marca(R"(([0-9]{1,3}(?: [0-9]{3})*)\s*%?<!--#([a-z0-9_.]+)-->)");
     for (std::sregex_iterator i(texto.begin(), texto.end(), marca), fim; i != fim; ++i) {
         std::string n = (*i)[1];
-        std::erase(n, '.');
+        std::erase(n, ' ');
         r[(*i)[2]] = std::stoll(n);
     }
+    return r;
+}
+
+// Money written otherwise than the screens write it: "$ " before the amount, or thousands
+// separated by dots ("1.500.000").
+std::vector<std::string> dinheirodeoutrojeito(const std::string& texto) {
+    std::vector<std::string> r;
+    static const std::regex outro(R"(\$\s+[0-9]|[0-9]\.[0-9]{3}\b)");
+    for (std::sregex_iterator i(texto.begin(), texto.end(), outro), fim; i != fim; ++i)
+        r.push_back(texto.substr(static_cast<size_t>(std::max<long>(0, i->position() - 20)), 40));
     return r;
 }
 
@@ -222,8 +234,8 @@ long long confiancaaoabrirano() {
     return std::min(m.times[0].confiancadiretoria, m.times[0].confiancatorcida);
 }
 
-// A season's sponsorship of 28 weeks for a club whose division pays $ 1 500 000 a week on
-// average (clubs of $ 1 000 000, 1 500 000, 2 000 000 and 1 500 000).
+// A season's sponsorship of 28 weeks for a club whose division pays $1 500 000 a week on
+// average (clubs of $1 000 000, 1 500 000, 2 000 000 and 1 500 000).
 long long patrociniodafolha() {
     Mundo m = mundopequeno(4, 18);
     const int folhas[] = {1'000'000, 1'500'000, 2'000'000, 1'500'000};
@@ -353,6 +365,9 @@ TEST(Manual, FigurasConferemComAsRegras) {
         }
         EXPECT_EQ(f->second, regra()) << chave;
     }
+    // Money is written one way, so a figure in another form is neither misread nor missed.
+    for (const std::string& trecho : dinheirodeoutrojeito(texto))
+        ADD_FAILURE() << "dinheiro escrito de outro jeito: " << trecho;
     // A figure the manual marks but nothing checks could drift unseen.
     for (const auto& [chave, valor] : figuras)
         EXPECT_TRUE(regras.count(chave)) << "figura sem conferência: " << chave << " = " << valor;
