@@ -87,11 +87,11 @@ int main(int argc, char** argv) {
                 "/tarvello.ini. O editor de equipes altera os times dessa pasta.",
             QMessageBox::Ok, fluxo.menu());
         aviso->setAttribute(Qt::WA_DeleteOnClose);
-        // Over the start menu once the menu has its place, without holding it up.
+        // Over the start menu once the menu has its place, without holding it up; placed once
+        // shown, as a message box takes its final width only then.
         QTimer::singleShot(0, aviso, [aviso] {
-            aviso->adjustSize();
-            tarvello::centraliza(aviso);
             aviso->open();
+            tarvello::centraliza(aviso);
         });
     }
     if (linha.verificar) {

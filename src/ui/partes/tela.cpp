@@ -187,7 +187,12 @@ void centraliza(QWidget* janela) {
     // Over the window it opens from when there is one, else in the middle of the screen; the
     // whole frame within the screen either way.
     const QWidget* pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-    const QPoint centro = pai && pai->isVisible() ? pai->frameGeometry().center() : area.center();
+    // The window system hears of a window just moved before its widget does: the start menu,
+    // centred a moment ago, still reads the corner it was shown in.
+    const QWindow* w = pai ? pai->windowHandle() : nullptr;
+    const QPoint centro = !pai || !pai->isVisible() ? area.center()
+                          : w                       ? w->frameGeometry().center()
+                                                    : pai->frameGeometry().center();
     movemoldura(
         janela,
         dentrodaarea(centro - QPoint((fora.width() - 1) / 2, (fora.height() - 1) / 2), fora, area));
