@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "club/screens/financas_tela.h"
+#include "club/screens/venda_tela.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
 #include "competitions/screens/copa_tela.h"
@@ -24,6 +25,7 @@
 #include "match/screens/partida_tela.h"
 #include "match/screens/selecao_batedores_tela.h"
 #include "match/taticas.h"
+#include "model/hoje.h"
 #include "model/tipos.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
@@ -155,6 +157,19 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              t->show();
              // Its type is the main screen's, grown with the display as the screens are.
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
+             return t;
+         },
+         true, false},
+        {"venda de jogador", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             int jogador = -1;
+             for (size_t j = 1; j < m.jogadores.size() && jogador < 0; ++j)
+                 if (m.jogadores[j].time == m.estado.timeatual) jogador = static_cast<int>(j);
+             // Under contract: the window explains the termination fine in a wrapped line.
+             m.jogadores[static_cast<size_t>(jogador)].contratoate = datahoje(m) + 200;
+             auto* t = new TelaVenda(m, jogador, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
              return t;
          },
          true, false},

@@ -67,6 +67,7 @@ TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent)
         v->addWidget(estimada);
     }
     auto* fechar = new QPushButton("Fechar", this);
+    fechar->setObjectName("fechar");
     v->addWidget(fechar);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     for (QRadioButton* r : {leilao_, lista_})
