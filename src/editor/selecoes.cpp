@@ -39,7 +39,7 @@ std::string preenche(const BaseEditor& b, TSelecao& s, const TDadosSelecao& d) {
 std::string novaselecao(BaseEditor& b, const TDadosSelecao& d) {
     if (d.pais < 0 || d.pais >= kPersonalizado) return "País inválido";
     if (selecaoemuso(b, d.pais))
-        return "Esta seleção já existe, você pode edita-la clicando em editar";
+        return "Esta seleção já existe, você pode editá-la clicando em editar";
     TSelecao s{};  // a new national team starts with empty names: every slot free
     s.pais = d.pais;
     s.confederacao = confederacao(d.pais, true);

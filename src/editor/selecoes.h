@@ -17,7 +17,7 @@ struct TDadosSelecao {
 };
 
 // "Adicionar Seleção": refused when the country already has a national team ("Esta seleção já
-// existe, você pode edita-la clicando em editar") or the coach is empty ("Nome do técnico não
+// existe, você pode editá-la clicando em editar") or the coach is empty ("Nome do técnico não
 // inserido"); else the country's slot gets an empty squad and its file is written.
 std::string novaselecao(BaseEditor& b, const TDadosSelecao& d);
 // "Editar Seleção": coach (not empty), level and colours, and the crest when one was chosen.

@@ -54,7 +54,7 @@ TCobrancaPenalti cobrancahumana(Mundo& m, int batedor, int goleiro) {
     static const char* const kPreparo[] = {" coloca a bola na marca.", " prepara para bater.",
                                            " ajeita com carinho.", " se concentra para chutar.",
                                            " parece um pouco nervoso, mas mesmo assim vai bater."};
-    static const char* const kChute[] = {"Corre pra bola, bate o penalty e...",
+    static const char* const kChute[] = {"Corre pra bola, bate o pênalti e...",
                                          "Enfia um bicudo na bola e...", "Bate com força e...",
                                          "Manda uma bomba e..."};
     static const char* const kErro[] = {
@@ -101,7 +101,7 @@ TCobrancaPenalti cobrancacomputador(Mundo& m, int batedor, int goleiro) {
     const std::string nome = nomede(m, batedor);
     const std::string nomegoleiro = nomede(m, goleiro);
     c.falas.push_back(nome + " " + kPreparo[m.sorteia(3)]);
-    c.falas.push_back("Bate o penalty e...");
+    c.falas.push_back("Bate o pênalti e...");
     c.gol = marca(m, batedor, goleiro);
     const int r = m.sorteia(6);
     if (!c.gol) {

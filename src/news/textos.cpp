@@ -144,7 +144,7 @@ const std::array<std::string_view, kNumTextos + 1> kTextosMensagem = {
     "sendo agredido.",
     /* 61 */ "Os torcedores receberam os jogadores com violência na entrada do CT hoje.",
     /* 62 */
-    "Estou sendo submetido à um esforço excessivo. Esta situação está me deixando descontente com "
+    "Estou sendo submetido a um esforço excessivo. Esta situação está me deixando descontente com "
     "a sua comissão técnica. Gostaria de ser poupado por 1 ou mais jogos.",
     /* 63 */
     "Eu não sou burro de carga! Você está me escalando sem eu ter condições físicas ideais, este "

@@ -81,6 +81,25 @@ std::map<std::string, std::string> palavrasmarcadas(const std::string& texto) {
     return r;
 }
 
+// The game's own string literals (adjacent literals joined), each followed by '\x01'.
+std::string textosdojogo() {
+    const std::filesystem::path raiz =
+        std::filesystem::path(TARVELLO_MANUAL).parent_path().parent_path() / "src";
+    std::string textos;
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const std::regex juncao(R"re("\s*\n\s*")re");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::string codigo{std::istreambuf_iterator<char>(f), {}};
+        codigo = std::regex_replace(codigo, juncao, "");
+        for (std::sregex_iterator i(codigo.begin(), codigo.end(), literal), fim; i != fim; ++i)
+            textos += std::regex_replace((*i)[1].str(), std::regex(R"(\\")"), "\"") + '\x01';
+    }
+    return textos;
+}
+
 // The highest asking price, in percent of the value, at which a listed player may still sell.
 long long tetodevenda() {
     const int64_t valor = 1'000'000;
@@ -408,21 +427,8 @@ TEST(Manual, CitacoesExistemNoJogo) {
     manual = std::regex_replace(manual, std::regex("`[^`]*`"), "");
     manual = std::regex_replace(manual, std::regex("\\s+"), " ");
 
-    const std::filesystem::path raiz =
-        std::filesystem::path(TARVELLO_MANUAL).parent_path().parent_path() / "src";
-    std::string textos;
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
-    static const std::regex juncao(R"re("\s*\n\s*")re");
-    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
-        const auto ext = e.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        std::string codigo{std::istreambuf_iterator<char>(f), {}};
-        codigo = std::regex_replace(codigo, juncao, "");
-        for (std::sregex_iterator i(codigo.begin(), codigo.end(), literal), fim; i != fim; ++i)
-            textos += std::regex_replace((*i)[1].str(), std::regex(R"(\\")"), "\"") + '\x01';
-    }
-    ASSERT_GT(textos.size(), 10000u) << raiz;
+    const std::string textos = textosdojogo();
+    ASSERT_GT(textos.size(), 10000u);
 
     int citacoes = 0;
     static const std::regex aspas("\"([^\"]+)\"");
@@ -475,4 +481,19 @@ TEST(Manual, DocumentoRtfCompletoNaPastaDoMundo) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(rtf.find(c.trecho) != std::string::npos, c.presente) << c.trecho;
+}
+
+// Texts the game shows are spelt and spaced as a Brazilian reader expects: the slips players
+// met once stay gone.
+TEST(Textos, SemErrosDeGrafia) {
+    const std::string textos = textosdojogo();
+    ASSERT_GT(textos.size(), 10000u);
+    const char* const erros[] = {
+        "Penaltis",     "penalty e",   "penaltys", "vende-lo",   "edita-la", "contrata-lo",
+        "equivale à",   "à um ",       "à cada",   "So mostrar", "ténicos",  "Um expulsão",
+        "demitir,porq", "Prêmios:Cam", "Estadio:", "Pais:",
+    };
+    for (const char* erro : erros)
+        EXPECT_EQ(textos.find(erro), std::string::npos)
+            << "o jogo ainda escreve \"" << erro << "\"";
 }

@@ -483,7 +483,7 @@ TEST_F(Editor, SelecaoNovaEEditada) {
     TDadosSelecao d;
     d.pais = 29;
     d.tecnico = "Outro";
-    EXPECT_EQ(novaselecao(b, d), "Esta seleção já existe, você pode edita-la clicando em editar");
+    EXPECT_EQ(novaselecao(b, d), "Esta seleção já existe, você pode editá-la clicando em editar");
     d.pais = 11;
     d.tecnico.clear();
     EXPECT_EQ(novaselecao(b, d), "Nome do técnico não inserido");

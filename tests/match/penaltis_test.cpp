@@ -51,7 +51,7 @@ TEST(Penaltis, FalasDaCobrancaTrazemONome) {
         const TCobrancaPenalti c = cobrancacomputador(m, 5, -1);  // no goalkeeper found
         ASSERT_EQ(c.falas.size(), 3u);
         EXPECT_EQ(c.falas[0].rfind("J5 ", 0), 0u);
-        EXPECT_EQ(c.falas[1], "Bate o penalty e...");
+        EXPECT_EQ(c.falas[1], "Bate o pênalti e...");
     }
 }
 

@@ -311,7 +311,7 @@ TEST(TelaEditor, SelecaoNovaComTitulares) {
     });
     tela.adicionar();
     ASSERT_EQ(mensagens.textos.size(), 1);
-    EXPECT_EQ(mensagens.textos[0], "Esta seleção já existe, você pode edita-la clicando em editar");
+    EXPECT_EQ(mensagens.textos[0], "Esta seleção já existe, você pode editá-la clicando em editar");
 
     quandoabrir([&](QWidget* d) {
         escolhe(d, "pais", 11);

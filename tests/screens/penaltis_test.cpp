@@ -163,7 +163,7 @@ TEST(JanelasPenalti, CobrancaDoComputadorMostradaEFechada) {
     EXPECT_TRUE(espera([&] { return !janela.isVisible(); }));
     ASSERT_EQ(vistas.size(), 3);
     EXPECT_TRUE(vistas[0].startsWith(QString::fromUtf8(m.jogadores[5].nome.utf8()) + " "));
-    EXPECT_EQ(vistas[1], "Bate o penalty e...");
+    EXPECT_EQ(vistas[1], "Bate o pênalti e...");
     EXPECT_EQ(vistas[2], QString::fromUtf8(c.falas[2]));
 }
 
@@ -173,7 +173,7 @@ TEST(JanelasPenalti, SelecaoDosBatedoresLiberaProximo) {
     TelaSelecaoBatedores janela(m, 1, disponiveis);
     EXPECT_EQ(janela.objectName(), "TForm37");
     EXPECT_EQ(janela.windowTitle(),
-              QString::fromUtf8("Desempate por Penaltis - Seleção dos batedores"));
+              QString::fromUtf8("Desempate por Pênaltis - Seleção dos batedores"));
     auto* grade = janela.findChild<QTableWidget*>("disponiveis");
     auto* mover = janela.findChild<QPushButton*>("mover");
     auto* automatico = janela.findChild<QPushButton*>("automatico");
@@ -217,7 +217,7 @@ TEST(JanelasPenalti, DisputaAssistidaTerminaComOVencedor) {
     while (!d.vencedor) cobrancadisputa(m, d);
     TelaDisputaPenaltis janela(m, d, kRapido);
     EXPECT_EQ(janela.objectName(), "TForm38");
-    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("Decisão por Penaltis"));
+    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("Decisão por Pênaltis"));
     janela.show();
     EXPECT_TRUE(janela.resultado().isEmpty());
     EXPECT_TRUE(espera([&] { return !janela.resultado().isEmpty(); }));

@@ -79,8 +79,8 @@ void TelaLeilao::monta() {
     licitante_->setFont(f);
     v->addWidget(licitante_);
     auto* explica = new QLabel(
-        "Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale à 300 mil, "
-        "1200 à 1 milhão e duzentos etc",
+        "Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale a 300 mil, "
+        "1200 a 1 milhão e duzentos etc",
         this);
     explica->setWordWrap(true);
     v->addWidget(explica);

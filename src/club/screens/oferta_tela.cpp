@@ -100,7 +100,7 @@ void TelaOferta::propoe() {
         // The other coach answers on the spot.
         if (!pergunta(this, nomeclube(m_, comprador_) + " está querendo comprar o jogador: " +
                                 nomejogador(m_, jogador_) + "\n" + qs(textodinheiromil(valor)) +
-                                "\nDeseja vende-lo por este preço?")) {
+                                "\nDeseja vendê-lo por este preço?")) {
             reject();
             return;
         }

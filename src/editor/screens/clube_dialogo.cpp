@@ -43,7 +43,7 @@ DialogoClube::DialogoClube(const std::filesystem::path& raiz, bool novo, const T
     form_->addRow("Nome Completo:", nomecompleto_);
     form_->addRow("Nome Abreviado:", nome_);
     form_->addRow("Técnico:", tecnico_);
-    form_->addRow("Estadio:", estadio_);
+    form_->addRow("Estádio:", estadio_);
     if (novo) {
         arquivo_ = campo(this, "arquivo", kMaxNomeArquivo, atual.arquivo);
         form_->addRow("Nome do arquivo:", arquivo_);

@@ -32,7 +32,7 @@ DialogoSelecao::DialogoSelecao(const std::filesystem::path& raiz, bool novo,
     pais_->setObjectName("pais");
     if (atual.pais >= 0) pais_->escolhe(atual.pais);
     pais_->setEnabled(novo);
-    form->addRow("Pais:", pais_);
+    form->addRow("País:", pais_);
     tecnico_ = new QLineEdit(qs(atual.tecnico), this);
     tecnico_->setObjectName("tecnico");
     tecnico_->setMaxLength(30);

@@ -21,10 +21,10 @@ TelaDisputaPenaltis::TelaDisputaPenaltis(const Mundo& m, const TDisputaPenaltis&
                                          QWidget* parent)
     : QDialog(parent), m_(m), disputa_(d), ritmo_(ritmo) {
     setObjectName("TForm38");
-    setWindowTitle("Decisão por Penaltis");
+    setWindowTitle("Decisão por Pênaltis");
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel("Decisão por Penaltis", this);
+    auto* titulo = new QLabel("Decisão por Pênaltis", this);
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);

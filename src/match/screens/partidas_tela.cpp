@@ -241,7 +241,7 @@ void TelaPartidas::tique() {
         tocasom(m_, Som::FimJogo);
         const bool penaltis = std::any_of(m_.diajogo.jogos.begin(), m_.diajogo.jogos.end(),
                                           [](const TJogos& g) { return g.decididopenaltis != 0; });
-        if (penaltis) tempo_->setText("Desempate por Penaltis");
+        if (penaltis) tempo_->setText("Desempate por Pênaltis");
         // The final scores (or the shoot-out notice, 3 seconds) stay before the next group.
         QTimer::singleShot(penaltis ? 3000 : std::min(1500, 10 * intervalo()), this,
                            &TelaPartidas::proximo);

@@ -21,7 +21,7 @@ TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time,
                                            const std::vector<int>& disponiveis, QWidget* parent)
     : QDialog(parent), m_(m) {
     setObjectName("TForm37");
-    setWindowTitle("Desempate por Penaltis - Seleção dos batedores");
+    setWindowTitle("Desempate por Pênaltis - Seleção dos batedores");
     setModal(true);
     for (int j : disponiveis)
         if (j > 0 && j < static_cast<int>(m.jogadores.size())) disponiveis_.push_back(j);
