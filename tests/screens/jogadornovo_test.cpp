@@ -25,6 +25,7 @@
 #include "competitions/calendario.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
+#include "competitions/screens/continentais_tela.h"
 #include "competitions/screens/tabela_jogos_tela.h"
 #include "match/diajogo.h"
 #include "match/escalacao.h"
@@ -389,6 +390,31 @@ TEST(JogadorNovo, ListaDeBatedoresMostraAEnergia) {
     t.findChild<QPushButton*>("automatico")->click();
     EXPECT_TRUE(t.findChild<QPushButton*>("proximo")->isEnabled());
     EXPECT_TRUE(aviso->text().isEmpty());
+}
+
+// The empty bracket of a continental cup says when its ties are known: in the first season,
+// which has no continental cups, that the cup starts in the next one.
+TEST(JogadorNovo, ChaveContinentalVaziaDizQuandoSeDefine) {
+    const struct {
+        int temporada;
+        const char* aviso;
+    } casos[] = {
+        {1, "Esta copa não é disputada nesta temporada: ela começa na próxima"},
+        {2, "Os confrontos da 2ª fase são definidos ao fim da fase de grupos."},
+    };
+    for (const auto& c : casos) {
+        auto m = mundobrasileiro();
+        m->estado.ckinter = 1;
+        m->estado.temporada = c.temporada;
+        montacalendario(*m);
+        TelaChaveContinental t(*m, kContinental1, 1);
+        t.show();
+        auto* aviso = t.findChild<QLabel*>("aviso");
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_TRUE(aviso->isVisible()) << c.temporada;
+        EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8(c.aviso)))
+            << aviso->text().toStdString();
+    }
 }
 
 TEST(JogadorNovo, TabelaEstadualAbreNoEstadoDoTecnico) {

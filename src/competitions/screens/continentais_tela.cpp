@@ -1,5 +1,7 @@
 #include "competitions/screens/continentais_tela.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +46,7 @@ TelaChaveContinental::TelaChaveContinental(const Mundo& m, int competicao, int c
     topo->addWidget(seletor_);
     topo->addStretch(1);
     raiz->addLayout(topo);
-    aviso_ = new QLabel("Os confrontos da 2ª fase são definidos ao fim da fase de grupos.", this);
+    aviso_ = new QLabel(this);
     aviso_->setObjectName("aviso");
     aviso_->hide();
     raiz->addWidget(aviso_);
@@ -84,6 +86,13 @@ void TelaChaveContinental::mostra(int competicao, int confederacao) {
     setWindowTitle(titulo(competicao, confederacao));
     const std::vector<TConfrontoChave> confrontos =
         confrontoscontinentais(m_, competicao, confederacao);
+    // The first season has no continental cups: its tables give the places for the next one.
+    const bool disputada =
+        std::any_of(m_.calendario.begin(), m_.calendario.end(),
+                    [competicao](const TDiaCalendario& d) { return d.competicao == competicao; });
+    aviso_->setText(disputada ? "Os confrontos da 2ª fase são definidos ao fim da fase de grupos."
+                              : "Esta copa não é disputada nesta temporada: ela começa na próxima, "
+                                "com os classificados da liga desta.");
     aviso_->setVisible(confrontos.empty());
     chave_->mostra(confrontos);
     const int t = tarvello::campeao(m_, competicao, confederacao, m_.estado.temporada);
