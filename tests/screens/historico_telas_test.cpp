@@ -227,6 +227,9 @@ TEST(TelasHistorico, GalleryStateChampionsAndTournaments) {
     TelaCampeoesEstaduais e(m, false);
     EXPECT_EQ(e.windowTitle(),
               "Campeões Estaduais " + QString::number(anotemporada(m.estado.temporada)));
+    // The prizes the state championships pay, as money is written everywhere.
+    EXPECT_EQ(e.findChild<QLabel*>("premios")->text(),
+              "Prêmios: Campeão: $1 milhão; Vice-campeão: $500 mil; Time do artilheiro: $500 mil.");
     auto* ge = e.findChild<QTableWidget*>("grade");
     ASSERT_GE(ge->rowCount(), 5);
     EXPECT_TRUE(ge->item(0, 3)->text().endsWith(" gols"));

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "club/financas.h"
+#include "competitions/estaduais.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "records/galeria.h"
@@ -27,7 +29,11 @@ TelaCampeoesEstaduais::TelaCampeoesEstaduais(const Mundo& m, bool automatico, QW
     t->setText(titulo);
     v->addWidget(t);
     auto* nota = new QLabel(
-        "Prêmios: Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.", this);
+        QString::fromStdString(
+            "Prêmios: Campeão: " + textodinheiromil(kPremioEstadualCampeao) +
+            "; Vice-campeão: " + textodinheiromil(kPremioEstadualVice) +
+            "; Time do artilheiro: " + textodinheiromil(kPremioArtilheiroEstadual) + "."),
+        this);
     nota->setObjectName("premios");
     v->addWidget(nota);
     auto* g = new QTableWidget(this);
