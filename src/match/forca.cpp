@@ -40,15 +40,41 @@ bool campeaopressionado(const Mundo& m, int time) {
     return tipodia(m) == kLiga && time == m.diajogo.campeaoliga && m.estado.temporada > 3 &&
            m.times[time].colocacoes[kLiga] < 3;
 }
+
+// What a player of slots 1..10 who took part adds to the middle-focus score `sc` and count `ct`:
+// two looks taken at once, the central one (attacking meio campos, forwards) and the wide one
+// (attacking laterais, forwards again).
+void pontuafoco(const TJogador& j, int& sc, int& ct) {
+    auto armador = [](int h) { return h == 4 || h == 9 || h == 11; };
+    auto aberto = [](int h) { return h == 6 || h == 11 || h == 13; };
+    const bool ofensiva = j.funcao == 1 || j.funcao == 2;
+    if (j.posicao == kMeioCampo && ofensiva) {
+        ++ct;
+        sc += 2 * armador(j.habilidade1) + armador(j.habilidade2);
+    } else if (j.posicao == kLateral && ofensiva) {
+        ++ct;
+        sc += 2 * aberto(j.habilidade1) + aberto(j.habilidade2);
+    } else if (j.posicao == kAtacante) {
+        ct += 2;
+        sc += 2 * (j.funcao == 1) + 2 * (j.funcao == 2) + 2 * (j.habilidade1 == 5) +
+              (j.habilidade2 == 5);
+    }
+}
+
 }  // namespace
 
 TResumoLado resumolado(const Mundo& m, int time) {
     TResumoLado x;
     const TEscalacao* r = linhade(m, time);
     if (!r) return x;
-    int energia = 0, n = 0;
+    int energia = 0, n = 0, sc = 0, ct = 0;
     for (int s = 1; s <= 11; ++s) {
         const int id = (*r)[s];
+        // The focus looks at everyone of slots 1..10 who took part (the goalkeeper's excluded),
+        // the rest at the players on the pitch.
+        if (s <= 10 && id > 0 && id < static_cast<int>(m.jogadores.size()) &&
+            m.jogadores[id].jogouhoje)
+            pontuafoco(m.jogadores[id], sc, ct);
         if (!emcampo(m, id)) continue;
         const TJogador& j = m.jogadores[id];
         energia += j.energia;
@@ -66,6 +92,7 @@ TResumoLado resumolado(const Mundo& m, int time) {
     if (campeaopressionado(m, time))
         for (int& f : x.forca) f = arredonda(f * 0.8);
     x.energia = n == 0 ? 0 : arredonda(static_cast<double>(energia) / n);
+    x.foco = sc > ct + 1;
     return x;
 }
 
@@ -147,33 +174,6 @@ int contafuncao(const Mundo& m, int time, int posicao, int funcao) {
     return resumolado(m, time).comfuncao(posicao, funcao);
 }
 
-bool focoadequado(const Mundo& m, int time) {
-    const TEscalacao* r = linhade(m, time);
-    if (!r) return false;
-    int sc = 0, ct = 0;
-    auto armador = [](int h) { return h == 4 || h == 9 || h == 11; };
-    auto aberto = [](int h) { return h == 6 || h == 11 || h == 13; };
-    // Two looks at the players of slots 1..10 who took part, taken in one pass: the central pass
-    // (attacking meio campos, forwards) and the wide pass (attacking laterais, forwards again).
-    for (int s = 1; s <= 10; ++s) {
-        const int id = (*r)[s];
-        if (id <= 0 || id >= static_cast<int>(m.jogadores.size())) continue;
-        const TJogador& j = m.jogadores[id];
-        if (!j.jogouhoje) continue;
-        const bool ofensiva = j.funcao == 1 || j.funcao == 2;
-        if (j.posicao == kMeioCampo && ofensiva) {
-            ++ct;
-            sc += 2 * armador(j.habilidade1) + armador(j.habilidade2);
-        } else if (j.posicao == kLateral && ofensiva) {
-            ++ct;
-            sc += 2 * aberto(j.habilidade1) + aberto(j.habilidade2);
-        } else if (j.posicao == kAtacante) {
-            ct += 2;
-            sc += 2 * (j.funcao == 1) + 2 * (j.funcao == 2) + 2 * (j.habilidade1 == 5) +
-                  (j.habilidade2 == 5);
-        }
-    }
-    return sc > ct + 1;
-}
+bool focoadequado(const Mundo& m, int time) { return resumolado(m, time).foco; }
 
 }  // namespace tarvello

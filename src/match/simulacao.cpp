@@ -322,7 +322,7 @@ TChancesAtaque chancesataque(const Mundo& m, const TJogos& g, int lado, const TR
     }
     if (td.estilo == 2) s -= 10;
     if (tt.estilo == 2) s += 10;
-    if (tt.concentraataques == 0 && focoadequado(m, T)) s += 3;
+    if (tt.concentraataques == 0 && ataque.foco) s += 3;
     c.chuta = s;
 
     const int l = defesa.setor(kGoleiro);

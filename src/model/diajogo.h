@@ -158,6 +158,7 @@ struct TResumoLado {
     int forca[5] = {};       // line strength per effective position (see forcasetor)
     int energia = 0;         // average energy (see energiamedia)
     int funcoes[5][3] = {};  // players per current position and role (see contafuncao)
+    bool foco = false;       // the eleven suits attacks through the middle (see focoadequado)
     int setor(int posicao) const { return posicao >= 0 && posicao <= 4 ? forca[posicao] : 0; }
     int comfuncao(int posicao, int funcao) const {
         return posicao >= 0 && posicao <= 4 && funcao >= 0 && funcao <= 2 ? funcoes[posicao][funcao]
