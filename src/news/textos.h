@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, kNumAssuntos + 1> kAssuntosMensage
     "",
     "Bem vindo ao ",
     " expulso",
-    ":que negócio é esse?",
+    "Que negócio é esse?",
     " contundido",
     "O bicho vai pegar!",
     "Não aceitamos goleadas!",

@@ -489,9 +489,9 @@ TEST(Textos, SemErrosDeGrafia) {
     const std::string textos = textosdojogo();
     ASSERT_GT(textos.size(), 10000u);
     const char* const erros[] = {
-        "Penaltis",     "penalty e",   "penaltys", "vende-lo",   "edita-la", "contrata-lo",
-        "equivale à",   "à um ",       "à cada",   "So mostrar", "ténicos",  "Um expulsão",
-        "demitir,porq", "Prêmios:Cam", "Estadio:", "Pais:",
+        "Penaltis",     "penalty e",   "penaltys", "vende-lo",   "edita-la",     "contrata-lo",
+        "equivale à",   "à um ",       "à cada",   "So mostrar", "ténicos",      "Um expulsão",
+        "demitir,porq", "Prêmios:Cam", "Estadio:", "Pais:",      ":que negócio",
     };
     for (const char* erro : erros)
         EXPECT_EQ(textos.find(erro), std::string::npos)
