@@ -156,6 +156,35 @@ TEST(TelasDiaJogo, DoisTecnicosSeRevezam) {
     EXPECT_EQ(m->estado.rodadaliga, 2);
 }
 
+// The windows that come between the results and the next main screen (the auctions drawn for
+// the date) open over a screen of the game that is still shown, never over an empty desktop
+// with nothing of the game behind them.
+TEST(TelasDiaJogo, LeilaoDepoisDosResultadosAbreSobreOsResultados) {
+    FechaModais modais;
+    auto mundo = mundocomhumanos(1, 1);
+    ControleJogo c(std::move(mundo), false);
+    c.inicia();
+    // Each window the game opens: a dialog's closing must not leave the player without a
+    // window, so it opens over one still shown.
+    QStringList soltas, abertas;
+    QObject::connect(&c, &ControleJogo::telaaberta, [&](QWidget* w) {
+        abertas << w->objectName();
+        if (qobject_cast<QDialog*>(w) && !(w->parentWidget() && w->parentWidget()->isVisible()))
+            soltas << w->objectName();
+    });
+    // League rounds until the auctions drawn after one (0 to 3 a round) come up.
+    for (int rodada = 0; rodada < 8 && !abertas.contains("TForm23"); ++rodada) {
+        ASSERT_NE(c.principal(), nullptr);
+        escalaejoga(c.principal());
+        QTRY_VERIFY_WITH_TIMEOUT(c.resultados() != nullptr && c.resultados()->isVisible(), 20000);
+        c.resultados()->findChild<QPushButton*>("continuar")->click();
+    }
+    EXPECT_TRUE(abertas.contains("TForm23")) << abertas.join(",").toStdString();
+    EXPECT_TRUE(soltas.isEmpty()) << soltas.join(",").toStdString();
+    ASSERT_NE(c.principal(), nullptr);
+    EXPECT_TRUE(c.principal()->isVisible());
+}
+
 TEST(TelasDiaJogo, SemHumanoODiaSegueDireto) {
     FechaModais modais;
     auto mundo = mundocomhumanos(0);

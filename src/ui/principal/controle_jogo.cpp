@@ -311,20 +311,22 @@ void ControleJogo::continuar() {
     // The day's dismissals and the offers to coaches without a club come before the next date.
     mostracarreira(resultados_);
     if (etapa == ProximaEtapa::ProximoDia && humanojoga(m)) etapa = ProximaEtapa::TelaPrincipal;
+    // After a league date, the auctions drawn for it come before the main screens, over the
+    // results, which stay shown until the auctions end: the player never faces an empty
+    // desktop with only the auction window on it.
+    if (etapa == ProximaEtapa::TelaPrincipal) {
+        if (const int n = tiraleiloespendentes(m); n > 0) {
+            TelaLeilao t(m, n, resultados_);
+            t.defineritmo(ritmoleilao_);
+            emit telaaberta(&t);
+            t.exec();
+        }
+    }
     fecha(resultados_);
     switch (etapa) {
         case ProximaEtapa::FimTemporada: abreresumo(); break;
         case ProximaEtapa::ProximoDia: comecapartidas(); break;
-        case ProximaEtapa::TelaPrincipal:
-            // After a league date, the auctions drawn for it come before the main screens.
-            if (const int n = tiraleiloespendentes(m); n > 0) {
-                TelaLeilao t(m, n);
-                t.defineritmo(ritmoleilao_);
-                emit telaaberta(&t);
-                t.exec();
-            }
-            proximodia();
-            break;
+        case ProximaEtapa::TelaPrincipal: proximodia(); break;
     }
 }
 
