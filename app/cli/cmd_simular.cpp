@@ -253,6 +253,34 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
     mundo["ligas"] = ligas;
 }
 
+// A followed club at a season's end: who runs it, its place and money, the board's and the
+// fans' confidence and its squad (size, mean strength and age, and the mean strength of its
+// best goalkeeper and best ten outfield players).
+nlohmann::json acompanhado(const Mundo& m, int time) {
+    const TTime& c = m.times[static_cast<size_t>(time)];
+    std::vector<int> goleiros, linha;
+    for (int j : elencoatual(m, time)) {
+        const TJogador& p = m.jogadores[static_cast<size_t>(j)];
+        (p.posicaooriginal == kGoleiro ? goleiros : linha).push_back(p.forca);
+    }
+    std::sort(goleiros.rbegin(), goleiros.rend());
+    std::sort(linha.rbegin(), linha.rend());
+    long long onze = goleiros.empty() ? 0 : goleiros.front();
+    for (size_t i = 0; i < linha.size() && i < 10; ++i) onze += linha[i];
+    nlohmann::json elenco = resumojogadores(m, time);
+    elenco["forcaonze"] = std::round(static_cast<double>(onze) / 11.0 * 100) / 100;
+    const bool financas = static_cast<size_t>(time) < m.financas.size();
+    return {{"time", time},
+            {"humano", c.humano != 0},
+            {"divisao", c.divisao},
+            {"posicao", c.divisao > 0 ? posicaonaliga(m, time) : 0},
+            {"dinheiro", c.dinheiro},
+            {"salariosemanal", financas ? m.financas[static_cast<size_t>(time)].salariosemanal : 0},
+            {"confiancadiretoria", c.confiancadiretoria},
+            {"confiancatorcida", c.confiancatorcida},
+            {"elenco", elenco}};
+}
+
 // A finished season: tables, champions, and per division the clubs going up and down, as
 // promotion and relegation will move them (worked out on a copy of the world, by the same rule).
 nlohmann::json resumotemporada(const Mundo& m) {
@@ -513,6 +541,13 @@ int simular(const Argumentos& a) {
     std::unique_ptr<ConfereSalvamento> conferencia;
     if (a.tem("conferir-salvamento"))
         conferencia = std::make_unique<ConfereSalvamento>(std::filesystem::temp_directory_path());
+    std::vector<int> acompanhar;
+    if (a.tem("acompanhar"))
+        for (int c : a.listainteiros("acompanhar")) {
+            if (c >= static_cast<int>(m.times.size()))
+                throw ErroUso("--acompanhar: não há clube " + std::to_string(c));
+            acompanhar.push_back(c);
+        }
     CarreirasHumanas carreiras;
     carreiras.iniciatemporada(m);
     nlohmann::json datas = nlohmann::json::array();
@@ -529,6 +564,10 @@ int simular(const Argumentos& a) {
                 nlohmann::json r = resumotemporada(m);
                 carreiras.recolhe(m);
                 r["humanos"] = carreiras.temporada(m);
+                if (!acompanhar.empty()) {
+                    r["acompanhados"] = nlohmann::json::array();
+                    for (int c : acompanhar) r["acompanhados"].push_back(acompanhado(m, c));
+                }
                 if (json)
                     resumos.push_back(r);
                 else
@@ -805,6 +844,10 @@ Registra registro_simular(
                       1'000'000});
          o.push_back({"robo", TipoOpcao::Texto, "POLITICA",
                       "os técnicos humanos agem como um robô: aleatorio, sensato ou passivo"});
+         o.push_back({"acompanhar", TipoOpcao::Lista, "CLUBES",
+                      "com --temporadas, o fim de temporada destes clubes (lugar, dinheiro, "
+                      "confiança, elenco)",
+                      0, 1'000'000});
          o.push_back({"conferir-salvamento", TipoOpcao::Bandeira, "",
                       "a cada data salva, carrega e salva de novo; para no primeiro desacordo"});
          o.push_back(opcaojson());
