@@ -254,14 +254,23 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
 }
 
 // A followed club at a season's end: who runs it, its place and money, the board's and the
-// fans' confidence and its squad (size, mean strength and age, and the mean strength of its
-// best goalkeeper and best ten outfield players).
+// fans' confidence and its squad (size, mean strength and age, the mean strength of its best
+// goalkeeper and best ten outfield players, and how many of the players it keeps off the sale
+// list were on an expired contract by its last match).
 nlohmann::json acompanhado(const Mundo& m, int time) {
     const TTime& c = m.times[static_cast<size_t>(time)];
     std::vector<int> goleiros, linha;
+    // Contracts that had run out by the club's last match of the season: a coach renews at his
+    // turns, and the weeks after his last match have none.
+    double ultimojogo = 0;
+    for (const TPartida& p : m.partidas)
+        if (p.jogado && (p.mandante == time || p.visitante == time))
+            ultimojogo = std::max(ultimojogo, p.data);
+    int vencidos = 0;
     for (int j : elencoatual(m, time)) {
         const TJogador& p = m.jogadores[static_cast<size_t>(j)];
         (p.posicaooriginal == kGoleiro ? goleiros : linha).push_back(p.forca);
+        vencidos += p.contratoate < ultimojogo && !p.avenda;
     }
     std::sort(goleiros.rbegin(), goleiros.rend());
     std::sort(linha.rbegin(), linha.rend());
@@ -269,6 +278,7 @@ nlohmann::json acompanhado(const Mundo& m, int time) {
     for (size_t i = 0; i < linha.size() && i < 10; ++i) onze += linha[i];
     nlohmann::json elenco = resumojogadores(m, time);
     elenco["forcaonze"] = std::round(static_cast<double>(onze) / 11.0 * 100) / 100;
+    elenco["vencidos"] = vencidos;
     const bool financas = static_cast<size_t>(time) < m.financas.size();
     return {{"time", time},
             {"humano", c.humano != 0},
