@@ -307,6 +307,7 @@ void Robo::turnoclube(Mundo& m, int k, int time) {
         banco(m, time);
         vende(m, time);
         contratos(m, time);
+        reforca(m, time);
     }
     escala(m, time);
 }
@@ -482,6 +483,95 @@ void Robo::vende(Mundo& m, int time) {
     }
 }
 
+// A sensible coach keeps his squad young and strong as seasons pass: when the cash allows, he
+// buys for his weakest line a younger player clearly stronger than its weakest starter (listed
+// players at their asking price, others by an offer that rises until the club accepts), then
+// lists the weakest player of that line at his value so that the squad keeps its size.
+void Robo::reforca(Mundo& m, int time) {
+    // The starters of each line in the usual formations.
+    static constexpr int kTitulares[kNumPosicoes] = {1, 2, 2, 4, 2};
+    static constexpr int kIdadeMaxima = 29;
+    static constexpr int kMargem = 4;  // strength points over the starter he replaces
+    const TTime& c = m.times[static_cast<size_t>(time)];
+    if (c.numjogadores >= 26 || !podevender(m, time)) return;
+    // He keeps the wages of most of a season in hand, the new player's included.
+    static constexpr int kSemanasReserva = 30;
+    const int64_t verba =
+        static_cast<int64_t>(c.dinheiro) - 2'000'000 -
+        kSemanasReserva *
+            static_cast<int64_t>(m.financas[static_cast<size_t>(time)].salariosemanal);
+    if (verba <= 0) return;
+    // The weakest starter of each line (0 when the line is short of starters).
+    std::array<std::vector<int>, kNumPosicoes> linhas;
+    for (int j : elencoatual(m, time)) {
+        const TJogador& x = m.jogadores[static_cast<size_t>(j)];
+        if (x.posicaooriginal >= 0 && x.posicaooriginal < kNumPosicoes && x.emprestado != 2)
+            linhas[static_cast<size_t>(x.posicaooriginal)].push_back(j);
+    }
+    int posicao = -1, piorforca = 0;
+    for (int p = 0; p < kNumPosicoes; ++p) {
+        std::vector<int>& l = linhas[static_cast<size_t>(p)];
+        std::stable_sort(l.begin(), l.end(), [&](int a, int b) {
+            return m.jogadores[static_cast<size_t>(a)].forca >
+                   m.jogadores[static_cast<size_t>(b)].forca;
+        });
+        const size_t k = static_cast<size_t>(kTitulares[p]);
+        const int f = l.size() >= k ? m.jogadores[static_cast<size_t>(l[k - 1])].forca : 0;
+        if (posicao < 0 || f < piorforca) {
+            posicao = p;
+            piorforca = f;
+        }
+    }
+    TFiltroBusca filtro;
+    filtro.posicao = posicao;
+    int melhor = 0;
+    int64_t preco = 0;
+    bool lista = false;
+    for (int j : buscajogadores(m, filtro)) {
+        const TJogador& x = m.jogadores[static_cast<size_t>(j)];
+        if (x.time == time || x.idade > kIdadeMaxima || x.forca < piorforca + kMargem ||
+            !clube(m, x.time) || m.times[static_cast<size_t>(x.time)].humano)
+            continue;
+        if (melhor > 0 && x.forca <= m.jogadores[static_cast<size_t>(melhor)].forca) continue;
+        const int64_t cabe = verba - kSemanasReserva * static_cast<int64_t>(x.salario);
+        if (x.avenda && motivosemcompra(m, j, time).empty() && x.precovenda <= cabe) {
+            melhor = j;
+            preco = x.precovenda;
+            lista = true;
+            continue;
+        }
+        if (!motivosemproposta(m, j, time).empty()) continue;
+        // The offer rises in steps of half the value until the club accepts or the cash ends.
+        for (int decimos = 10; decimos <= 25; decimos += 5) {
+            const int64_t oferta = emmilhares(static_cast<int64_t>(x.passe) * decimos / 10);
+            if (oferta > cabe) break;
+            if (avaliaoferta(m, j, oferta).aceita) {
+                melhor = j;
+                preco = oferta;
+                lista = false;
+                break;
+            }
+        }
+    }
+    if (melhor == 0) return;
+    const int fator = vontadejogador(m, melhor, time, !lista);
+    if (fator < 0) return;
+    const bool substituicao = !lista && avaliaoferta(m, melhor, preco).substituicao;
+    conta(lista ? kAcCompra : kAcProposta);
+    if (!concluicompra(m, melhor, time, static_cast<int32_t>(preco), fator, substituicao)) return;
+    // The line's weakest player goes on the list at his value when the line has players to
+    // spare.
+    const std::vector<int>& l = linhas[static_cast<size_t>(posicao)];
+    if (static_cast<int>(l.size()) + 1 > mantemnaposicao(posicao) && !l.empty()) {
+        const int fraco = l.back();
+        const TJogador& x = m.jogadores[static_cast<size_t>(fraco)];
+        if (!x.avenda && podevenderjogador(m, fraco)) {
+            conta(kAcLista);
+            colocaalista(m, fraco, emmilhares(x.passe));
+        }
+    }
+}
+
 void Robo::banco(Mundo& m, int time) {
     const TTime& c = m.times[static_cast<size_t>(time)];
     const int32_t emprestimo = m.financas[static_cast<size_t>(time)].emprestimo;
@@ -505,22 +595,19 @@ void Robo::banco(Mundo& m, int time) {
 
 void Robo::contratos(Mundo& m, int time) {
     const bool aleatorio = politica_ == PoliticaRobo::Aleatorio;
-    std::vector<int> forcas;
-    for (int j : elencoatual(m, time)) forcas.push_back(m.jogadores[static_cast<size_t>(j)].forca);
-    std::sort(forcas.begin(), forcas.end());
-    const int mediana = forcas.empty() ? 0 : forcas[forcas.size() / 2];
     const int posicao = posicaonaliga(m, time);
     for (int j : elenco(m, time)) {
         const TJogador& x = m.jogadores[static_cast<size_t>(j)];
         if (!podepropor(x) || x.time != time) continue;
         const int64_t dias = diasdecontrato(m, j);
-        // The sensible coach renews the players he needs before their contracts run out.
-        if (aleatorio ? !chance(8) : (dias >= 21 || x.forca < mediana)) continue;
+        // The sensible coach renews every player he keeps (not those he has listed) before his
+        // contract runs out: on an expired contract a starter loses energy every match.
+        if (aleatorio ? !chance(8) : (dias >= 21 || x.avenda)) continue;
         const int32_t salario = static_cast<int32_t>(std::clamp<int64_t>(
             static_cast<int64_t>(x.salario) * (aleatorio ? 70 + sorteia(200) : 100) / 100, 1,
             kSalarioMaximo));
-        // The sensible coach offers the same salary for two years, and pays the minimum asked
-        // when it is at most half as much again.
+        // The sensible coach offers the same salary for two years and, refused, signs the
+        // player at the minimum he asks ("Aceita") when it is at most half as much again.
         const int semanas = aleatorio ? kSemanasContrato[sorteia(4)] : 96;
         conta(kAcRenovacao);
         switch (respostacontrato(salario, x.salario, posicao, dias)) {
@@ -528,8 +615,7 @@ void Robo::contratos(Mundo& m, int time) {
             case RespostaContrato::Recusa: {
                 const int32_t minimo = exigenciaminima(x.salario, posicao, salario);
                 const bool paga = aleatorio ? chance(50) : 2LL * minimo <= 3LL * x.salario;
-                if (paga && respostacontrato(minimo, x.salario, posicao, dias) ==
-                                RespostaContrato::Aceita) {
+                if (paga) {
                     renovacontrato(m, j, minimo, semanas);
                 } else if (aleatorio && podeleiloarrecusado(m, j) && chance(50)) {
                     // "Recusar": the player goes to auction.

@@ -85,6 +85,7 @@ private:
     void escala(Mundo& m, int time);
     void mercado(Mundo& m, int time);
     void vende(Mundo& m, int time);
+    void reforca(Mundo& m, int time);
     void banco(Mundo& m, int time);
     void contratos(Mundo& m, int time);
     void estadio(Mundo& m, int time);

@@ -127,10 +127,14 @@ TEST(CliRobo, PoliticaDesconhecidaRecusada) {
 }
 
 // A sensible coach at the strongest first-division club of the sample world keeps his job
-// through the first season and ends it with his club's cash out of the red: the sponsor pays a
-// normal squad of the division, the club keeps its level bonus under a person, and the first
-// formation the list offers is the computer's own.
-TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNaPrimeiraTemporada) {
+// through the first two seasons and ends both with his club's cash out of the red: the sponsor
+// pays a normal squad of the division, the club keeps its level bonus under a person, the first
+// formation the list offers is the computer's own, and he renews the contracts of the players he
+// keeps, signing them at the minimum they ask when they refuse his offer (a squad left on
+// expired contracts loses energy every match: when the demand was weighed again as if it were a
+// new offer, 7 to 16 of his players were on expired contracts by his last match of a season, and
+// a second season could cost him his job).
+TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNasDuasPrimeirasTemporadas) {
     const auto pasta = tarvello::teste::pastatemporaria("cli_robo_forte");
     auto [rcb, b] = tarvello::teste::rodacli("gerar-base --semente 21 --destino " + pasta.string(),
                                              tarvello::teste::Erros::Fora);
@@ -161,19 +165,27 @@ TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNaPrimeiraTemporada) {
                     if (forte < 0 || nivel[t.get<int>()] > nivel[forte]) forte = t.get<int>();
         ASSERT_GE(forte, 0);
 
-        auto [rc, s] = tarvello::teste::rodacli("simular" + montagem +
-                                                    " --temporadas 1 --robo sensato --json"
-                                                    " --humanos-clubes " +
-                                                    std::to_string(forte),
-                                                tarvello::teste::Erros::Fora);
+        auto [rc, s] = tarvello::teste::rodacli(
+            "simular" + montagem + " --temporadas 2 --robo sensato --json --humanos-clubes " +
+                std::to_string(forte) + " --acompanhar " + std::to_string(forte),
+            tarvello::teste::Erros::Fora);
         ASSERT_EQ(rc, 0) << s;
         const auto j = nlohmann::json::parse(s);
-        ASSERT_EQ(j["temporadas"].size(), 1u);
-        const auto& h = j["temporadas"][0]["humanos"][0];
-        EXPECT_TRUE(h["demissoes"].empty()) << h.dump();
-        EXPECT_EQ(h["clube"], forte);
-        EXPECT_EQ(h["posicao"]["divisao"], 1);
-        EXPECT_GE(h["dinheiro"].get<int>(), 0) << h.dump();
+        ASSERT_EQ(j["temporadas"].size(), 2u);
+        for (const auto& t : j["temporadas"]) {
+            SCOPED_TRACE("temporada " + t["temporada"].dump());
+            const auto& h = t["humanos"][0];
+            EXPECT_TRUE(h["demissoes"].empty()) << h.dump();
+            EXPECT_EQ(h["clube"], forte);
+            EXPECT_EQ(h["posicao"]["divisao"], 1);
+            EXPECT_GE(h["dinheiro"].get<int>(), 0) << h.dump();
+            const auto& c = t["acompanhados"][0];
+            EXPECT_EQ(c["time"], forte);
+            EXPECT_TRUE(c["humano"].get<bool>());
+            EXPECT_EQ(c["posicao"], h["posicao"]["posicao"]);
+            // Only the odd player whose demand is too high plays on after his contract ran out.
+            EXPECT_LE(c["elenco"]["vencidos"].get<int>(), 2) << c.dump();
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
