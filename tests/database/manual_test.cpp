@@ -17,6 +17,7 @@
 #include "../apoio/mundopequeno.h"
 #include "../apoio/pastatemporaria.h"
 #include "../match/mundoteste.h"
+#include "club/contratos.h"
 #include "club/dinheiroanual.h"
 #include "club/emprestimos.h"
 #include "club/financas.h"
@@ -270,7 +271,7 @@ long long patrociniodafolha() {
 // A human club's two gauges after one league match in the 10-club format, from a board of 50:
 // `mando` is the match's venue code (1 home win or home draw, 2 away win).
 std::pair<int, int> depoisdapartida(int resultado, int mando, int lugar, int dinheiro, int torcida,
-                                    int nivel = 18) {
+                                    int nivel = 18, int tipo = kLiga, int difnivel = 0) {
     Mundo m = mundopequeno(2, 18);
     m.estado.sistemadisputa = 4;
     TTime& t = m.times[0];
@@ -279,8 +280,8 @@ std::pair<int, int> depoisdapartida(int resultado, int mando, int lugar, int din
     t.nivel = nivel;
     t.confiancadiretoria = 50;
     t.confiancatorcida = torcida;
-    t.colocacoes[kLiga] = lugar;
-    atualizaconfianca(m, kLiga, 0, resultado, mando, 0);
+    t.colocacoes[tipo] = lugar;
+    atualizaconfianca(m, tipo, 0, resultado, mando, difnivel);
     return {t.confiancadiretoria, t.confiancatorcida};
 }
 
@@ -294,6 +295,15 @@ long long custodadivida(int resultado, int mando) {
 long long custodatorcida(int nivel) {
     return depoisdapartida(kEmpate, 1, 5, 1, 90, nivel).first -
            depoisdapartida(kEmpate, 1, 5, 1, 20, nivel).first;
+}
+
+// The lowest league place at which a player refuses to renew for the same salary.
+long long ultimolugarquerecusa() {
+    int lugar = 0;
+    while (lugar < 20 &&
+           respostacontrato(50'000, 50'000, lugar + 1, 100) == RespostaContrato::Recusa)
+        ++lugar;
+    return lugar;
 }
 
 }  // namespace
@@ -371,6 +381,9 @@ TEST(Manual, FigurasConferemComAsRegras) {
          [] { return depoisdapartida(kVitoria, 1, 1, 1, 60).first - 50; }},
         {"confianca.vitoria.torcida",
          [] { return depoisdapartida(kVitoria, 1, 1, 1, 60).second - 60; }},
+        {"confianca.estadual.derrota",
+         [] { return 50 - depoisdapartida(kDerrota, 2, 4, 1, 60, 18, kEstadual, 3).first; }},
+        {"contrato.recusa.lugar", ultimolugarquerecusa},
         {"patrocinio.folha.exemplo", patrociniodafolha},
     };
     const std::string texto = lemanual();
