@@ -11,7 +11,10 @@ season ends with cash not negative; the reasons of the dismissals; and the world
 (computer dismissals per division club and season, mean age, clubs in the red).
 
 Usage: scripts/carreiras.py CLI [--sementes 1,2,3] [--temporadas 10] [--robos sensato,passivo]
-                            [--dados DIR] [--opcoes ARQUIVO]
+                            [--dados DIR] [--opcoes ARQUIVO] [--computador]
+
+--computador adds, per set-up and seed, the strongest club's mean place in the first division
+when every club is computer-run (the same seeds, no human coaches), to compare with the robots.
 
 --opcoes gives the new games an options file (for instance one with "opsubstituicoes=1", to
 measure the careers without the computer's substitutions at the human clubs).
@@ -92,6 +95,16 @@ def mede(cli, dados, montagem, semente, robo, temporadas, opcoes=None):
     }
 
 
+def computador(cli, dados, montagem, semente, temporadas):
+    """The strongest club's final places in the first division with every club computer-run."""
+    forte = clubes(cli, dados, montagem, semente)[0]
+    j = roda(cli, "simular", "--dados", dados, *montagem, "--semente", str(semente),
+             "--temporadas", str(temporadas), "--acompanhar", str(forte), "--json")
+    lugares = [t["acompanhados"][0]["posicao"] for t in j["temporadas"]
+               if t["acompanhados"][0]["divisao"] == 1]
+    return forte, lugares
+
+
 def principal():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("cli")
@@ -101,6 +114,8 @@ def principal():
     a.add_argument("--montagens", default=",".join(MONTAGENS))
     a.add_argument("--dados")
     a.add_argument("--opcoes")
+    a.add_argument("--computador", action="store_true",
+                   help="também o lugar médio do clube mais forte sem técnicos humanos")
     o = a.parse_args()
     with tempfile.TemporaryDirectory() as tmp:
         dados = o.dados
@@ -127,6 +142,13 @@ def principal():
                           f"{r['mundo_dem']:.2f} {r['mundo_idade']:.2f} "
                           f"{r['mundo_vermelho']:.1f}   clubes {r['clubes']}",
                           flush=True)
+            if o.computador:
+                for s in o.sementes.split(","):
+                    forte, lugares = computador(o.cli, dados, MONTAGENS[nome], int(s),
+                                                o.temporadas)
+                    media = f"{sum(lugares) / len(lugares):.1f}" if lugares else "-"
+                    print(f"{nome:8} comput. {s:>3} | forte {forte}: lugar médio {media} "
+                          f"({len(lugares)}) {lugares}", flush=True)
 
 
 if __name__ == "__main__":
