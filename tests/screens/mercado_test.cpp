@@ -22,6 +22,7 @@
 #include "club/screens/leilao_tela.h"
 #include "club/screens/venda_tela.h"
 #include "club/transferencias.h"
+#include "model/hoje.h"
 #include "principal_apoio.h"
 #include "ui/partes/tela.h"
 #include "ui/principal/tela_principal.h"
@@ -236,32 +237,75 @@ TEST(TelasMercado, LeilaoComLance) {
     EXPECT_EQ(m->times[0].dinheiro, 800000);
 }
 
-// "Pegar por empréstimo" on a player offered for loan, then "Cancelar Empréstimo" sends him back.
+// "Pegar por empréstimo" on a player offered for loan: the loan is told with the day he goes
+// back, or refused with the reason; "Cancelar Empréstimo" sends a loaned player back.
 TEST(TelasMercado, Emprestimo) {
-    auto m = mundohumano();
-    for (int t = 0; t < 10; ++t) recontaelenco(*m, t);
-    const int p = elenco(*m, 6)[7];
-    m->jogadores[static_cast<size_t>(p)].emprestado = 1;
-    Ganchos g;
-    TelaClubes c(*m, 6, 0);
-    c.show();
-    auto* grade = c.findChild<QTableWidget*>("jogadores");
-    selecionalinha(grade, p);
-    auto* botao = c.findChild<QPushButton*>("pegaremprestimo");
-    ASSERT_TRUE(botao->isEnabled());
-    bool marcado = false;
-    for (int r = 0; r < grade->rowCount(); ++r)
-        if (grade->item(r, 12)->text().toInt() == p)
-            marcado = grade->item(r, 11)->toolTip() == "Disponível para empréstimo";
-    EXPECT_TRUE(marcado);
-    botao->click();
-    EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
-    EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].emprestado, 2);
-    EXPECT_TRUE(c.mudou());
-    TelaPrincipal tela(*m);
-    EXPECT_GE(tela.plantel().linhadojogador(p), 0);
-    EXPECT_TRUE(cancelaemprestimo(*m, p));
-    EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 6);
+    struct Caso {
+        const char* nome;
+        int jaemprestados;  // players of club 0 already on loan
+        bool recusa;        // the lender a top first-division club, the coach's club below it
+        bool feito;
+        const char* mensagem;  // the start of the message told; the loan's adds the date
+        Icone icone;
+    };
+    const Caso casos[] = {
+        {"feito", 0, false, true, "Jogador emprestado com sucesso. ", Icone::Informacao},
+        {"limite", 2, false, false, "Você pode ter no máximo 2 jogadores emprestados no seu time.",
+         Icone::Aviso},
+        {"recusa", 0, true, false, "", Icone::Aviso},
+    };
+    for (const Caso& c0 : casos) {
+        auto m = mundohumano();
+        for (int t = 0; t < 10; ++t) recontaelenco(*m, t);
+        for (int k = 0; k < c0.jaemprestados; ++k) {
+            const int q = elenco(*m, 7)[static_cast<size_t>(3 + k)];
+            m->jogadores[static_cast<size_t>(q)].emprestado = 1;
+            ASSERT_EQ(pegaemprestado(*m, q, 0), ResultadoEmprestimo::Feito) << c0.nome;
+        }
+        if (c0.recusa) {
+            m->estado.sistemadisputa = 2;
+            m->times[6].divisao = 1;
+            m->times[6].nivel = 21;
+            m->times[0].divisao = 2;
+        }
+        const int p = elenco(*m, 6)[7];
+        m->jogadores[static_cast<size_t>(p)].emprestado = 1;
+        const QString nome =
+            QString::fromStdString(m->jogadores[static_cast<size_t>(p)].nome.utf8());
+        Ganchos g;
+        TelaClubes c(*m, 6, 0);
+        c.show();
+        auto* grade = c.findChild<QTableWidget*>("jogadores");
+        selecionalinha(grade, p);
+        auto* botao = c.findChild<QPushButton*>("pegaremprestimo");
+        ASSERT_TRUE(botao->isEnabled()) << c0.nome;
+        bool marcado = false;
+        for (int r = 0; r < grade->rowCount(); ++r)
+            if (grade->item(r, 12)->text().toInt() == p)
+                marcado = grade->item(r, 11)->toolTip() == "Disponível para empréstimo";
+        EXPECT_TRUE(marcado) << c0.nome;
+        const double volta = datahoje(*m) + kDiasEmprestimo;
+        botao->click();
+        EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time == 0, c0.feito) << c0.nome;
+        EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].emprestado, c0.feito ? 2 : 1) << c0.nome;
+        EXPECT_EQ(c.mudou(), c0.feito) << c0.nome;
+        // One message, in the voice of the purchase's, naming the player and his return.
+        ASSERT_EQ(g.mensagens.size(), 1) << c0.nome;
+        const QString esperado =
+            c0.feito ? QString(c0.mensagem) + nome + " joga no seu time até " +
+                           QString::fromStdString(textodatacurta(volta)) + "."
+            : c0.recusa
+                ? nome + " não demonstrou interesse em jogar, por empréstimo, no seu modesto time."
+                : QString(c0.mensagem);
+        EXPECT_EQ(g.mensagens.front(), esperado) << c0.nome;
+        EXPECT_EQ(g.icones[g.mensagens.front()], c0.icone) << c0.nome;
+        if (!c0.feito) continue;
+        EXPECT_FALSE(botao->isEnabled());
+        TelaPrincipal tela(*m);
+        EXPECT_GE(tela.plantel().linhadojogador(p), 0);
+        EXPECT_TRUE(cancelaemprestimo(*m, p));
+        EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 6);
+    }
 }
 
 // A player of a higher division asks for a raise once his club accepted the offer: "Recusar"

@@ -233,6 +233,10 @@ void TelaClubes::emprestimo() {
         case ResultadoEmprestimo::Invalido: return;
         case ResultadoEmprestimo::Feito: break;
     }
+    // Like a purchase, the loan is told: the player and the day he goes back.
+    mostramensagem(
+        this, "Jogador emprestado com sucesso. " + nomejogador(m_, j) + " joga no seu time até " +
+                  qs(textodatacurta(m_.jogadores[static_cast<size_t>(j)].contratoate)) + ".");
     mudou_ = true;
     emit elencomudou();
     preenche();
