@@ -138,4 +138,6 @@ TResumoFinancas resumofinancas(const TFinancas& f) {
     return r;
 }
 
+int64_t caixainicial(const TFinancas& f, int64_t caixa) { return caixa - resumofinancas(f).saldo; }
+
 }  // namespace tarvello

@@ -56,5 +56,8 @@ struct TResumoFinancas {
     int64_t saldo = 0;
 };
 TResumoFinancas resumofinancas(const TFinancas& f);
+// What the club held when the season's columns started, less the loan it already owed then
+// (which the income column counts again): with the season's balance it makes the cash.
+int64_t caixainicial(const TFinancas& f, int64_t caixa);
 
 }  // namespace tarvello

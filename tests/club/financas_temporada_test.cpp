@@ -21,10 +21,11 @@ using namespace tarvello;
 
 namespace {
 
-// What the screen's columns say the cash should be: the cash the season opened with (less the
-// loan already owed then, which the income column counts again) plus income less spending.
-int64_t caixapelascolunas(const Mundo& m, int time, int64_t abertura) {
-    return abertura + resumofinancas(m.financas[static_cast<size_t>(time)]).saldo;
+// The cash the finance screen says the season opened with (less the loan already owed then,
+// which the income column counts again): it stays put while the season's money moves.
+int64_t abertura(const Mundo& m, int time) {
+    return caixainicial(m.financas[static_cast<size_t>(time)],
+                        m.times[static_cast<size_t>(time)].dinheiro);
 }
 
 // The coach turns down the job offers that come to him: he stays with the club whose money is
@@ -62,8 +63,7 @@ TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
     // does not dismiss the coach for debts; then 1 500 000 borrowed.
     // The columns already hold what the season's start booked (the sponsor's share of wages).
     m.times[static_cast<size_t>(clube)].dinheiro = 40'000'000;
-    int64_t abertura = m.times[static_cast<size_t>(clube)].dinheiro -
-                       resumofinancas(m.financas[static_cast<size_t>(clube)]).saldo;
+    const int64_t inicio = abertura(m, clube);
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(pegaemprestimo(m, clube));
     const int32_t semanal = jurossemanais(m.financas[static_cast<size_t>(clube)].emprestimo);
     ASSERT_EQ(semanal, 45000);
@@ -72,9 +72,7 @@ TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
         jogadatasemtela(m, ia);
         if (!dele()) break;  // a new club starts with fresh funds: nothing more to add up
         ++datas;
-        ASSERT_EQ(m.times[static_cast<size_t>(clube)].dinheiro,
-                  caixapelascolunas(m, clube, abertura))
-            << "data " << m.estado.dataatual;
+        ASSERT_EQ(abertura(m, clube), inicio) << "data " << m.estado.dataatual;
     } while (continuar(m, ia) != ProximaEtapa::FimTemporada);
     ASSERT_TRUE(dele()) << "the coach left his club on date " << m.estado.dataatual;
     const TFinancas& f = m.financas[static_cast<size_t>(clube)];
@@ -98,8 +96,8 @@ TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
     const TFinancas& g = m.financas[static_cast<size_t>(clube)];
     EXPECT_EQ(g.emprestimo, 3 * kParcelaEmprestimo);
     EXPECT_EQ(g.juros, 0);
-    abertura = caixaantes - g.emprestimo;
-    EXPECT_EQ(m.times[static_cast<size_t>(clube)].dinheiro, caixapelascolunas(m, clube, abertura));
+    const int64_t inicio2 = caixaantes - g.emprestimo;
+    EXPECT_EQ(abertura(m, clube), inicio2);
 
     // The summary of the season that ended names the cup's top scorer with the prize paid.
     const auto linhas = linhascampeoesnacionais(m, 0, 1);
@@ -120,9 +118,7 @@ TEST(FinancasTemporada, ColunasSomamOCaixaComEmprestimo) {
     for (int k = 0; k < 30 && dele(); ++k) {
         jogadatasemtela(m, ia);
         if (!dele()) break;
-        ASSERT_EQ(m.times[static_cast<size_t>(clube)].dinheiro,
-                  caixapelascolunas(m, clube, abertura))
-            << "temporada 2, data " << m.estado.dataatual;
+        ASSERT_EQ(abertura(m, clube), inicio2) << "temporada 2, data " << m.estado.dataatual;
         if (continuar(m, ia) == ProximaEtapa::FimTemporada) break;
     }
     EXPECT_GT(m.financas[static_cast<size_t>(clube)].juros, 0);

@@ -121,9 +121,9 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
     quandoabrir([&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "financas");
         EXPECT_EQ(w->windowTitle(), "Finanças");
-        for (const char* k :
-             {"ingressos", "premios", "emprestimo", "subtotalentradas", "salarios", "juros",
-              "subtotalsaidas", "saldo", "jurossemanais", "salariosemanal", "dinheiro", "multas"})
+        for (const char* k : {"ingressos", "premios", "emprestimo", "subtotalentradas", "salarios",
+                              "juros", "subtotalsaidas", "saldo", "jurossemanais", "salariosemanal",
+                              "dinheiro", "multas", "caixainicial"})
             financas[k] = texto(w, k);
         esc(w);
     });
@@ -140,6 +140,8 @@ TEST(TelasFinancas, EmprestimoEFinancasPelaTelaPrincipal) {
     EXPECT_EQ(financas["salariosemanal"], "$18 000");
     EXPECT_EQ(financas["dinheiro"], "$-1 900 000");
     EXPECT_EQ(financas["multas"], "$0");
+    // The cash the season opened with, less the loan owed then: with the balance, the cash.
+    EXPECT_EQ(financas["caixainicial"], "$-3 551 000");
 
     // Without a loan the weekly interest reads "$0"; the menu entry opens the same window.
     m->financas[0].emprestimo = 0;

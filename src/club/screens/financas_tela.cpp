@@ -97,23 +97,27 @@ TelaFinancas::TelaFinancas(const Mundo& m, int time, QWidget* parent) : QDialog(
     colunas->addLayout(saidas);
     v->addLayout(colunas);
 
+    // Read down, the summary adds up: the cash the season started with, the balance of the
+    // columns, the cash now.
     auto* resumo = new QGridLayout;
+    linha(resumo, this, "Caixa no início da temporada:", "caixainicial",
+          dolares(caixainicial(f, caixa)));
     auto* saldo = linha(resumo, this, "Saldo:", "saldo", dolares(r.saldo), true);
     if (r.saldo < 0) {
         QPalette vermelho = saldo->palette();
         vermelho.setColor(QPalette::WindowText, QColor(190, 0, 0));
         saldo->setPalette(vermelho);
     }
+    linha(resumo, this, "Dinheiro em caixa:", "dinheiro", dolares(caixa), true);
     linha(resumo, this, "Juros semanais:", "jurossemanais",
           f.emprestimo > 0 ? dolares(jurossemanais(f.emprestimo)) : dolares(0));
     linha(resumo, this, "Salário semanal:", "salariosemanal", dolares(f.salariosemanal));
-    linha(resumo, this, "Dinheiro em caixa:", "dinheiro", dolares(caixa), true);
     v->addSpacing(8);
     v->addLayout(resumo);
-    // What the columns cover, so that a player adding them up to the cash knows where to start.
     auto* nota = new QLabel(
-        "Entradas e saídas somam a temporada inteira; o empréstimo ainda devido conta como "
-        "entrada.",
+        "Caixa no início da temporada + Saldo = Dinheiro em caixa. Entradas e saídas somam a "
+        "temporada inteira; o empréstimo ainda devido conta como entrada, por isso o caixa do "
+        "início aparece já descontado do que o clube devia ao banco quando a temporada começou.",
         this);
     nota->setObjectName("nota");
     nota->setWordWrap(true);
