@@ -1,9 +1,12 @@
 #include "match/textoeventos.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "club/plantel_textos.h"
 #include "competitions/calendario.h"
 #include "competitions/mundial.h"
+#include "model/hoje.h"
 #include "model/mundo.h"
 
 namespace tarvello {
@@ -87,6 +90,16 @@ std::string ultimoevento(const Mundo& m, int jogo) {
         }
     }
     return {};
+}
+
+std::string textocontusao(const Mundo& m, int jogador) {
+    if (jogador <= 0 || jogador >= static_cast<int>(m.jogadores.size())) return {};
+    const TJogador& j = m.jogadores[static_cast<size_t>(jogador)];
+    const std::string texto = j.nome.utf8() + " se machucou e não pode continuar na partida. ";
+    // The injury's length is already booked when the window opens.
+    if (static_cast<int64_t>(j.contusaoate) > static_cast<int64_t>(datahoje(m)))
+        return texto + "Fica fora até " + textodatacurta(j.contusaoate) + ".";
+    return texto + "A contusão é leve: ele pode jogar a próxima partida.";
 }
 
 std::string rotulominuto(const Mundo& m) {

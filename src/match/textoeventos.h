@@ -34,6 +34,11 @@ std::vector<TLinhaEvento> linhaseventos(const Mundo& m, const std::vector<TEvent
 // when nothing has happened.
 std::string ultimoevento(const Mundo& m, int jogo);
 
+// What the injury window tells of a player just hurt on the pitch: that he cannot go on, and
+// until when he is out ("Fica fora até dd/mm/aaaa.") or that the knock is light and he may play
+// the next match.
+std::string textocontusao(const Mundo& m, int jogador);
+
 // "1º tempo", "2º tempo", "acréscimos", "Intervalo", "Fim de jogo" and the minute ("23'"), from
 // the match day's clock.
 std::string rotulominuto(const Mundo& m);

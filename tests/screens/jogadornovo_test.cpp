@@ -22,6 +22,7 @@
 #include "../apoio/mundopequeno.h"
 #include "principal_apoio.h"
 #include "../database/base_teste.h"
+#include "club/plantel_textos.h"
 #include "competitions/calendario.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
@@ -165,6 +166,63 @@ TEST(JogadorNovo, BotaoSubstituirNaoCobreONome) {
     EXPECT_GE(t.layout()->indexOf(botao), 0);
     EXPECT_FALSE(botao->geometry().intersects(nome->geometry()));
     EXPECT_GT(botao->geometry().top(), t.findChild<QWidget*>("candidatos")->geometry().top());
+}
+
+// The injury window says who is hurt and for how long, in the game's voice: a whole season
+// of the human club's matches through the day loop, each injury opening the window as the
+// match does; then a knock booked for no days and one for weeks.
+TEST(JogadorNovo, JanelaDeContusaoDizQuemEPorQuantoTempo) {
+    struct Visto {
+        QString situacao, prompt;
+        std::string esperado;
+    };
+    class Janelas : public InteracaoComputador {
+    public:
+        std::vector<Visto> vistos;
+        int substitutocontusao(Mundo& m, int jogo, int lado, int contundido,
+                               const std::vector<int>& candidatos) override {
+            const int time = m.diajogo.jogos[static_cast<size_t>(jogo - 1)].time(lado);
+            TelaContusao t(m, time, contundido, candidatos);
+            const TJogador& j = m.jogadores[static_cast<size_t>(contundido)];
+            const bool fora =
+                static_cast<int64_t>(j.contusaoate) > static_cast<int64_t>(datahoje(m));
+            vistos.push_back({t.findChild<QLabel*>("situacao")->text(),
+                              t.findChild<QLabel*>("prompt")->text(),
+                              j.nome.utf8() + " se machucou e não pode continuar na partida. " +
+                                  (fora ? "Fica fora até " + textodatacurta(j.contusaoate) + "."
+                                        : "A contusão é leve: ele pode jogar a próxima partida.")});
+            return InteracaoComputador::substitutocontusao(m, jogo, lado, contundido, candidatos);
+        }
+    };
+    auto m = mundobrasileiro();
+    Janelas ia;
+    for (int d = 0; d < 60 && ia.vistos.size() < 3; ++d) {
+        jogadatasemtela(*m, ia);
+        if (continuar(*m, ia) == ProximaEtapa::FimTemporada) break;
+    }
+    ASSERT_FALSE(ia.vistos.empty()) << "no injury of the human club in a season";
+    for (const Visto& v : ia.vistos) {
+        EXPECT_EQ(v.situacao.toStdString(), v.esperado);
+        EXPECT_TRUE(v.prompt == "Substituir por:" || v.prompt == "Improvisar como goleiro:");
+    }
+
+    // Booked for no days, and for weeks: the two ways the window ends its sentence.
+    Mundo p = mundopequeno(2, 18);
+    const int contundido = primeirojogador(p, 0) + 1;
+    const std::string nome = p.jogadores[static_cast<size_t>(contundido)].nome.utf8();
+    const struct {
+        double dias;
+        std::string fim;
+    } casos[] = {
+        {0, "A contusão é leve: ele pode jogar a próxima partida."},
+        {16, "Fica fora até " + textodatacurta(datahoje(p) + 16) + "."},
+    };
+    for (const auto& c : casos) {
+        p.jogadores[static_cast<size_t>(contundido)].contusaoate = datahoje(p) + c.dias;
+        TelaContusao t(p, 0, contundido, {primeirojogador(p, 0) + 12});
+        EXPECT_EQ(t.findChild<QLabel*>("situacao")->text().toStdString(),
+                  nome + " se machucou e não pode continuar na partida. " + c.fim);
+    }
 }
 
 // The heading names what "Jogar >>" plays today: the club's own match, or, when the club sits

@@ -9,6 +9,7 @@
 #include "match/arbitros.h"
 #include "match/escalacao.h"
 #include "match/eventos.h"
+#include "match/textoeventos.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/tela.h"
@@ -36,6 +37,11 @@ TelaContusao::TelaContusao(const Mundo& m, int time, int contundido,
                    this);
     titulo->setObjectName("contundido");
     v->addWidget(titulo);
+    // Who is hurt and for how long, before the coach picks who comes on.
+    auto* situacao = new QLabel(QString::fromStdString(textocontusao(m, contundido)), this);
+    situacao->setObjectName("situacao");
+    situacao->setWordWrap(true);
+    v->addWidget(situacao);
     const bool goleiro = c.posicao == kGoleiro;
     bool temgoleiro = false;
     for (int j : candidatos) temgoleiro |= m.jogadores[static_cast<size_t>(j)].posicao == kGoleiro;
