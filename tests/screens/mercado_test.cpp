@@ -219,11 +219,15 @@ TEST(TelasMercado, LeilaoComLance) {
     m->times[0].dinheiro = 2000000;
     TLeilao x = leilaodojogador(*m, p, 50000);
     x.davenda = x.dotecnico = false;
+    // Long names: the bidder's line and the result wrap, the window keeps its width.
+    m->tecnicos[static_cast<size_t>(m->times[0].tecnico)].nome.define("Bartolomeu de Albuquerque");
+    m->times[0].nome.define("Sociedade Esportiva Unida");
     TelaLeilao l(*m, x);
     l.defineritmo(0.01);
     l.show();
     QTRY_VERIFY(
         l.findChild<QLabel*>("licitante")->text().contains("Dinheiro em caixa: $2 milhões"));
+    const int largura = l.width();
     l.close();
     EXPECT_TRUE(l.isVisible());
     auto* lance = l.findChild<QLineEdit*>("lance");
@@ -231,7 +235,16 @@ TEST(TelasMercado, LeilaoComLance) {
     EXPECT_EQ(l.findChild<QLabel*>("eco")->text(), "$1 milhão 200 mil");
     l.findChild<QPushButton*>("ofertar")->click();
     EXPECT_EQ(l.findChild<QLabel*>("resultado")->text(),
-              "Vendido ao Clube 0 por $1 milhão 200 mil");
+              "Vendido ao Sociedade Esportiva Unida por $1 milhão 200 mil");
+    QApplication::processEvents();
+    EXPECT_EQ(l.width(), largura);
+    // Every line still shows whole: the window grew taller for the wrapped ones.
+    for (QLabel* r : l.findChildren<QLabel*>()) {
+        if (!r->isVisible() || r->text().isEmpty()) continue;
+        const int precisa = r->heightForWidth(r->width()) > 0 ? r->heightForWidth(r->width())
+                                                              : r->sizeHint().height();
+        EXPECT_GE(r->height(), precisa) << r->text().toStdString();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(l.isHidden(), 5000);
     EXPECT_EQ(m->jogadores[static_cast<size_t>(p)].time, 0);
     EXPECT_EQ(m->times[0].dinheiro, 800000);

@@ -116,9 +116,24 @@ void TelaLeilao::monta() {
     });
     connect(lance_, &QLineEdit::returnPressed, this, &TelaLeilao::ofertar);
     connect(ofertar_, &QPushButton::clicked, this, &TelaLeilao::ofertar);
+    // Names and amounts vary from one bidder and one auction to the next: long ones wrap
+    // within the window's width instead of widening it while it is open.
+    for (QLabel* l :
+         {vendedor_, nome_, pais_, situacao_, preco_, licitante_, eco_, aviso_, resultado_})
+        l->setWordWrap(true);
     resize(460, 380);
     escalatela(this);
+    setFixedWidth(width());
     centraliza(this);
+}
+
+void TelaLeilao::crescealtura() {
+    layout()->activate();
+    const int altura = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : sizeHint().height();
+    if (altura <= height()) return;
+    resize(width(), altura);
+    centraliza(this);  // grown about its centre, within the screen
 }
 
 void TelaLeilao::mostra() {
@@ -184,6 +199,7 @@ void TelaLeilao::pedelance() {
     lance_->setEnabled(true);
     ofertar_->setEnabled(true);
     lance_->setFocus();
+    crescealtura();
 }
 
 void TelaLeilao::ofertar() {
@@ -193,7 +209,10 @@ void TelaLeilao::ofertar() {
         return;  // not a whole number: ignored
     aviso_->clear();
     switch (registralance(m_, l_, fila_[vez_], valor)) {
-        case Lance::AcimaDoCaixa: aviso_->setText("Valor maior que seu dinheiro em caixa"); return;
+        case Lance::AcimaDoCaixa:
+            aviso_->setText("Valor maior que seu dinheiro em caixa");
+            crescealtura();
+            return;
         case Lance::SaldoNegativo: aviso_->setText("Saldo negativo, seu lance foi 0."); break;
         case Lance::Aceito: break;
     }
@@ -214,10 +233,7 @@ void TelaLeilao::decide() {
     }
     // The result line and the buyer's crest add height: the window grows rather than
     // squeezing the player's lines above them.
-    const QRect antes = frameGeometry();
-    resize(size().expandedTo(sizeHint()));
-    // Grown about its centre, within the screen.
-    if (size() != antes.size()) centraliza(this);
+    crescealtura();
     QTimer::singleShot(pausa(2500, ritmo_), this, &TelaLeilao::depois);
 }
 

@@ -40,6 +40,8 @@ private:
     void decide();
     void depois();
     void termina();
+    // Taller, never wider, when a longer text wraps onto another line.
+    void crescealtura();
 
     Mundo& m_;
     TLeilao l_;
