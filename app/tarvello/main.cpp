@@ -80,12 +80,12 @@ int main(int argc, char** argv) {
     fluxo.inicia();
     if (criado) {
         const QString pasta = QString::fromStdString(dados.pasta.string());
-        auto* aviso = new QMessageBox(
-            QMessageBox::Information, "Tarvello",
+        QMessageBox* aviso = tarvello::caixamensagem(
+            fluxo.menu(),
             "O mundo de exemplo foi criado em\n" + pasta + "\n\nOs jogos salvos ficam em " + pasta +
                 "/sav e as opções em " + pasta +
                 "/tarvello.ini. O editor de equipes altera os times dessa pasta.",
-            QMessageBox::Ok, fluxo.menu());
+            tarvello::Icone::Informacao);
         aviso->setAttribute(Qt::WA_DeleteOnClose);
         // Over the start menu once the menu has its place, without holding it up; placed once
         // shown, as a message box takes its final width only then.

@@ -5,14 +5,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "club/leilao.h"
 #include "club/screens/financas_tela.h"
+#include "club/screens/leilao_tela.h"
 #include "club/screens/venda_tela.h"
 #include "competitions/screens/calendario_clube_tela.h"
 #include "competitions/screens/classificacao_tela.h"
@@ -27,9 +31,11 @@
 #include "match/taticas.h"
 #include "model/hoje.h"
 #include "model/tipos.h"
+#include "newgame/screens/carregar_jogo_tela.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "ui/partes/tela.h"
+#include "ui/principal/salvar_jogo_tela.h"
 
 using namespace tarvello;
 using namespace tarvello::teste;
@@ -71,6 +77,12 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         EXPECT_LE(x->fontMetrics().horizontalAdvance(x->text()) + 8, x->width())
             << nome << ": " << x->text().toStdString();
     }
+}
+
+// The type a window takes on this display: the application's, grown by the display's factor.
+double tipodatela(const QWidget* w) {
+    const QSize s = w->screen()->size();
+    return QApplication::font().pointSizeF() * fatorescala(s.width(), s.height());
 }
 
 struct Caso {
@@ -179,6 +191,55 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              t->setAttribute(Qt::WA_DeleteOnClose);
              centraliza(t);
              t->show();
+             return t;
+         },
+         true, false},
+        {"carregar jogo", "apagar",
+         [](Mundo&, TelaPrincipal*) -> QWidget* {
+             auto* t = new TelaCarregarJogo(std::filesystem::temp_directory_path() / "h", 1);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             centraliza(t);
+             // Grown with the display like every window of the game.
+             EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
+             return t;
+         },
+         false},
+        {"salvar", "salvar",
+         [](Mundo&, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaNomeSalvo(std::filesystem::temp_directory_path(), p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
+             t->show();
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
+             return t;
+         },
+         true, false},
+        {"mensagem", "ok",
+         [](Mundo&, TelaPrincipal* p) -> QWidget* {
+             QMessageBox* t = caixamensagem(
+                 p, "Você pode ter no máximo 2 jogadores emprestados no seu time.", Icone::Aviso);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             centraliza(t);
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
+             return t;
+         },
+         true, false},
+        {"leilão", "ofertar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             int jogador = -1;
+             for (size_t j = 1; j < m.jogadores.size() && jogador < 0; ++j)
+                 if (m.jogadores[j].time >= 0 && m.jogadores[j].time != m.estado.timeatual)
+                     jogador = static_cast<int>(j);
+             m.times[static_cast<size_t>(m.estado.timeatual)].dinheiro = 5000000;
+             TLeilao x = leilaodojogador(m, jogador, 100000);
+             x.davenda = x.dotecnico = false;
+             auto* t = new TelaLeilao(m, x, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             QApplication::processEvents();
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
          },
          true, false},

@@ -1,11 +1,10 @@
 #include "match/screens/interacao_janelas.h"
 
-#include <QMessageBox>
-
 #include "match/screens/dialogos_partida.h"
 #include "match/screens/partida_tela.h"
 #include "match/screens/sons_tela.h"
 #include "model/mundo.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 
@@ -27,7 +26,7 @@ void InteracaoJanelas::contusao(const Mundo& m, int) { tocasom(m, Som::Contusao)
 void InteracaoJanelas::penaltimarcado(const Mundo& m) { tocasom(m, Som::Penalti); }
 
 void InteracaoJanelas::aviso(const std::string& texto) {
-    QMessageBox::warning(pai_, "Tarvello", QString::fromStdString(texto));
+    mostramensagem(pai_, QString::fromStdString(texto), Icone::Aviso);
 }
 
 }  // namespace tarvello

@@ -82,6 +82,7 @@ TelaCarregarJogo::TelaCarregarJogo(fs::path raiz, uint64_t semente, QWidget* pai
     connect(grade_, &QTableWidget::cellDoubleClicked, this, &TelaCarregarJogo::carregar);
     resize(620, 320);
     lista();
+    escalatela(this);
 }
 
 TelaCarregarJogo::~TelaCarregarJogo() = default;

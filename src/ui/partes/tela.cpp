@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QDialog>
 #include <QFile>
@@ -241,14 +242,21 @@ QColor corlinha(int linha) {
     return linha % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 255, 236);
 }
 
+QMessageBox* caixamensagem(QWidget* pai, const QString& texto, Icone icone) {
+    const QMessageBox::Icon i = icone == Icone::Aviso  ? QMessageBox::Warning
+                                : icone == Icone::Erro ? QMessageBox::Critical
+                                                       : QMessageBox::Information;
+    auto* caixa = new QMessageBox(i, QGuiApplication::applicationDisplayName(), texto,
+                                  QMessageBox::NoButton, pai);
+    caixa->addButton(QMessageBox::Ok)->setObjectName("ok");
+    escalatela(caixa);
+    return caixa;
+}
+
 GanchoMensagem& ganchomensagem() {
     static GanchoMensagem g = [](QWidget* pai, const QString& texto, Icone icone) {
-        const QString titulo = QGuiApplication::applicationDisplayName();
-        switch (icone) {
-            case Icone::Aviso: QMessageBox::warning(pai, titulo, texto); break;
-            case Icone::Erro: QMessageBox::critical(pai, titulo, texto); break;
-            case Icone::Informacao: QMessageBox::information(pai, titulo, texto); break;
-        }
+        std::unique_ptr<QMessageBox> caixa(caixamensagem(pai, texto, icone));
+        caixa->exec();
     };
     return g;
 }
@@ -259,9 +267,11 @@ void mostramensagem(QWidget* pai, const QString& texto, Icone icone) {
 
 GanchoPergunta& ganchopergunta() {
     static GanchoPergunta g = [](QWidget* pai, const QString& texto) {
-        return QMessageBox::question(pai, QGuiApplication::applicationDisplayName(), texto,
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox caixa(QMessageBox::Question, QGuiApplication::applicationDisplayName(), texto,
+                          QMessageBox::Yes | QMessageBox::No, pai);
+        caixa.setDefaultButton(QMessageBox::No);
+        escalatela(&caixa);
+        return caixa.exec() == QMessageBox::Yes;
     };
     return g;
 }
@@ -275,6 +285,7 @@ GanchoPerguntaBotoes& ganchoperguntabotoes() {
                           QMessageBox::NoButton, pai);
         QPushButton* s = caixa.addButton(sim, QMessageBox::YesRole);
         caixa.addButton(nao, QMessageBox::NoRole);
+        escalatela(&caixa);
         caixa.exec();
         return caixa.clickedButton() == s;
     };

@@ -10,6 +10,7 @@
 #include "ui/partes/grade.h"
 
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -64,6 +65,9 @@ enum class Icone { Informacao, Aviso, Erro };
 // test replaces to see the text and its icon without a modal box blocking it.
 using GanchoMensagem = std::function<void(QWidget* pai, const QString& texto, Icone icone)>;
 GanchoMensagem& ganchomensagem();
+// The message box `mostramensagem` shows, built and grown with the display like the game's
+// windows; its button is named "ok".
+QMessageBox* caixamensagem(QWidget* pai, const QString& texto, Icone icone);
 void mostramensagem(QWidget* pai, const QString& texto, Icone icone = Icone::Informacao);
 
 // Yes/No question with the game's fixed texts; true for "Sim". A test replaces

@@ -38,6 +38,7 @@ TelaNomeSalvo::TelaNomeSalvo(fs::path raiz, QWidget* pai) : QDialog(pai), raiz_(
             [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, &TelaNomeSalvo::salvar);
     resize(360, 140);
+    escalatela(this);
 }
 
 void TelaNomeSalvo::salvar() {
@@ -73,6 +74,7 @@ TelaConfirmacaoSalvo::TelaConfirmacaoSalvo(QWidget* pai) : QDialog(pai) {
     v->addLayout(h);
     connect(sim, &QPushButton::clicked, this, &QDialog::accept);
     connect(nao, &QPushButton::clicked, this, &QDialog::reject);
+    escalatela(this);
 }
 
 bool salvajogotela(QWidget* pai, Mundo& m, const fs::path& raiz) {
