@@ -57,6 +57,14 @@ std::string assumevez(Mundo& m, int k) {
     return clube(m, t) ? std::string() : "O técnico está sem clube.";
 }
 
+std::string textovez(const Mundo& m, int time) {
+    if (!clube(m, time)) return {};
+    const int tec = m.times[static_cast<size_t>(time)].tecnico;
+    if (tec < 0 || tec >= static_cast<int>(m.tecnicos.size())) return {};
+    const std::string nome = m.tecnicos[static_cast<size_t>(tec)].nome.utf8();
+    return m.estado.numtecnicoshumanos > 1 ? "Vez do técnico " + nome : "Técnico: " + nome;
+}
+
 int timedavez(const Mundo& m) {
     return m.estado.competicaoatual >= kCopaMundo ? m.estado.selecaoatual : m.estado.timeatual;
 }

@@ -28,6 +28,11 @@ std::string assumevez(Mundo& m, int k);
 // The side the coach on turn lines up: his national team on a tournament date, else his club.
 int timedavez(const Mundo& m);
 
+// The coach of `time` (a club, or the national team he runs today) as the screens name him:
+// "Técnico: Nome" when he is the only human coach; "Vez do técnico Nome" when several share
+// the computer, so that each knows the screen is his. Empty when the side has no coach.
+std::string textovez(const Mundo& m, int time);
+
 // "Jogar >>" of the coach on turn: a side with no confirmed line-up plays the one the computer
 // would pick for it.
 void confirmavez(Mundo& m);

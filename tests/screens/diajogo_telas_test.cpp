@@ -93,6 +93,14 @@ TEST(TelasDiaJogo, UmTecnicoJogaUmaRodadaEVoltaATelaPrincipal) {
     ASSERT_NE(c.principal(), nullptr);
     EXPECT_EQ(c.principal()->objectName(), "TForm13");
     EXPECT_EQ(m->estado.timeatual, humano);
+    // Alone at the computer, the coach is only named.
+    EXPECT_EQ(
+        c.principal()->findChild<QLabel*>("tecnico")->text(),
+        "Técnico: " +
+            QString::fromStdString(
+                m->tecnicos[static_cast<size_t>(m->times[static_cast<size_t>(humano)].tecnico)]
+                    .nome.utf8()));
+    EXPECT_EQ(c.principal()->windowTitle(), "Tarvello 2008");
 
     escalaejoga(c.principal());
     ASSERT_NE(c.partidas(), nullptr);
@@ -142,11 +150,22 @@ TEST(TelasDiaJogo, DoisTecnicosSeRevezam) {
     const int primeiro = m->estado.timedotecnico[0], segundo = m->estado.timedotecnico[1];
     ControleJogo c(std::move(mundo), false);
     c.inicia();
+    // Each main screen says whose turn it is, in its heading and its title bar.
+    const auto vez = [&](int time) {
+        return "Vez do técnico " +
+               QString::fromStdString(
+                   m->tecnicos[static_cast<size_t>(m->times[static_cast<size_t>(time)].tecnico)]
+                       .nome.utf8());
+    };
     // The coach who chose last goes first.
     EXPECT_EQ(m->estado.timeatual, segundo);
+    EXPECT_EQ(c.principal()->findChild<QLabel*>("tecnico")->text(), vez(segundo));
+    EXPECT_EQ(c.principal()->windowTitle(), "Tarvello 2008 - " + vez(segundo));
     escalaejoga(c.principal());
     ASSERT_NE(c.principal(), nullptr);
     EXPECT_EQ(m->estado.timeatual, primeiro);
+    EXPECT_EQ(c.principal()->findChild<QLabel*>("tecnico")->text(), vez(primeiro));
+    EXPECT_EQ(c.principal()->windowTitle(), "Tarvello 2008 - " + vez(primeiro));
     EXPECT_EQ(c.partidas(), nullptr);  // not before both have confirmed
     escalaejoga(c.principal());
     ASSERT_NE(c.partidas(), nullptr);

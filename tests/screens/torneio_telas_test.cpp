@@ -203,6 +203,12 @@ TEST(TelaSelecao, EscalaConvocaEJoga) {
     TelaSelecao t(m, sel);
     EXPECT_EQ(t.objectName(), "selecao");
     EXPECT_TRUE(t.findChild<QLabel*>("proximo")->text().startsWith("Próximo jogo: "));
+    // Two coaches share the computer: the screen says whose turn it is.
+    EXPECT_EQ(t.findChild<QLabel*>("tecnico")->text(),
+              "Vez do técnico " +
+                  QString::fromStdString(
+                      m.tecnicos[static_cast<size_t>(m.times[static_cast<size_t>(sel)].tecnico)]
+                          .nome.utf8()));
     EXPECT_EQ(t.findChild<QTableWidget*>("plantel")->rowCount(), 16);
     for (const QString& c : colunaclube(t)) {
         EXPECT_FALSE(c.isEmpty());

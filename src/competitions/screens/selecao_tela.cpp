@@ -13,6 +13,7 @@
 #include "competitions/screens/convocacao_tela.h"
 #include "competitions/screens/torneio_tela.h"
 #include "competitions/torneio.h"
+#include "season/vez.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/clube_tela.h"
@@ -63,6 +64,10 @@ TelaSelecao::TelaSelecao(Mundo& m, int selecao, QWidget* parent)
     titulo->setText("Seleção: " + nomeclube(m, selecao));
     cabecalho->addWidget(titulo, 1);
     v->addLayout(cabecalho);
+    // Whose national team this is, and whose turn in a shared game.
+    auto* tecnico = new QLabel(QString::fromStdString(textovez(m, selecao)), this);
+    tecnico->setObjectName("tecnico");
+    v->addWidget(tecnico);
     proximo_ = new QLabel(this);
     proximo_->setObjectName("proximo");
     v->addWidget(proximo_);

@@ -28,6 +28,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "news/mensagens.h"
+#include "season/vez.h"
 #include "ui/principal/acoes_jogador.h"
 #include "ui/principal/envelope.h"
 #include "ui/partes/escudos_tela.h"
@@ -242,10 +243,16 @@ void TelaPrincipal::atualiza() {
     clube_->setText(t ? qs(t->nome.utf8()) : QString());
     const QIcon bandeira = iconebandeiraclube(m, c);
     bandeira_->setPixmap(bandeira.isNull() ? QPixmap() : bandeira.pixmap(30, 20));
-    const int tc = m.estado.tecnicoatual;
-    tecnico_->setText(tc >= 0 && tc < static_cast<int>(m.tecnicos.size())
-                          ? "Técnico: " + qs(m.tecnicos[static_cast<size_t>(tc)].nome.utf8())
-                          : QString());
+    // In a shared game the coach on turn is named as such, here and in the title bar.
+    const QString vez = qs(textovez(m, c));
+    tecnico_->setText(vez);
+    if (m.estado.numtecnicoshumanos > 1 && !tecnico_->font().bold()) {
+        QFont negrito = tecnico_->font();
+        negrito.setBold(true);
+        tecnico_->setFont(negrito);
+    }
+    setWindowTitle(m.estado.numtecnicoshumanos > 1 && !vez.isEmpty() ? "Tarvello 2008 - " + vez
+                                                                     : "Tarvello 2008");
     dinheiro_->setText(t ? qs(textodinheiromil(t->dinheiro)) : QString());
     liga_->setText(qs(competicaodehoje(m, c)));
     noticias_->setText(t ? qs(textonaolidas(naolidas(m, c))) : QString());
