@@ -225,9 +225,10 @@ TEST(TelasMercado, LeilaoComLance) {
     TelaLeilao l(*m, x);
     l.defineritmo(0.01);
     l.show();
+    const int largura = l.width();  // before the first bidder is named
     QTRY_VERIFY(
         l.findChild<QLabel*>("licitante")->text().contains("Dinheiro em caixa: $2 milhões"));
-    const int largura = l.width();
+    EXPECT_EQ(l.width(), largura);
     l.close();
     EXPECT_TRUE(l.isVisible());
     auto* lance = l.findChild<QLineEdit*>("lance");
