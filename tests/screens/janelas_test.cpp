@@ -71,6 +71,13 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         EXPECT_GE(l->font().pointSizeF(), janela->font().pointSizeF() * 0.95)
             << nome << ": " << l->text().toStdString();
     }
+    // Every line of text has the height it needs: none squeezed by a wrapped line below it.
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const int precisa =
+            l->wordWrap() ? l->heightForWidth(l->width()) : l->minimumSizeHint().height();
+        EXPECT_GE(l->height(), precisa) << nome << ": " << l->text().toStdString();
+    }
     // Every button's text shows whole.
     for (QPushButton* x : janela->findChildren<QPushButton*>()) {
         if (!x->isVisible()) continue;
@@ -181,6 +188,15 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              m.jogadores[static_cast<size_t>(jogador)].contratoate = datahoje(m) + 200;
              auto* t = new TelaVenda(m, jogador, p);
              t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             return t;
+         },
+         true, false},
+        {"finanças", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = new TelaFinancas(m, m.estado.timeatual, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
              t->show();
              return t;
          },

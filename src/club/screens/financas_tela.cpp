@@ -125,6 +125,8 @@ TelaFinancas::TelaFinancas(const Mundo& m, int time, QWidget* parent) : QDialog(
     fechar(this, v)->setDefault(true);
     aplicafundo(this, "img/f01.bmp");
     escalatela(this);
+    // The note wraps: the rows above it keep their height.
+    crescealtura(this);
 }
 
 TelaEmprestimo::TelaEmprestimo(Mundo& m, int time, QWidget* parent)

@@ -127,13 +127,10 @@ void TelaLeilao::monta() {
     centraliza(this);
 }
 
-void TelaLeilao::crescealtura() {
-    layout()->activate();
-    const int altura = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : sizeHint().height();
-    if (altura <= height()) return;
-    resize(width(), altura);
-    centraliza(this);  // grown about its centre, within the screen
+void TelaLeilao::cresce() {
+    const QSize antes = size();
+    tarvello::crescealtura(this);
+    if (size() != antes) centraliza(this);  // grown about its centre, within the screen
 }
 
 void TelaLeilao::mostra() {
@@ -199,7 +196,7 @@ void TelaLeilao::pedelance() {
     lance_->setEnabled(true);
     ofertar_->setEnabled(true);
     lance_->setFocus();
-    crescealtura();
+    cresce();
 }
 
 void TelaLeilao::ofertar() {
@@ -211,7 +208,7 @@ void TelaLeilao::ofertar() {
     switch (registralance(m_, l_, fila_[vez_], valor)) {
         case Lance::AcimaDoCaixa:
             aviso_->setText("Valor maior que seu dinheiro em caixa");
-            crescealtura();
+            cresce();
             return;
         case Lance::SaldoNegativo: aviso_->setText("Saldo negativo, seu lance foi 0."); break;
         case Lance::Aceito: break;
@@ -233,7 +230,7 @@ void TelaLeilao::decide() {
     }
     // The result line and the buyer's crest add height: the window grows rather than
     // squeezing the player's lines above them.
-    crescealtura();
+    cresce();
     QTimer::singleShot(pausa(2500, ritmo_), this, &TelaLeilao::depois);
 }
 

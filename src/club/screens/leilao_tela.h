@@ -41,7 +41,7 @@ private:
     void depois();
     void termina();
     // Taller, never wider, when a longer text wraps onto another line.
-    void crescealtura();
+    void cresce();
 
     Mundo& m_;
     TLeilao l_;

@@ -93,6 +93,8 @@ TelaVenda::TelaVenda(Mundo& m, int jogador, QWidget* parent)
     });
     atualiza();
     escalatela(this);
+    // The fine's note wraps: the price rows above it keep their height.
+    crescealtura(this);
 }
 
 void TelaVenda::atualiza() {

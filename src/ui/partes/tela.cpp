@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTableWidget>
@@ -117,6 +118,17 @@ void cabenatela(QWidget* janela) {
     if (janela->width() > largura || janela->height() > altura)
         janela->resize(std::max(std::min(janela->width(), largura), janela->minimumWidth()),
                        std::max(std::min(janela->height(), altura), janela->minimumHeight()));
+}
+
+void crescealtura(QWidget* janela) {
+    QLayout* l = janela->layout();
+    if (!l) return;
+    l->activate();
+    const int altura =
+        l->hasHeightForWidth() ? l->totalHeightForWidth(janela->width()) : l->sizeHint().height();
+    if (altura <= janela->height()) return;
+    janela->resize(janela->width(), altura);
+    cabenatela(janela);
 }
 
 void aplicafundo(QWidget* janela, const QString& arquivo) {

@@ -39,6 +39,10 @@ QRect areautil(const QWidget* janela);
 // Shrinks a window, as far as its layout allows, so that it and its frame fit the screen.
 void cabenatela(QWidget* janela);
 
+// Makes a window as tall as its wrapped lines need at its present width (a layout does not do
+// it by itself), within the screen; never wider or shorter.
+void crescealtura(QWidget* janela);
+
 // Centres a window, frame included, over the window it opens from (else on its screen),
 // within the screen.
 void centraliza(QWidget* janela);
