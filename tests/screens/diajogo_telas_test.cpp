@@ -160,12 +160,12 @@ TEST(TelasDiaJogo, DoisTecnicosSeRevezam) {
     // The coach who chose last goes first.
     EXPECT_EQ(m->estado.timeatual, segundo);
     EXPECT_EQ(c.principal()->findChild<QLabel*>("tecnico")->text(), vez(segundo));
-    EXPECT_EQ(c.principal()->windowTitle(), "Tarvello 2008 - " + vez(segundo));
+    EXPECT_EQ(c.principal()->windowTitle(), vez(segundo));
     escalaejoga(c.principal());
     ASSERT_NE(c.principal(), nullptr);
     EXPECT_EQ(m->estado.timeatual, primeiro);
     EXPECT_EQ(c.principal()->findChild<QLabel*>("tecnico")->text(), vez(primeiro));
-    EXPECT_EQ(c.principal()->windowTitle(), "Tarvello 2008 - " + vez(primeiro));
+    EXPECT_EQ(c.principal()->windowTitle(), vez(primeiro));
     EXPECT_EQ(c.partidas(), nullptr);  // not before both have confirmed
     escalaejoga(c.principal());
     ASSERT_NE(c.partidas(), nullptr);

@@ -251,8 +251,8 @@ void TelaPrincipal::atualiza() {
         negrito.setBold(true);
         tecnico_->setFont(negrito);
     }
-    setWindowTitle(m.estado.numtecnicoshumanos > 1 && !vez.isEmpty() ? "Tarvello 2008 - " + vez
-                                                                     : "Tarvello 2008");
+    // The window system adds the game's name after the title.
+    setWindowTitle(m.estado.numtecnicoshumanos > 1 && !vez.isEmpty() ? vez : "Tarvello 2008");
     dinheiro_->setText(t ? qs(textodinheiromil(t->dinheiro)) : QString());
     liga_->setText(qs(competicaodehoje(m, c)));
     noticias_->setText(t ? qs(textonaolidas(naolidas(m, c))) : QString());
