@@ -294,11 +294,14 @@ TEST_F(FluxoNovoJogo, DoisTecnicosAteATelaPrincipal) {
     QTRY_VERIFY_WITH_TIMEOUT(fluxo_->principal() != nullptr, 20000);
     TelaPrincipal* p = fluxo_->principal();
     EXPECT_EQ(p->objectName(), "TForm13");
-    EXPECT_EQ(p->windowTitle(), "Tarvello 2008");
     EXPECT_TRUE(p->isVisible());
     QTRY_VERIFY(fluxo_->escolhatime() == nullptr);
     QTRY_VERIFY(fluxo_->carregando() == nullptr);
     const Mundo& jogo = p->mundo();
+    // Two coaches share the computer: the title says whose turn it is.
+    EXPECT_EQ(p->windowTitle().toStdString(),
+              "Vez do técnico " +
+                  jogo.tecnicos[static_cast<size_t>(jogo.times[clube2].tecnico)].nome.utf8());
     EXPECT_EQ(jogo.estado.timeatual, clube2);
     EXPECT_EQ(jogo.ligas[1 - brasil].temhumano, 1);
     EXPECT_EQ(filho<QLabel>(p, "clube")->text().toStdString(), jogo.times[clube2].nome.utf8());
