@@ -32,9 +32,11 @@
 #include "model/hoje.h"
 #include "model/tipos.h"
 #include "newgame/screens/carregar_jogo_tela.h"
+#include "newgame/screens/menu_inicial.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "ui/partes/tela.h"
+#include "ui/principal/opcoes_tela.h"
 #include "ui/principal/salvar_jogo_tela.h"
 
 using namespace tarvello;
@@ -221,6 +223,27 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return t;
          },
          false},
+        {"menu inicial", "sair",
+         [](Mundo&, TelaPrincipal*) -> QWidget* {
+             auto* t = new MenuInicial;
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             t->show();
+             centraliza(t);
+             EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
+             return t;
+         },
+         false},
+        {"opções", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             const auto pasta = std::filesystem::temp_directory_path();
+             auto* t = new TelaOpcoes(m, pasta, pasta / "h43-opcoes.ini", p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
+             t->show();
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
+             return t;
+         },
+         true, false},
         {"salvar", "salvar",
          [](Mundo&, TelaPrincipal* p) -> QWidget* {
              auto* t = new TelaNomeSalvo(std::filesystem::temp_directory_path(), p);

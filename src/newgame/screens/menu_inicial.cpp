@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/partes/manual_tela.h"
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 
@@ -49,6 +50,7 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     connect(manual, &QPushButton::clicked, this, [this] { abremanual(this); });
     connect(sair, &QPushButton::clicked, qApp, &QApplication::quit);
     resize(320, 320);
+    escalatela(this);
 }
 
 }  // namespace tarvello

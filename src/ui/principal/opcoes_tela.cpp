@@ -200,6 +200,7 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     dv->addWidget(fechar, 0, Qt::AlignRight);
     h->addWidget(direita, 1);
     resize(860, 480);
+    escalatela(this);
 }
 
 QComboBox* TelaOpcoes::seletor(const QString& objeto, const QStringList& itens) {
