@@ -428,13 +428,17 @@ struct TGerador {
 
     // The country's first ten clubs on a ladder across the levels at which players grow
     // differently: at most four strong (21 and above, whose young players grow fastest), two
-    // good (19, 20) and four ordinary ones down to 15. Clubs of one such band grow alike, so a
+    // good (19, 20) and four ordinary ones down to 16. Clubs of one such band grow alike, so a
     // first division held mostly by strong clubs shuffles its places every season; spread over
-    // the bands it keeps an order from one season to the next, with upsets. The others keep
-    // their level, at most 14, close enough for promoted clubs to hold their own. Clubs of equal
-    // level keep their order.
+    // the bands it keeps an order from one season to the next, with upsets.
+    // The others take one level per block of the divisions, 15 down to 12, so that the clubs on
+    // either side of every division line differ in level in both formats (lines after 10, 20,
+    // 30 and 40 clubs, or after 20, 40 and 60): a league is composed by level, ties drawn from the
+    // game's seed, and with a tie across a line which club plays in which division would change
+    // from one game to the next. The clubs past the sixtieth keep their own level, below 12.
+    // Levels 12 to 15 are close enough for promoted clubs to hold their own.
     void ordenaniveis(int pais, int topo) {
-        static constexpr int kEscada[10] = {25, 24, 23, 22, 20, 19, 18, 17, 16, 15};
+        static constexpr int kEscada[10] = {25, 24, 23, 22, 20, 19, 18, 17, 16, 16};
         std::vector<TArquivoClube*> clubes;
         for (auto& c : mundo.clubes)
             if (c.cabecalho.pais == pais) clubes.push_back(&c);
@@ -443,9 +447,14 @@ struct TGerador {
                              return x->cabecalho.nivel > y->cabecalho.nivel;
                          });
         for (size_t r = 0; r < clubes.size(); ++r) {
-            uint8_t& nivel = clubes[r]->cabecalho.nivel;
-            nivel = static_cast<uint8_t>(r < 10 ? std::min(topo, kEscada[r])
-                                                : std::min(static_cast<int>(nivel), 14));
+            const int proprio = clubes[r]->cabecalho.nivel;
+            const int nivel = r < 10   ? std::min(topo, kEscada[r])
+                              : r < 20 ? 15
+                              : r < 30 ? 14
+                              : r < 40 ? 13
+                              : r < 60 ? 12
+                                       : std::min(proprio, 11);
+            clubes[r]->cabecalho.nivel = static_cast<uint8_t>(nivel);
         }
     }
 

@@ -13,7 +13,9 @@
 #include "database/escudos.h"
 #include "database/gerador.h"
 #include "database/manual.h"
+#include "model/mundo.h"
 #include "model/tipos.h"
+#include "newgame/novojogo.h"
 
 #include "../apoio/pastatemporaria.h"
 
@@ -195,6 +197,58 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
     for (const auto& r : resumos) EXPECT_TRUE(resumousavel(r.resumo));
     auto nulo = carregaescudo(*raiz_, "naoexiste");
     EXPECT_FALSE(nulo.vazia());
+}
+
+// A league is composed by level, ties drawn from the game's seed: in the sample world the clubs
+// on either side of every division line differ in level, so each club plays in the same
+// division (or outside them) whatever the seed, in both formats, alone or with other leagues.
+TEST_F(MundoGerado, DivisoesIguaisEmQualquerSemente) {
+    struct Caso {
+        std::vector<int> paises;
+        int sistema;
+        bool estaduais;
+    };
+    const std::vector<int> oito = {3, 11, 29, 65, 72, 97, 104, 154};
+    const Caso kCasos[] = {
+        {{29, 11}, 4, true}, {oito, 4, true},  {oito, 2, true},   {oito, 4, false},
+        {oito, 2, false},    {{29}, 2, false}, {{154}, 4, false}, {{65}, 2, false},
+    };
+    // Club name -> division (0 = outside), for one game seed.
+    auto divisoes = [&](const Caso& c, uint64_t semente) {
+        NovoJogo jogo(*raiz_, *raiz_ / "nenhum.ini", semente);
+        EXPECT_EQ(jogo.lerbase(), "");
+        EscolhasJogo e;
+        e.paises = c.paises;
+        e.sistemadisputa = c.sistema;
+        e.estaduais = c.estaduais;
+        e.numtecnicoshumanos = 0;
+        EXPECT_EQ(jogo.configura(e), "");
+        const Mundo& m = jogo.mundo();
+        std::map<std::string, int> r;
+        for (int t = 0; t < m.estado.numclubesliga; ++t)
+            r[m.times[static_cast<size_t>(t)].nome.utf8()] =
+                m.times[static_cast<size_t>(t)].divisao;
+        return r;
+    };
+    for (const Caso& c : kCasos) {
+        const auto primeira = divisoes(c, 1);
+        std::map<int, int> pordivisao;
+        for (const auto& [nome, d] : primeira) ++pordivisao[d];
+        // Every played league fills its divisions.
+        const int pordiv = c.sistema == 2 ? 20 : 10;
+        for (const auto& [d, n] : pordivisao) {
+            if (d > 0) {
+                EXPECT_EQ(n % pordiv, 0) << "divisão " << d;
+            }
+        }
+        for (uint64_t semente : {2u, 3u, 5u, 8u, 13u, 21u}) {
+            const auto outra = divisoes(c, semente);
+            ASSERT_EQ(outra.size(), primeira.size());
+            for (const auto& [nome, d] : primeira)
+                EXPECT_EQ(outra.at(nome), d) << nome << " (país " << c.paises[0] << ", sistema "
+                                             << c.sistema << ", semente " << semente << ")";
+        }
+    }
 }
 
 TEST_F(MundoGerado, SelecoesJogaveisParaTodosOsTorneios) {
