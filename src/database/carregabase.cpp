@@ -50,10 +50,10 @@ int forcaporidade(int forca, int idade, int porcento) {
 
 int crescimentodivisao(int sistemadisputa, int divisao) {
     if (sistemadisputa == 2) {
-        static constexpr int kVinte[] = {125, 140, 215};  // divisions 1..3
+        static constexpr int kVinte[] = {123, 142, 235};  // divisions 1..3
         return divisao >= 1 && divisao <= 3 ? kVinte[divisao - 1] : 100;
     }
-    static constexpr int kDez[] = {132, 144, 149, 180};  // divisions 1..4
+    static constexpr int kDez[] = {132, 140, 149, 192};  // divisions 1..4
     return divisao >= 1 && divisao <= 4 ? kDez[divisao - 1] : 100;
 }
 
