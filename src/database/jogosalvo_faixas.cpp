@@ -169,7 +169,8 @@ constexpr TFaixaCampo kFTime[] = {
     FLAG(TTime, nalib),
     FLAG(TTime, nasul),
     FLAG(TTime, nomundial),
-    CAMPO(TTime, esquema, 0, 999),
+    // Defenders x 100 + midfielders x 10 + forwards: ten defenders make 1000.
+    CAMPO(TTime, esquema, 0, 1000),
     CAMPO(TTime, estilo, -1, 100),
     CAMPO(TTime, marcacao, -1, 100),
     CAMPO(TTime, concentraataques, -1, 100),

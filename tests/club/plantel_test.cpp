@@ -6,6 +6,7 @@
 #include "club/plantel.h"
 #include "club/plantel_textos.h"
 #include "club/transferencias.h"
+#include "database/jogosalvo_checagem.h"
 #include "match/escalacao.h"
 #include "model/hoje.h"
 #include "model/tipos.h"
@@ -233,6 +234,33 @@ TEST(Plantel, AlaContaComoMeiaEFuncaoRecontada) {
     mudafuncao(m, p, linha(m, p, kLateral, kTitular), 2);
     EXPECT_EQ(p.contagem.esquema, "3-5-2");
     EXPECT_EQ(m.times[0].esquema, 352);
+}
+
+// Any ten outfield starters make a formation, lopsided ones too (a robot or a player may pick
+// ten defenders), and the club's formation number is one the saved game accepts.
+TEST(Plantel, TodoEsquemaDeDezCabeNoJogoSalvo) {
+    struct Caso {
+        int laterais, zagueiros, meias, atacantes;
+        const char* esquema;
+        int numero;
+    };
+    const Caso kCasos[] = {
+        {2, 2, 4, 2, "4-4-2", 442},  {5, 5, 0, 0, "10-0-0", 1000}, {0, 0, 10, 0, "0-10-0", 100},
+        {0, 0, 0, 10, "0-0-10", 10}, {3, 2, 0, 5, "5-0-5", 505},
+    };
+    for (const Caso& c : kCasos) {
+        Mundo m = clube(1, c.laterais, c.zagueiros, c.meias, c.atacantes);
+        TPlantel p = montaplantel(m, 0);
+        seleciona(m, p, kGoleiro, 1);
+        seleciona(m, p, kLateral, c.laterais);
+        seleciona(m, p, kZagueiro, c.zagueiros);
+        seleciona(m, p, kMeioCampo, c.meias);
+        seleciona(m, p, kAtacante, c.atacantes);
+        ASSERT_TRUE(p.contagem.podejogar) << c.esquema;
+        EXPECT_EQ(p.contagem.esquema, c.esquema);
+        EXPECT_EQ(m.times[0].esquema, c.numero);
+        EXPECT_EQ(conferevalores(m), "") << c.esquema;
+    }
 }
 
 // The bench has seven slots and the eleven one goalkeeper's slot: a line-up that breaks either
