@@ -13,6 +13,7 @@
 #include "../apoio/cli.h"
 #include "../apoio/pastatemporaria.h"
 #include "model/mundo.h"
+#include "model/tipos.h"
 #include "newgame/salvamento.h"
 #include "records/galeria.h"
 #include "records/historico.h"
@@ -166,7 +167,13 @@ TEST(TelasHistorico, MenusOpenEveryScreen) {
 
     QWidget* rt = abre(p, "rankingtecnicos", "TForm47");
     ASSERT_NE(rt, nullptr);
-    EXPECT_EQ(rt->windowTitle(), "Ranking de técnicos - Brasil");
+    // It opens on the country of the club whose turn it is: after three seasons the coach may
+    // have moved abroad.
+    const int atual = m.estado.timeatual;
+    ASSERT_TRUE(atual >= 0 && atual < static_cast<int>(m.times.size()));
+    const std::string_view pais = nomepais(m.times[static_cast<size_t>(atual)].pais);
+    EXPECT_EQ(rt->windowTitle(),
+              "Ranking de técnicos - " + QString::fromUtf8(pais.data(), pais.size()));
     auto* gt = rt->findChild<QTableWidget*>("grade");
     ASSERT_GT(gt->rowCount(), 10);
     gt->setCurrentCell(0, 1);
