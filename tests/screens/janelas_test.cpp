@@ -35,6 +35,7 @@
 #include "newgame/screens/menu_inicial.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
+#include "season/screens/convite_selecao_tela.h"
 #include "ui/partes/tela.h"
 #include "ui/principal/opcoes_tela.h"
 #include "ui/principal/salvar_jogo_tela.h"
@@ -282,6 +283,18 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return t;
          },
          true, false},
+        {"convite para seleção", "recusar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             TConviteSelecao c;
+             c.competicao = kEurocopa;
+             for (int t = 0; t < 8; ++t) c.selecoes.push_back(t);
+             auto* t = new TelaConviteSelecao(m, 0, c, p);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             centraliza(t);
+             t->show();
+             return t;
+         },
+         true, false},
     };
     for (const Caso& c : casos) {
         auto m = mundobrasileiro();
@@ -314,6 +327,12 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                 << "x" << janela->frameGeometry().height() << " over " << p->frameGeometry().x()
                 << "," << p->frameGeometry().y() << " " << p->frameGeometry().width() << "x"
                 << p->frameGeometry().height();
+        }
+        // A small dialog opens over the middle of the main screen, not from its middle on.
+        if (p && !c.cobre) {
+            const QPoint d = janela->frameGeometry().center() - p->frameGeometry().center();
+            EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 8)
+                << c.nome << " off the middle by " << d.x() << "," << d.y();
         }
         janela->close();
         QApplication::processEvents();

@@ -193,6 +193,11 @@ protected:
 }  // namespace
 
 void centraliza(QWidget* janela) {
+    // A window not shown yet is placed at the size it will show at: its layout grows it to
+    // what its lines need, and a dialog that never set its size would otherwise be centred
+    // as a speck and then grow down and right from the middle of the screen.
+    if (!janela->isVisible() && janela->layout())
+        janela->resize(janela->size().expandedTo(janela->minimumSizeHint()));
     cabenatela(janela);
     const QRect area = areautil(janela);
     const QMargins m = margensmoldura(janela);
