@@ -465,6 +465,9 @@ TEST(JogadorNovo, ChaveContinentalVaziaDizQuandoSeDefine) {
         m->estado.ckinter = 1;
         m->estado.temporada = c.temporada;
         montacalendario(*m);
+        // A season with the cup holds its knock-out ties in the match list from the start,
+        // with no clubs in them until the groups end.
+        if (c.temporada > 1) montajogos(*m, kContinental1, 0);
         TelaChaveContinental t(*m, kContinental1, 1);
         t.show();
         auto* aviso = t.findChild<QLabel*>("aviso");

@@ -93,7 +93,11 @@ void TelaChaveContinental::mostra(int competicao, int confederacao) {
     aviso_->setText(disputada ? "Os confrontos da 2ª fase são definidos ao fim da fase de grupos."
                               : "Esta copa não é disputada nesta temporada: ela começa na próxima, "
                                 "com os classificados da liga desta.");
-    aviso_->setVisible(confrontos.empty());
+    // Until the group stage ends the ties are in the match list but hold no clubs yet.
+    const bool definidos =
+        std::any_of(confrontos.begin(), confrontos.end(),
+                    [](const TConfrontoChave& c) { return c.mandante >= 0 || c.visitante >= 0; });
+    aviso_->setVisible(!definidos);
     chave_->mostra(confrontos);
     const int t = tarvello::campeao(m_, competicao, confederacao, m_.estado.temporada);
     mostracampeao(campeao_, m_, t);
