@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[2]);
     carregatraducoes();
     // Messages and questions the game asks on its own are answered without a modal box.
-    ganchomensagem() = [](QWidget*, const QString& t) {
+    ganchomensagem() = [](QWidget*, const QString& t, Icone) {
         std::fprintf(stderr, "mensagem: %s\n", qPrintable(t));
     };
     ganchopergunta() = [](QWidget*, const QString&) { return false; };
