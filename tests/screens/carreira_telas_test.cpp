@@ -70,6 +70,18 @@ TEST(TelasCarreira, ConviteMostraClubesEPlantelEAssume) {
     EXPECT_EQ(m->times[8].humano, 1);
     EXPECT_EQ(m->tecnicos[0].time, 8);
     EXPECT_EQ(m->estado.timedotecnico[0], 8);
+
+    // With several coaches at one computer, the offer says whose it is: the coach alone when he
+    // has no club, with his club when he has one.
+    const struct {
+        bool comclube;
+        const char* texto;
+    } casos[] = {{false, "Convite para Técnico 0"}, {true, "Convite para Técnico 0 (Clube 8)"}};
+    for (const auto& c : casos) {
+        m->tecnicos[0].time = c.comclube ? 8 : -1;
+        TelaConvite u(*m, 0, {7});
+        EXPECT_EQ(u.findChild<QLabel*>("tecnico")->text().toStdString(), c.texto);
+    }
 }
 
 TEST(TelasCarreira, CartasDeDemissao) {

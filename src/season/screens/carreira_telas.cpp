@@ -52,6 +52,16 @@ TelaConvite::TelaConvite(Mundo& m, int tecnico, std::vector<int> clubes, QWidget
         "Os clubes abaixo lhe convidaram para ser técnico, deseja aceitar algum convite?");
     titulo->setWordWrap(true);
     v->addWidget(titulo);
+    // With several coaches at one computer, the offer names whose it is (and his club, if any).
+    auto* quem = new QLabel(this);
+    quem->setObjectName("tecnico");
+    if (tecnico >= 0 && tecnico < static_cast<int>(m.tecnicos.size())) {
+        const TTecnico& k = m.tecnicos[static_cast<size_t>(tecnico)];
+        const bool comclube = k.time >= 0 && k.time < static_cast<int>(m.times.size());
+        quem->setText("Convite para " + qtexto(k.nome.utf8()) +
+                      (comclube ? " (" + nomeclube(m, k.time) + ")" : QString()));
+    }
+    v->addWidget(quem);
     opcoes_ = new QButtonGroup(this);
     for (int k = 0; k < static_cast<int>(clubes_.size()) && k < 4; ++k) {
         const int c = clubes_[static_cast<size_t>(k)];
