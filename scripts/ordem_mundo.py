@@ -11,7 +11,8 @@ sample worlds of several seeds, and prints from the season summaries of `simular
   and the longest run of titles of one club;
 - promoted clubs relegated again at once, coach dismissals per division club and season;
 - the smallest squad of a division club, the clubs that win under 15 % of their league matches
-  over a decade, per division (where the club played most of them) and decade;
+  over a decade, per division (where the club played most of them) and decade, and the single
+  seasons in which a club wins at most 8 % of its league matches;
 - the ages, retirements, sales and clubs in the red the world has kept so far.
 
 Usage: scripts/ordem_mundo.py [--cli BUILD/tarvello-cli] [--temporadas 60] [--sementes 21,33]
@@ -161,6 +162,22 @@ def figuras(montagem, semente, temporadas):
                   (" (" + ", ".join(pordivisao) + ")" if pordivisao else ""))
     if fracos:
         falhas.append(f"{len(pordivisao)} divisões-década com clubes abaixo de 15 % de vitórias")
+
+    # Single seasons a club all but loses: at most 8 % of its league matches won (3 of 38, 1 of
+    # 18), in the top divisions and below. Shown for watching, with no target of its own.
+    colapsos, clubestemporada = {}, {}
+    for t in temporadas:
+        for l in t["ligas"]:
+            for d in l["divisoes"]:
+                chave = "1ª" if d["divisao"] == 1 else "demais"
+                for r in d["tabela"]:
+                    if r["jogos"] < 8:
+                        continue
+                    clubestemporada[chave] = clubestemporada.get(chave, 0) + 1
+                    if r["vitorias"] <= 0.08 * r["jogos"]:
+                        colapsos[chave] = colapsos.get(chave, 0) + 1
+    linhas.append("temporadas com até 8 % de vitórias: " + ", ".join(
+        f"{chave} {colapsos.get(chave, 0)} de {k}" for chave, k in sorted(clubestemporada.items())))
 
     # What issue 30 reached: ages, retirements, sales, clubs in the red.
     idade = [t["mundo"]["idademedia"] for t in temporadas]
