@@ -49,9 +49,16 @@ struct TAchado {
 };
 
 void confere(const std::string& nome, std::vector<TAchado>& achados) {
+    // Folded once: the test checks about a million names, and under the sanitizers folding the
+    // list again for each of them took longer than the test's time limit.
+    static const std::vector<std::string> dobrados = [] {
+        std::vector<std::string> r;
+        for (const auto& p : kProibidos) r.push_back(dobra(p));
+        return r;
+    }();
     const std::string n = dobra(nome);
-    for (const auto& p : kProibidos)
-        if (n.find(dobra(p)) != std::string::npos) achados.push_back({nome, p});
+    for (size_t k = 0; k < kProibidos.size(); ++k)
+        if (n.find(dobrados[k]) != std::string::npos) achados.push_back({nome, kProibidos[k]});
 }
 
 }  // namespace
