@@ -93,16 +93,36 @@ TLeilao leilaodojogador(Mundo& m, int jogador, int32_t preco) {
     return l;
 }
 
-std::vector<int> licitantes(const Mundo& m, const TLeilao& l) {
+Participacao participacao(const Mundo& m, const TLeilao& l, int clube) {
+    if (clube == l.vendedor) return Participacao::Vendedor;
+    const TTime& c = m.times[static_cast<size_t>(clube)];
+    if (c.numjogadores > kMaximoElenco - 1) return Participacao::ElencoCheio;
+    if (c.dinheiro < l.precoinicial) return Participacao::SemDinheiro;
+    return Participacao::Pode;
+}
+
+namespace {
+
+// The human clubs, in the order of the coaches, whose participation `quer` accepts.
+template <class F>
+std::vector<int> humanos(const Mundo& m, const TLeilao& l, F quer) {
     std::vector<int> r;
     for (int k = 0; k < m.estado.numtecnicoshumanos && k < kMaxHumanos; ++k) {
         const int t = m.estado.timedotecnico[k];
-        if (!timevalido(m, t) || t == l.vendedor) continue;
-        const TTime& c = m.times[static_cast<size_t>(t)];
-        if (c.humano && c.numjogadores <= kMaximoElenco - 1 && c.dinheiro >= l.precoinicial)
-            r.push_back(t);
+        if (!timevalido(m, t) || !m.times[static_cast<size_t>(t)].humano) continue;
+        if (quer(participacao(m, l, t))) r.push_back(t);
     }
     return r;
+}
+
+}  // namespace
+
+std::vector<int> licitantes(const Mundo& m, const TLeilao& l) {
+    return humanos(m, l, [](Participacao p) { return p == Participacao::Pode; });
+}
+
+std::vector<int> foradoleilao(const Mundo& m, const TLeilao& l) {
+    return humanos(m, l, [](Participacao p) { return p != Participacao::Pode; });
 }
 
 bool lelance(std::string_view texto, int64_t& valor) {

@@ -44,9 +44,20 @@ TLeilao escolheleilao(Mundo& m, int compradoranterior);
 // at half the value plus a random amount (preco < 0).
 TLeilao leilaodojogador(Mundo& m, int jogador, int32_t preco);
 
+// Whether a human club may bid, and if not, why: a coach whose club is left out is told so.
+enum class Participacao {
+    Pode,
+    Vendedor,     // the player is his club's
+    ElencoCheio,  // more than 27 players
+    SemDinheiro,  // less than the start price in cash
+};
+Participacao participacao(const Mundo& m, const TLeilao& l, int clube);
+
 // The human clubs that may bid, in the order of the coaches: not the seller, at most 27
 // players, at least the start price in cash.
 std::vector<int> licitantes(const Mundo& m, const TLeilao& l);
+// The human clubs that may not, in the same order.
+std::vector<int> foradoleilao(const Mundo& m, const TLeilao& l);
 
 // A bid typed in thousands: an empty box is 0; otherwise a whole number whose value in
 // dollars fits a 32-bit amount. False for anything else (the box is ignored).

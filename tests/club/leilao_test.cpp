@@ -78,6 +78,41 @@ TEST(Leilao, LicitantesELances) {
     EXPECT_FALSE(lelance("9999999", v));
 }
 
+// A human club not asked for a bid is left out for one reason, which its coach is told: the
+// seller, a full squad, or less cash than the start price. The others are asked in turn.
+TEST(Leilao, QuemFicaDeFora) {
+    struct Caso {
+        const char* nome;
+        int vendedor;       // club whose player is auctioned
+        int jogadores1;     // squad of human club 1
+        int32_t dinheiro1;  // cash of human club 1
+        Participacao esperado;
+    } casos[] = {
+        {"computador vende, os dois podem", 4, 20, 27000000, Participacao::Pode},
+        {"27 jogadores ainda pode", 4, 27, 27000000, Participacao::Pode},
+        {"28 jogadores fica de fora", 4, 28, 27000000, Participacao::ElencoCheio},
+        {"caixa igual ao preço pode", 4, 20, 500000, Participacao::Pode},
+        {"caixa abaixo do preço", 4, 20, 499999, Participacao::SemDinheiro},
+        {"em dívida", 4, 20, -100, Participacao::SemDinheiro},
+        {"o jogador é do clube 1", 1, 20, 27000000, Participacao::Vendedor},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mundo m = leilao();
+        const int p = elenco(m, c.vendedor)[1];
+        m.jogadores[static_cast<size_t>(p)].passe = 1000000;
+        TLeilao l = leilaodojogador(m, p, 500000);
+        m.times[0].dinheiro = 1000000;
+        m.times[1].numjogadores = c.jogadores1;
+        m.times[1].dinheiro = c.dinheiro1;
+        EXPECT_EQ(participacao(m, l, 0), Participacao::Pode);
+        EXPECT_EQ(participacao(m, l, 1), c.esperado);
+        const bool pode = c.esperado == Participacao::Pode;
+        EXPECT_EQ(licitantes(m, l), pode ? (std::vector<int>{0, 1}) : std::vector<int>{0});
+        EXPECT_EQ(foradoleilao(m, l), pode ? std::vector<int>{} : std::vector<int>{1});
+    }
+}
+
 // Without a valid bid and without a computer buyer nothing is sold: no bidder, a bid of 0, a
 // bid below the start price. The player stays where he was and no transfer is recorded.
 TEST(Leilao, SemLanceValidoNaoHaVenda) {

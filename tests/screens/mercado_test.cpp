@@ -251,6 +251,59 @@ TEST(TelasMercado, LeilaoComLance) {
     EXPECT_EQ(m->times[0].dinheiro, 800000);
 }
 
+// A second coach who is not asked for a bid reads why on the auction window; the one who may
+// bid is asked as before.
+TEST(TelasMercado, LeilaoDizQuemFicaDeFora) {
+    struct Caso {
+        const char* nome;
+        int vendedor;
+        int jogadores1;
+        int32_t dinheiro1;
+        const char* fora;  // the line about Bruno; empty when he is asked
+    } casos[] = {
+        {"os dois dão lance", 5, 20, 27000000, ""},
+        {"elenco cheio", 5, 28, 27000000,
+         "Bruno (Clube 1) não dá lance: o elenco já tem 28 jogadores."},
+        {"sem dinheiro", 5, 20, 40000,
+         "Bruno (Clube 1) não dá lance: tem $40 mil em caixa, menos que o preço inicial."},
+        {"o jogador é dele", 1, 20, 27000000,
+         "Bruno (Clube 1) não dá lance: o jogador é do seu clube."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto m = mundohumano();
+        for (int t = 0; t < 10; ++t) recontaelenco(*m, t);
+        m->times[1].humano = 1;
+        m->estado.timedotecnico[1] = 1;
+        m->estado.numtecnicoshumanos = 2;
+        m->tecnicos[static_cast<size_t>(m->times[1].tecnico)].nome.define("Bruno");
+        m->times[1].nome.define("Clube 1");
+        const int p = elenco(*m, c.vendedor)[2];
+        m->times[0].dinheiro = 2000000;
+        TLeilao x = leilaodojogador(*m, p, 50000);
+        x.davenda = x.dotecnico = false;
+        m->times[1].numjogadores = c.jogadores1;
+        m->times[1].dinheiro = c.dinheiro1;
+        TelaLeilao l(*m, x);
+        l.defineritmo(0.01);
+        l.show();
+        QTRY_VERIFY(!l.findChild<QLabel*>("licitante")->text().isEmpty());
+        auto* fora = l.findChild<QLabel*>("foradoleilao");
+        EXPECT_EQ(fora->text().toStdString(), c.fora);
+        EXPECT_EQ(fora->isVisible(), *c.fora != 0);
+        EXPECT_TRUE(l.findChild<QLabel*>("licitante")
+                        ->text()
+                        .startsWith(QString::fromStdString(
+                            m->tecnicos[static_cast<size_t>(m->times[0].tecnico)].nome.utf8())));
+        l.findChild<QPushButton*>("ofertar")->click();  // the first coach bids nothing
+        if (*c.fora == 0) {
+            EXPECT_TRUE(l.findChild<QLabel*>("licitante")->text().startsWith("Bruno (Clube 1)"));
+        }
+        l.findChild<QPushButton*>("ofertar")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(l.isHidden(), 5000);
+    }
+}
+
 // "Pegar por empréstimo" on a player offered for loan: the loan is told with the day he goes
 // back, or refused with the reason; "Cancelar Empréstimo" sends a loaned player back.
 TEST(TelasMercado, Emprestimo) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +26,13 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+QString TelaLeilao::nometecnico(int t) const {
+    const int tec = m_.times[static_cast<size_t>(t)].tecnico;
+    return tec >= 0 && tec < static_cast<int>(m_.tecnicos.size())
+               ? qs(m_.tecnicos[static_cast<size_t>(tec)].nome.utf8())
+               : QString();
+}
 
 TelaLeilao::TelaLeilao(Mundo& m, const TLeilao& leilao, QWidget* parent)
     : QDialog(parent), m_(m), l_(leilao) {
@@ -72,6 +80,9 @@ void TelaLeilao::monta() {
     preco_ = new QLabel(this);
     preco_->setObjectName("precoinicial");
     v->addWidget(preco_);
+    fora_ = new QLabel(this);
+    fora_->setObjectName("foradoleilao");
+    v->addWidget(fora_);
     licitante_ = new QLabel(this);
     licitante_->setObjectName("licitante");
     QFont f = licitante_->font();
@@ -119,7 +130,7 @@ void TelaLeilao::monta() {
     // Names and amounts vary from one bidder and one auction to the next: long ones wrap
     // within the window's width instead of widening it while it is open.
     for (QLabel* l :
-         {vendedor_, nome_, pais_, situacao_, preco_, licitante_, eco_, aviso_, resultado_})
+         {vendedor_, nome_, pais_, situacao_, preco_, fora_, licitante_, eco_, aviso_, resultado_})
         l->setWordWrap(true);
     resize(460, 380);
     escalatela(this);
@@ -173,8 +184,31 @@ void TelaLeilao::mostra() {
     escudocomprador_->clear();
     aviso_->clear();
     fila_ = licitantes(m_, l_);
+    fora_->setText(textofora());
+    fora_->setVisible(!fora_->text().isEmpty());
     vez_ = 0;
     pedelance();
+}
+
+QString TelaLeilao::textofora() const {
+    QStringList linhas;
+    for (int t : foradoleilao(m_, l_)) {
+        const TTime& c = m_.times[static_cast<size_t>(t)];
+        QString porque;
+        switch (participacao(m_, l_, t)) {
+            case Participacao::Vendedor: porque = "o jogador é do seu clube"; break;
+            case Participacao::ElencoCheio:
+                porque = QString("o elenco já tem %1 jogadores").arg(c.numjogadores);
+                break;
+            case Participacao::SemDinheiro:
+                porque = "tem " + qs(textodinheiromil(c.dinheiro)) +
+                         " em caixa, menos que o preço inicial";
+                break;
+            case Participacao::Pode: continue;
+        }
+        linhas << nometecnico(t) + " (" + nomeclube(m_, t) + ") não dá lance: " + porque + ".";
+    }
+    return linhas.join('\n');
 }
 
 void TelaLeilao::pedelance() {
@@ -187,11 +221,7 @@ void TelaLeilao::pedelance() {
         return;
     }
     const int t = fila_[vez_];
-    const int tec = m_.times[static_cast<size_t>(t)].tecnico;
-    const QString tecnico = tec >= 0 && tec < static_cast<int>(m_.tecnicos.size())
-                                ? qs(m_.tecnicos[static_cast<size_t>(tec)].nome.utf8())
-                                : QString();
-    licitante_->setText(tecnico + " (" + nomeclube(m_, t) + ")" + " - Dinheiro em caixa: " +
+    licitante_->setText(nometecnico(t) + " (" + nomeclube(m_, t) + ")" + " - Dinheiro em caixa: " +
                         qs(textodinheiromil(m_.times[static_cast<size_t>(t)].dinheiro)));
     lance_->setEnabled(true);
     ofertar_->setEnabled(true);

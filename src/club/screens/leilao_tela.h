@@ -42,6 +42,9 @@ private:
     void termina();
     // Taller, never wider, when a longer text wraps onto another line.
     void cresce();
+    // Who of the human coaches is not asked in this auction, and why.
+    QString textofora() const;
+    QString nometecnico(int clube) const;
 
     Mundo& m_;
     TLeilao l_;
@@ -61,6 +64,7 @@ private:
     QLabel* pais_;
     QLabel* situacao_;
     QLabel* preco_;
+    QLabel* fora_;  // the human coaches not asked, and why
     QLabel* licitante_;
     QLineEdit* lance_;
     QLabel* eco_;
