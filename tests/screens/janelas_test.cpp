@@ -231,6 +231,21 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              t->show();
              centraliza(t);
              EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
+             // Composed at every size: the title and the buttons together, the free room
+             // shared above and below them, the buttons as tall as the window's type needs.
+             QApplication::processEvents();
+             // The title's text, centred in its label however tall the label is.
+             auto* rotulo = t->findChild<QLabel*>("titulo");
+             const int alto = rotulo->sizeHint().height();
+             const QRect titulo(rotulo->x(), rotulo->geometry().center().y() - alto / 2,
+                                rotulo->width(), alto);
+             const QRect novo = t->findChild<QPushButton*>("novojogo")->geometry();
+             const QRect sair = t->findChild<QPushButton*>("sair")->geometry();
+             const int acima = titulo.top(), abaixo = t->height() - sair.bottom();
+             EXPECT_LE(std::abs(acima - abaixo), t->height() / 10) << acima << " " << abaixo;
+             EXPECT_LE(novo.top() - titulo.bottom(), novo.height());
+             EXPECT_GE(novo.height() + 1,
+                       36 * t->font().pointSizeF() / QApplication::font().pointSizeF());
              return t;
          },
          false},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "ui/partes/manual_tela.h"
@@ -15,12 +16,18 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Tarvello 2008");
     auto* layout = new QVBoxLayout(this);
     auto* titulo = new QLabel("Tarvello 2008", this);
+    titulo->setObjectName("titulo");
     QFont f = titulo->font();
     f.setPointSize(f.pointSize() * 2);
     f.setBold(true);
     titulo->setFont(f);
     titulo->setAlignment(Qt::AlignCenter);
+    // The title and the buttons stay together in the middle of the window, whatever its size:
+    // the free room goes above and below the pair, not between them.
+    layout->addStretch(1);
     layout->addWidget(titulo);
+    auto* espaco = new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(espaco);
 
     auto* novo = new QPushButton("Novo Jogo", this);
     novo->setObjectName("novojogo");
@@ -32,14 +39,14 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     manual->setObjectName("manual");
     auto* sair = new QPushButton("Sair", this);
     sair->setObjectName("sair");
-    for (auto* b : {novo, carregar, editor, manual, sair}) {
-        b->setMinimumHeight(36);
-        layout->addWidget(b);
-    }
+    const std::initializer_list<QPushButton*> botoes = {novo, carregar, editor, manual, sair};
+    for (auto* b : botoes) layout->addWidget(b);
     carregando_ = new QLabel("carregando...", this);
     carregando_->setObjectName("carregando");
+    carregando_->setAlignment(Qt::AlignCenter);
     carregando_->setVisible(false);
     layout->addWidget(carregando_);
+    layout->addStretch(1);
 
     connect(novo, &QPushButton::clicked, this, [this] {
         carregando_->setVisible(true);
@@ -51,6 +58,16 @@ MenuInicial::MenuInicial(QWidget* parent) : QWidget(parent) {
     connect(sair, &QPushButton::clicked, qApp, &QApplication::quit);
     resize(320, 320);
     escalatela(this);
+    // The buttons, the room under the title and the side margins grow with the window, as
+    // their type did.
+    const double g = QApplication::font().pointSizeF() > 0
+                         ? font().pointSizeF() / QApplication::font().pointSizeF()
+                         : 1.0;
+    auto escala = [g](int n) { return static_cast<int>(n * g + 0.5); };
+    for (auto* b : botoes) b->setMinimumHeight(escala(36));
+    espaco->changeSize(0, escala(12), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->setContentsMargins(escala(32), escala(9), escala(32), escala(9));
+    layout->invalidate();
 }
 
 }  // namespace tarvello
