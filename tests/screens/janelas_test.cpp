@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/convite_selecao_tela.h"
+#include "ui/partes/manual_tela.h"
 #include "ui/partes/tela.h"
 #include "ui/principal/opcoes_tela.h"
 #include "ui/principal/salvar_jogo_tela.h"
@@ -221,6 +223,28 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              centraliza(t);
              // Grown with the display like every window of the game.
              EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
+             return t;
+         },
+         false},
+        {"manual", "fechar",
+         [](Mundo&, TelaPrincipal* p) -> QWidget* {
+             abremanual(p);
+             auto* t = QApplication::activeModalWidget();
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == "manual" && w->isVisible()) t = w;
+             if (t) {
+                 EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
+                 // The chapters' names read whole in the contents beside the text.
+                 auto* sumario = t->findChild<QTreeWidget*>("sumario");
+                 QApplication::processEvents();
+                 for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
+                     QTreeWidgetItem* item = sumario->topLevelItem(i);
+                     EXPECT_LE(sumario->visualItemRect(item).left() +
+                                   sumario->fontMetrics().horizontalAdvance(item->text(0)),
+                               sumario->viewport()->width())
+                         << item->text(0).toStdString();
+                 }
+             }
              return t;
          },
          false},

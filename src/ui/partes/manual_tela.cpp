@@ -14,10 +14,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "ui/partes/tela.h"
 
 namespace tarvello {
 namespace {
@@ -69,7 +72,7 @@ TelaManual::TelaManual(QWidget* parent) : QDialog(parent) {
     divisor->addWidget(sumario_);
     divisor->addWidget(texto_);
     divisor->setStretchFactor(1, 3);
-    divisor->setSizes({230, 880});  // the widest pictures fit without scrolling sideways
+    divisor_ = divisor;
     v->addWidget(divisor, 1);
     auto* fechar = new QPushButton("Fechar", this);
     fechar->setObjectName("fechar");
@@ -104,6 +107,27 @@ TelaManual::TelaManual(QWidget* parent) : QDialog(parent) {
     });
     connect(fechar, &QPushButton::clicked, this, &QDialog::close);
     resize(1140, 760);
+    escalatela(this);
+    ajustasumario();
+}
+
+void TelaManual::ajustasumario() {
+    // The contents as wide as their longest chapter name (sections and their parts), up to
+    // half the window; the text takes the rest.
+    const QFontMetrics fm = sumario_->fontMetrics();
+    int largura = fm.horizontalAdvance(sumario_->headerItem()->text(0));
+    for (int i = 0; i < sumario_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* secao = sumario_->topLevelItem(i);
+        largura = std::max(largura, sumario_->indentation() + fm.horizontalAdvance(secao->text(0)));
+        for (int k = 0; k < secao->childCount(); ++k)
+            largura = std::max(largura, 2 * sumario_->indentation() +
+                                            fm.horizontalAdvance(secao->child(k)->text(0)));
+    }
+    largura += 2 * sumario_->frameWidth() +
+               sumario_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+               fm.averageCharWidth() * 2;
+    largura = std::min(largura, width() / 2);
+    divisor_->setSizes({largura, std::max(width() - largura, 1)});
 }
 
 void TelaManual::montasumario() {
@@ -170,6 +194,8 @@ void abremanual(QWidget* pai) {
         aberto = new TelaManual(nullptr);
         aberto->setAttribute(Qt::WA_DeleteOnClose);
         aberto->setWindowFlag(Qt::Window);
+        aberto->show();
+        centraliza(aberto);
     }
     aberto->show();
     aberto->raise();

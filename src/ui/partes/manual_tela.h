@@ -3,6 +3,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTextBrowser;
 class QTreeWidget;
 
@@ -24,11 +25,14 @@ public:
 
 private:
     void montasumario();
+    // Gives the contents the width of their longest name.
+    void ajustasumario();
     void seguelink(const QUrl& url);
     void rolaate(int posicao);
 
     QTextBrowser* texto_;
     QTreeWidget* sumario_;
+    QSplitter* divisor_;
     QLineEdit* busca_;
     QLabel* aviso_;
 };
