@@ -8,6 +8,7 @@
 #include "club/financas.h"
 #include "model/mundo.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/grade.h"
 #include "ui/partes/tela.h"
 
 namespace tarvello {
@@ -20,6 +21,7 @@ TelaTransferencias::TelaTransferencias(const Mundo& m, int time, QWidget* parent
     auto* grade = new QTableWidget(this);
     grade->setObjectName("lista");
     preparagrade(grade, {"Ano", "Jogador", "Origem", "Destino", "Preço"});
+    avisogradevazia(grade, "Nenhuma transferência até agora.");
     int linhas = 0;
     for (auto it = m.transferencias.rbegin(); it != m.transferencias.rend() && linhas < 200; ++it) {
         const TTransferencia& t = *it;

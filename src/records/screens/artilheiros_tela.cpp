@@ -11,6 +11,7 @@
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/grade.h"
 #include "ui/partes/escudos_tela.h"
 #include "ui/partes/seletores.h"
 #include "ui/partes/tela.h"
@@ -67,6 +68,7 @@ TelaArtilheiros::TelaArtilheiros(const Mundo& m, QWidget* parent) : QDialog(pare
     for (int k = 0; k < 8; ++k)
         grade_->horizontalHeaderItem(k)->setData(Qt::UserRole, QString(chaves[k]));
     grade_->setColumnHidden(kJogId, true);
+    avisogradevazia(grade_, "Ninguém marcou gol nesta competição ainda.");
     v->addWidget(grade_, 1);
     auto* rodape = new QHBoxLayout;
     nota_ = new QLabel("mostrando apenas os 100 primeiros, para mostrar todos", this);

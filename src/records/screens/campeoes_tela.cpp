@@ -12,6 +12,7 @@
 #include "records/galeria.h"
 #include "records/historico.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/grade.h"
 #include "ui/partes/escudos_tela.h"
 #include "ui/partes/seletores.h"
 #include "ui/partes/tela.h"
@@ -47,6 +48,7 @@ TelaCampeoes::TelaCampeoes(const Mundo& m, QWidget* parent)
     grade_ = new QTableWidget(this);
     grade_->setObjectName("grade");
     grade_->setIconSize(QSize(18, 18));
+    avisogradevazia(grade_, "Ainda não há campeões desta competição.");
     v->addWidget(grade_, 1);
     auto* fechar = new QPushButton("Fechar", this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);

@@ -20,6 +20,7 @@
 #include "season/carreira.h"
 #include "season/tecnico.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/grade.h"
 #include "ui/partes/tela.h"
 
 namespace tarvello {
@@ -182,6 +183,7 @@ TelaContratacoes::TelaContratacoes(const Mundo& m, QWidget* parent) : QDialog(pa
     auto* grade = new QTableWidget(this);
     grade->setObjectName("grade");
     preparagrade(grade, {"Técnico", "Time", "Temporada"});
+    avisogradevazia(grade, "Nenhum técnico foi contratado até agora.");
     const int n = static_cast<int>(m.contratacoestecnicos.size());
     grade->setRowCount(n);
     for (int r = 0; r < n; ++r) {

@@ -1,7 +1,9 @@
 #include "ui/partes/grade.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "ui/partes/tela.h"
 
@@ -22,6 +24,22 @@ void pintalinhas(QTableWidget* grade) {
     for (int r = 0; r < grade->rowCount(); ++r)
         for (int c = 0; c < grade->columnCount(); ++c)
             if (QTableWidgetItem* it = grade->item(r, c)) it->setBackground(corlinha(r));
+}
+
+void avisogradevazia(QTableWidget* grade, const QString& texto) {
+    auto* aviso = new QLabel(texto, grade->viewport());
+    aviso->setObjectName("gradevazia");
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    aviso->setStyleSheet("color: rgb(90, 90, 90)");
+    auto* l = new QVBoxLayout(grade->viewport());
+    l->addWidget(aviso);
+    auto mostra = [grade, aviso] { aviso->setVisible(grade->rowCount() == 0); };
+    QAbstractItemModel* modelo = grade->model();
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, aviso, mostra);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, aviso, mostra);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, aviso, mostra);
+    mostra();
 }
 
 PreenchimentoGrade::PreenchimentoGrade(QTableWidget* grade) : grade_(grade) {

@@ -14,6 +14,9 @@ namespace tarvello {
 void preparagrade(QTableWidget* grade, const QStringList& colunas);
 // Rows alternate white and pale yellow.
 void pintalinhas(QTableWidget* grade);
+// While the grid has no rows, `texto` shows in the middle of it (object name "gradevazia"), so
+// that an empty list says why it is empty instead of looking broken.
+void avisogradevazia(QTableWidget* grade, const QString& texto);
 // The human coaches' clubs stand out in every table: bold, dark blue text.
 void destacalinha(QTableWidget* grade, int linha);
 
