@@ -102,6 +102,8 @@ TEST(TelaAmistosos, MarcaComCota) {
     TelaAmistosos t(*m, 0, false);
     EXPECT_EQ(t.objectName(), "TForm81");
     EXPECT_EQ(t.windowTitle(), "Marcar amistoso");
+    // The heading is the club's name, as on the other club windows.
+    EXPECT_EQ(t.findChild<QLabel*>("clube")->text().toStdString(), m->times[0].nome.utf8());
     auto* datas = t.findChild<QListWidget*>("datas");
     auto* adversarios = t.findChild<QListWidget*>("adversarios");
     auto* marcar = t.findChild<QPushButton*>("marcar");

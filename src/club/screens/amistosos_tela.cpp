@@ -30,8 +30,7 @@ TelaAmistosos::TelaAmistosos(Mundo& m, int time, bool pretemporada, QWidget* par
     auto* v = new QVBoxLayout(this);
     const bool valido = time >= 0 && time < static_cast<int>(m.times.size());
     auto* clube = rotulotitulo(this, "clube");
-    clube->setText("(" + (valido ? qs(m.times[static_cast<size_t>(time)].nome.utf8()) : QString()) +
-                   ")");
+    clube->setText(valido ? qs(m.times[static_cast<size_t>(time)].nome.utf8()) : QString());
     v->addWidget(clube);
     auto* inicio = new QLabel(this);
     inicio->setObjectName("inicio");
