@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -315,6 +316,17 @@ TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
     for (int k = 0; k < 20; ++k) t.tique();
     EXPECT_EQ(tempo->text(), "1º tempo");
     EXPECT_EQ(t.findChild<QLabel*>("minuto")->text(), "20'");
+    // Every club's name reads whole, and the latest event has more room than a name.
+    for (int l = 0; l < jogos->rowCount(); ++l)
+        for (int c : {0, 4}) {
+            const QTableWidgetItem* i = jogos->item(l, c);
+            if (!i || jogos->columnSpan(l, 0) > 1) continue;
+            EXPECT_LE(QFontMetrics(i->font()).horizontalAdvance(i->text()) + 16 + 4,
+                      jogos->columnWidth(c))
+                << i->text().toStdString();
+        }
+    EXPECT_GT(jogos->columnWidth(5), jogos->columnWidth(0));
+    EXPECT_GT(jogos->columnWidth(5), jogos->columnWidth(4));
     while (m->diajogo.tempo == 1) t.tique();
     ASSERT_FALSE(m->diajogo.eventos.empty());  // something happened in the first half
     EXPECT_EQ(ia.vezes, 1);

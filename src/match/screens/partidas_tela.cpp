@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,8 +76,10 @@ TelaPartidas::TelaPartidas(Mundo& m, Interacao& ia, QWidget* parent)
     jogos_->setSelectionMode(QAbstractItemView::NoSelection);
     jogos_->setFocusPolicy(Qt::NoFocus);
     jogos_->setIconSize(QSize(16, 16));
-    jogos_->horizontalHeader()->setSectionResizeMode(kMandante, QHeaderView::Stretch);
-    jogos_->horizontalHeader()->setSectionResizeMode(kVisitante, QHeaderView::Stretch);
+    // The clubs' columns are as wide as the day's longest name (set once the day's matches are
+    // listed); the latest event takes the rest, so that a substitution's two names read whole.
+    jogos_->horizontalHeader()->setSectionResizeMode(kMandante, QHeaderView::Fixed);
+    jogos_->horizontalHeader()->setSectionResizeMode(kVisitante, QHeaderView::Fixed);
     jogos_->horizontalHeader()->setSectionResizeMode(kEvento, QHeaderView::Stretch);
     for (int c : {kGolsMandante, kX, kGolsVisitante}) jogos_->setColumnWidth(c, 28);
     connect(jogos_, &QTableWidget::cellClicked, this, [this](int r, int c) {
@@ -173,7 +176,17 @@ void TelaPartidas::monta() {
         jogos_->item(l, kX)->setTextAlignment(Qt::AlignCenter);
     }
     mostradivisoes();
-    atualiza();
+    atualiza();  // the human clubs' lines in bold, which the widths below allow for
+    // Every line counts, not only those the grid shows yet (which is all the grid's own
+    // measure takes).
+    for (int c : {kMandante, kVisitante}) {
+        int largura = jogos_->horizontalHeader()->sectionSizeHint(c);
+        for (int l : linhadojogo_)
+            if (const QTableWidgetItem* i = jogos_->item(l, c))
+                largura = std::max(largura, QFontMetrics(i->font()).horizontalAdvance(i->text()) +
+                                                jogos_->iconSize().width() + 16);
+        jogos_->setColumnWidth(c, largura);
+    }
 }
 
 void TelaPartidas::mostradivisoes() {
