@@ -321,7 +321,8 @@ TEST(JogadorNovo, DiaDeJogoMostraOTempoELimpaOIntervalo) {
         for (int c : {0, 4}) {
             const QTableWidgetItem* i = jogos->item(l, c);
             if (!i || jogos->columnSpan(l, 0) > 1) continue;
-            EXPECT_LE(QFontMetrics(i->font()).horizontalAdvance(i->text()) + 16 + 4,
+            EXPECT_LE(QFontMetrics(i->font().resolve(jogos->font())).horizontalAdvance(i->text()) +
+                          16 + 4,
                       jogos->columnWidth(c))
                 << i->text().toStdString();
         }

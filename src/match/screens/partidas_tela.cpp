@@ -183,8 +183,10 @@ void TelaPartidas::monta() {
         int largura = jogos_->horizontalHeader()->sectionSizeHint(c);
         for (int l : linhadojogo_)
             if (const QTableWidgetItem* i = jogos_->item(l, c))
-                largura = std::max(largura, QFontMetrics(i->font()).horizontalAdvance(i->text()) +
-                                                jogos_->iconSize().width() + 16);
+                largura = std::max(
+                    largura,
+                    QFontMetrics(i->font().resolve(jogos_->font())).horizontalAdvance(i->text()) +
+                        jogos_->iconSize().width() + 16);
         jogos_->setColumnWidth(c, largura);
     }
 }
