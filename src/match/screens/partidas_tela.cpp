@@ -76,8 +76,9 @@ TelaPartidas::TelaPartidas(Mundo& m, Interacao& ia, QWidget* parent)
     jogos_->setSelectionMode(QAbstractItemView::NoSelection);
     jogos_->setFocusPolicy(Qt::NoFocus);
     jogos_->setIconSize(QSize(16, 16));
-    // The clubs' columns are as wide as the day's longest name (set once the day's matches are
-    // listed); the latest event takes the rest, so that a substitution's two names read whole.
+    // The clubs' columns are as wide as the day's longest name, the attendance as its figures
+    // (set once the day's matches are listed); the latest event takes the rest, so that a
+    // substitution's two names read whole.
     jogos_->horizontalHeader()->setSectionResizeMode(kMandante, QHeaderView::Fixed);
     jogos_->horizontalHeader()->setSectionResizeMode(kVisitante, QHeaderView::Fixed);
     jogos_->horizontalHeader()->setSectionResizeMode(kEvento, QHeaderView::Stretch);
@@ -179,7 +180,7 @@ void TelaPartidas::monta() {
     atualiza();  // the human clubs' lines in bold, which the widths below allow for
     // Every line counts, not only those the grid shows yet (which is all the grid's own
     // measure takes).
-    for (int c : {kMandante, kVisitante}) {
+    for (int c : {kMandante, kVisitante, kPublico}) {
         int largura = jogos_->horizontalHeader()->sectionSizeHint(c);
         for (int l : linhadojogo_)
             if (const QTableWidgetItem* i = jogos_->item(l, c))
