@@ -548,9 +548,14 @@ int simular(const Argumentos& a) {
         robo->pretemporada(m);
     }
     Interacao& ia = robo ? static_cast<Interacao&>(*robo) : avisos;
-    std::unique_ptr<ConfereSalvamento> conferencia;
-    if (a.tem("conferir-salvamento"))
+    std::unique_ptr<ConfereSalvamento> conferencia, conferenciavez;
+    std::unique_ptr<InteracaoConferida> vezes;
+    if (a.tem("conferir-salvamento")) {
         conferencia = std::make_unique<ConfereSalvamento>(std::filesystem::temp_directory_path());
+        conferenciavez =
+            std::make_unique<ConfereSalvamento>(std::filesystem::temp_directory_path(), "vez");
+        vezes = std::make_unique<InteracaoConferida>(ia, *conferenciavez);
+    }
     std::vector<int> acompanhar;
     if (a.tem("acompanhar"))
         for (int c : a.listainteiros("acompanhar")) {
@@ -613,7 +618,12 @@ int simular(const Argumentos& a) {
         // before the date.
         std::unique_ptr<Robo> roboantes =
             robo && conferencia ? std::make_unique<Robo>(*robo) : nullptr;
-        jogavezessemtela(m, ia);
+        jogavezessemtela(m, vezes ? static_cast<Interacao&>(*vezes) : ia);
+        if (vezes && !vezes->erro().empty()) {
+            std::fprintf(stderr, "conferir-salvamento: temporada %d, data %d, %s\n",
+                         m.estado.temporada, data, vezes->erro().c_str());
+            return 1;
+        }
         if (conferencia && conferencia->copia()) {
             Mundo& copia = *conferencia->copia();
             if (roboantes) {

@@ -94,8 +94,8 @@ std::string primeiradiferenca(const Mundo& a, const Mundo& b) {
     return {};
 }
 
-ConfereSalvamento::ConfereSalvamento(const fs::path& pasta)
-    : pasta_(pasta / ("tarvello-conferir-" + std::to_string(::getpid()))) {
+ConfereSalvamento::ConfereSalvamento(const fs::path& pasta, const std::string& nome)
+    : pasta_(pasta / ("tarvello-" + nome + "-" + std::to_string(::getpid()))) {
     fs::create_directories(pasta_ / "a");
     fs::create_directories(pasta_ / "b");
 }
@@ -137,6 +137,22 @@ std::string ConfereSalvamento::compara(Mundo& m) {
     std::string r = primeiradiferenca(m, *copia_);
     copia_.reset();
     return r;
+}
+
+void InteracaoConferida::turno(Mundo& m, int k, const TEventosTurno& eventos) {
+    ia_.turno(m, k, eventos);
+    if (!erro_.empty()) return;
+    // A save names the coach and club on turn in the world it writes; the copy loaded when the
+    // date opened, which plays the date alongside, keeps the names of that save.
+    const TEstadoJogo& e = m.estado;
+    const auto tecnico = e.nometecnicosalvo;
+    const auto time = e.nometimesalvo;
+    if (std::string r = conferencia_.confere(m); !r.empty())
+        erro_ = "vez do técnico " + std::to_string(k + 1) + ": " + r;
+    m.estado.nometecnicosalvo = tecnico;
+    m.estado.nometimesalvo = time;
+    // Only the file round trip is wanted here; the date is compared from its opening.
+    conferencia_.compara(m);
 }
 
 }  // namespace tarvello::cli
