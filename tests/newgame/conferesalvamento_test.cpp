@@ -10,8 +10,10 @@
 #include "database/gerador.h"
 #include "match/diajogo.h"
 #include "match/interacao.h"
+#include "match/taticas.h"
 #include "model/mundo.h"
 #include "newgame/novojogo.h"
+#include "season/vez.h"
 
 using namespace tarvello;
 
@@ -76,5 +78,79 @@ TEST(ConferenciaSalvamento, JogoCarregadoJogaADataComoOJogoNaMemoria) {
             EXPECT_NE(r, "");
         else
             EXPECT_EQ(r, "") << r;
+    }
+}
+
+namespace {
+
+// What the human coach does on his turn before the check at its end, and what the check must
+// say: "" when the turn's world saves and loads, else a text the refusal names.
+struct CasoVez {
+    const char* nome;
+    void (*faz)(Mundo& m, int clube);
+    const char* motivo;
+};
+
+const CasoVez kVezes[] = {
+    {"nada feito", [](Mundo&, int) {}, ""},
+    {"a escalação do computador", [](Mundo& m, int clube) { escalacomputador(m, {clube}); }, ""},
+    {"um número de camisa que o jogo não grava",
+     [](Mundo& m, int clube) {
+         m.jogadores[static_cast<size_t>(elenco(m, clube)[0])].numero = 200;
+     },
+     "numero 200"},
+};
+
+// The coach's turn as the computer plays it, then the case's action.
+class VezDoCaso : public InteracaoComputador {
+public:
+    VezDoCaso(const CasoVez& c, int clube) : caso_(c), clube_(clube) {}
+    void turno(Mundo& m, int k, const TEventosTurno& eventos) override {
+        InteracaoComputador::turno(m, k, eventos);
+        caso_.faz(m, clube_);
+    }
+
+private:
+    const CasoVez& caso_;
+    int clube_;
+};
+
+}  // namespace
+
+TEST(ConferenciaSalvamento, FimDaVezDoTecnicoSalvaECarrega) {
+    EscolhasJogo e;
+    e.paises = {29};
+    e.sistemadisputa = 4;
+    e.numtecnicoshumanos = 1;
+    const auto jogo = teste::jogodoexemplo("conferencia_vez", 3, e);
+    const int clube = jogo->mundo().ligas[0].times[0][2];
+    ASSERT_EQ(jogo->escolhetime(1, clube, "Humano"), "");
+    ASSERT_EQ(jogo->inicializa(), "");
+    jogo->primeiratela();
+    Mundo& m = jogo->mundo();
+    InteracaoComputador ia;
+    while (ordemdavez(m).empty()) {
+        jogadatasemtela(m, ia);
+        ASSERT_NE(continuar(m, ia), ProximaEtapa::FimTemporada);
+    }
+    abredatasemtela(m, ia);
+
+    for (const CasoVez& c : kVezes) {
+        SCOPED_TRACE(c.nome);
+        Mundo w = m, gemeo = m;
+        cli::ConfereSalvamento conferencia(teste::pastatemporaria("conferencia_vez"), "vez");
+        VezDoCaso a(c, clube), b(c, clube);
+        cli::InteracaoConferida conferida(a, conferencia);
+        jogavezessemtela(w, conferida);
+        jogavezessemtela(gemeo, b);
+        if (*c.motivo == '\0') {
+            EXPECT_EQ(conferida.erro(), "");
+            // The check leaves the world as a date played without it.
+            EXPECT_EQ(cli::primeiradiferenca(w, gemeo), "");
+        } else {
+            EXPECT_NE(conferida.erro().find("vez do técnico 1"), std::string::npos)
+                << conferida.erro();
+            EXPECT_NE(conferida.erro().find(c.motivo), std::string::npos) << conferida.erro();
+        }
     }
 }
