@@ -8,6 +8,7 @@
 
 #include "model/mundo.h"
 #include "newgame/salvamento.h"
+#include "season/vez.h"
 
 namespace tarvello::cli {
 namespace {
@@ -142,6 +143,11 @@ std::string ConfereSalvamento::compara(Mundo& m) {
 void InteracaoConferida::turno(Mundo& m, int k, const TEventosTurno& eventos) {
     ia_.turno(m, k, eventos);
     if (!erro_.empty()) return;
+    // One turn a date is checked, each coach's in his own dates: a check costs a save and a
+    // load, and every turn of every date made a career with several coaches three times slower.
+    const std::vector<int> ordem = ordemdavez(m);
+    if (!ordem.empty() && k != ordem[static_cast<size_t>(m.estado.dataatual) % ordem.size()])
+        return;
     // A save names the coach and club on turn in the world it writes; the copy loaded when the
     // date opened, which plays the date alongside, keeps the names of that save.
     const TEstadoJogo& e = m.estado;

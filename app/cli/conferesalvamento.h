@@ -36,10 +36,11 @@ private:
     std::unique_ptr<Mundo> copia_;
 };
 
-// The coaches' answers of `ia`, and the save check at the end of every coach's turn, where a
-// person who changed his club on the main screen saves: the turn's changes, which the date's
-// matches may undo before the next date's check, must save and load too. The first failure is
-// kept (with the coach's slot) and no further turn is checked.
+// The coaches' answers of `ia`, and the save check at the end of a coach's turn, where a person
+// who changed his club on the main screen saves: the turn's changes, which the date's matches
+// may undo before the next date's check, must save and load too. One coach's turn is checked a
+// date, taking the coaches in turn. The first failure is kept (with the coach's slot) and no
+// further turn is checked.
 class InteracaoConferida : public Interacao {
 public:
     InteracaoConferida(Interacao& ia, ConfereSalvamento& conferencia)
