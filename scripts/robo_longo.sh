@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The robot coaches' long run: ten seasons of Brasil and Inglaterra with state championships and
+# The robot coaches' long run: ten seasons of Brasil and Argentina with state championships and
 # three human careers (the strongest first-division club, a middling one and a second-division
 # one of the sample world), played by the random robot on several seeds with every date saved,
 # loaded and saved again, then by the sensible and the passive robot. A Release build of the
@@ -9,7 +9,7 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 temporadas="${1:-10}"
 shift || true
 if [ $# -gt 0 ]; then sementes=("$@"); else sementes=(1 2 3); fi
-clubes="${TARVELLO_ROBO_CLUBES:-4,94,50}"
+clubes="${TARVELLO_ROBO_CLUBES:-4,94,0}"
 
 build="$raiz/build-release"
 cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELLO_TELAS=OFF \

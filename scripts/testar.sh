@@ -27,12 +27,13 @@ cmake --build "$raiz/build-san" -j"$jobs"
 
 # The random robot coach under the sanitizers: three human careers of the sample world with state
 # championships for a whole season, every date saved, loaded and saved again. The longer run
-# (ten seasons, several seeds, Release) is scripts/robo_longo.sh.
+# (ten seasons, several seeds, Release) is scripts/robo_longo.sh. The clubs are of divisions 1, 1
+# and 3 of the sample world (`tarvello-cli mundo` lists them; they hold for every game seed).
 soak="$(mktemp -d)"
 "$raiz/build-san/tarvello-cli" gerar-base --destino "$soak" --substituir >/dev/null
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$raiz/build-san/tarvello-cli" simular --dados "$soak" --ligas 29,11 --estaduais \
-  --humanos-clubes 4,94,50 --robo aleatorio --temporadas 1 --semente 11 --conferir-salvamento \
+  --humanos-clubes 4,94,80 --robo aleatorio --temporadas 1 --semente 11 --conferir-salvamento \
   | grep -E '^(robô|  técnico humano)'
 rm -rf "$soak"
 
