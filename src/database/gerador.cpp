@@ -258,11 +258,8 @@ const std::vector<int>& pesosidade(bool goleiro) {
     return pesos[goleiro ? 1 : 0];
 }
 
-int sorteiaidade(Aleatorio& a, bool goleiro) {
-    const std::vector<int>& p = pesosidade(goleiro);
-    int total = 0;
-    for (int x : p) total += x;
-    int r = a.sorteia(total);
+// The age at which a share r (0 .. total weight - 1) of the kept ages is reached.
+int idadenafracao(const std::vector<int>& p, int r) {
     for (size_t i = 0; i < p.size(); ++i) {
         if (r < p[i]) return static_cast<int>(i) + 1;
         r -= p[i];
@@ -270,13 +267,39 @@ int sorteiaidade(Aleatorio& a, bool goleiro) {
     return 25;
 }
 
-TJogadorGerado novojogador(Aleatorio& a, int pais, int posicao) {
+int pesototal(bool goleiro) {
+    int total = 0;
+    for (int x : pesosidade(goleiro)) total += x;
+    return total;
+}
+
+int sorteiaidade(Aleatorio& a, bool goleiro) {
+    return idadenafracao(pesosidade(goleiro), a.sorteia(pesototal(goleiro)));
+}
+
+// The ages of n players of one squad, in random order: one drawn from each n-th of the kept
+// ages, so that every squad, and with it every division, starts near the mix of ages the seasons
+// keep instead of wherever n free draws fall. A player's starting strength goes with his age,
+// and a division of young or old squads would start points away from where it settles.
+std::vector<int> idadesdoelenco(Aleatorio& a, bool goleiro, int n) {
+    std::vector<int> idades;
+    const int total = pesototal(goleiro);
+    for (int i = 0; i < n; ++i) {
+        const int64_t r = (static_cast<int64_t>(i) * total + a.sorteia(total)) / n;
+        idades.push_back(idadenafracao(pesosidade(goleiro), static_cast<int>(r)));
+    }
+    for (int i = n - 1; i > 0; --i)
+        std::swap(idades[static_cast<size_t>(i)], idades[static_cast<size_t>(a.sorteia(i + 1))]);
+    return idades;
+}
+
+TJogadorGerado novojogador(Aleatorio& a, int pais, int posicao, int idade) {
     TJogadorGerado j;
     j.nome = nomepessoa(a, idiomade(pais));
     j.pais = pais;
     j.posicao = posicao;
     // The ages the team editor can write: a rare veteran drawn older is kept at the oldest.
-    j.idade = limitaidade(sorteiaidade(a, posicao == 0));
+    j.idade = limitaidade(idade);
     const auto& hs = habilidadesde(posicao);
     j.h1 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
     j.h2 = hs[static_cast<size_t>(a.sorteia(static_cast<int>(hs.size())))];
@@ -379,10 +402,14 @@ struct TGerador {
         int k = 0;
         const size_t primeiro = jogadores.size();
         const int estrangeiros = estrangeirosde(pais);
+        const std::vector<int> idadesgoleiros = idadesdoelenco(a, true, porposicao[0]);
+        const std::vector<int> idadeslinha = idadesdoelenco(a, false, tamanho - porposicao[0]);
         std::set<std::string> nomesnoelenco;
         for (int p = 0; p < 5; ++p) {
             for (int i = 0; i < porposicao[static_cast<size_t>(p)]; ++i, ++k) {
-                TJogadorGerado j = novojogador(a, nacionalidade(a, pais, estrangeiros), p);
+                const int idade = p == 0 ? idadesgoleiros[static_cast<size_t>(i)]
+                                         : idadeslinha[static_cast<size_t>(k - porposicao[0])];
+                TJogadorGerado j = novojogador(a, nacionalidade(a, pais, estrangeiros), p, idade);
                 while (!nomesnoelenco.insert(j.nome).second)
                     j.nome = nomepessoa(a, idiomade(j.pais));
                 const bool titular = i < kTitulares[p];
@@ -492,7 +519,7 @@ struct TGerador {
         for (int p = 0; p < 5; ++p) {
             auto& lista = escolhidos[static_cast<size_t>(p)];
             while (static_cast<int>(lista.size()) < vagas[static_cast<size_t>(p)]) {
-                TJogadorGerado j = novojogador(a, pais, p);
+                TJogadorGerado j = novojogador(a, pais, p, sorteiaidade(a, p == 0));
                 j.estrela = (p != 0 && info.prestigio >= 20 && a.sorteia(5) == 0) ? 1 : 0;
                 lista.push_back(j);
             }

@@ -104,7 +104,7 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         const int usados = slotsusados(e);
         EXPECT_GE(usados, 18) << nome;
         EXPECT_LE(usados, 25) << nome;
-        int goleiros = 0, titulares = 0;
+        int goleiros = 0, titulares = 0, idades = 0, delinha = 0;
         std::set<std::string> nomes;
         for (int k = 0; k < kMaxJogadoresClube; ++k) {
             if (slotlivre(e.nome[k])) continue;
@@ -119,6 +119,10 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
             EXPECT_GE(e.idade[k], 17);
             EXPECT_LE(e.idade[k], 48);
             ++faixas[goleiro ? 1 : 0][e.idade[k] <= 19 ? 0 : e.idade[k] <= 34 ? 1 : 2];
+            if (!goleiro) {
+                idades += e.idade[k];
+                ++delinha;
+            }
             for (int hab : {e.habilidade1[k], e.habilidade2[k]}) {
                 if (goleiro) {
                     EXPECT_LE(hab, 3) << nome;
@@ -132,6 +136,10 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         EXPECT_GE(goleiros, 2);
         EXPECT_LE(goleiros, 3);
         EXPECT_EQ(titulares, 11);
+        // Every squad starts at the mix of ages the seasons keep: one of young or old players
+        // only would start points away from the clubs beside it.
+        ASSERT_GT(delinha, 0);
+        EXPECT_NEAR(static_cast<double>(idades) / delinha, 27.5, 1.0) << nome;
         // Every club has its crest, and it decodes.
         auto escudo = procuraescudo(*raiz_, h.escudo.bruto());
         ASSERT_TRUE(escudo);
