@@ -53,7 +53,7 @@ int crescimentodivisao(int sistemadisputa, int divisao) {
         static constexpr int kVinte[] = {123, 142, 235};  // divisions 1..3
         return divisao >= 1 && divisao <= 3 ? kVinte[divisao - 1] : 100;
     }
-    static constexpr int kDez[] = {132, 140, 149, 192};  // divisions 1..4
+    static constexpr int kDez[] = {132, 140, 152, 192};  // divisions 1..4
     return divisao >= 1 && divisao <= 4 ? kDez[divisao - 1] : 100;
 }
 
