@@ -413,6 +413,14 @@ struct TGerador {
                 while (!nomesnoelenco.insert(j.nome).second)
                     j.nome = nomepessoa(a, idiomade(j.pais));
                 const bool titular = i < kTitulares[p];
+                // Two of the four midfielders who start hold the midfield (Desarme first, the
+                // characteristic that makes a volante): a line of four with no volante loses
+                // nearly a third of its possession, and the slots keep their characteristics
+                // through every retirement, so such a squad would stay a minnow for good.
+                if (p == kMeioCampo && i < 2) {
+                    j.h1 = 7;
+                    j.h2 = a.sorteia(2) == 0 ? 10 : 11;
+                }
                 if (titular && p != 0 && estrelas > 0 && a.sorteia(3) == 0) {
                     j.estrela = 1;
                     --estrelas;

@@ -13,6 +13,7 @@
 #include "database/escudos.h"
 #include "database/gerador.h"
 #include "database/manual.h"
+#include "model/funcoes.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "newgame/novojogo.h"
@@ -104,7 +105,7 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         const int usados = slotsusados(e);
         EXPECT_GE(usados, 18) << nome;
         EXPECT_LE(usados, 25) << nome;
-        int goleiros = 0, titulares = 0, idades = 0, delinha = 0;
+        int goleiros = 0, titulares = 0, volantes = 0, idades = 0, delinha = 0;
         std::set<std::string> nomes;
         for (int k = 0; k < kMaxJogadoresClube; ++k) {
             if (slotlivre(e.nome[k])) continue;
@@ -123,6 +124,8 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
                 idades += e.idade[k];
                 ++delinha;
             }
+            volantes += e.status[k] && e.posicao[k] == kMeioCampo &&
+                        funcaopadrao(kMeioCampo, e.habilidade1[k], e.habilidade2[k]) == 0;
             for (int hab : {e.habilidade1[k], e.habilidade2[k]}) {
                 if (goleiro) {
                     EXPECT_LE(hab, 3) << nome;
@@ -136,8 +139,10 @@ TEST_F(MundoGerado, ClubesLegiveisUsaveisERealistas) {
         EXPECT_GE(goleiros, 2);
         EXPECT_LE(goleiros, 3);
         EXPECT_EQ(titulares, 11);
-        // Every squad starts at the mix of ages the seasons keep: one of young or old players
-        // only would start points away from the clubs beside it.
+        // Every squad starts with two volantes in its midfield and at the mix of ages the seasons
+        // keep: one without a volante, or of young or old players only, would start far below
+        // the clubs beside it and never catch up.
+        EXPECT_GE(volantes, 2) << nome;
         ASSERT_GT(delinha, 0);
         EXPECT_NEAR(static_cast<double>(idades) / delinha, 27.5, 1.0) << nome;
         // Every club has its crest, and it decodes.
