@@ -48,13 +48,15 @@ int forcaporidade(int forca, int idade, int porcento) {
     return std::clamp(static_cast<int>(std::lrint(f)), 1, 100);
 }
 
-int crescimentodivisao(int sistemadisputa, int divisao) {
+int crescimentodivisao(int sistemadisputa, bool estaduais, int divisao) {
     if (sistemadisputa == 2) {
         static constexpr int kVinte[] = {123, 142, 235};  // divisions 1..3
         return divisao >= 1 && divisao <= 3 ? kVinte[divisao - 1] : 100;
     }
-    static constexpr int kDez[] = {132, 140, 152, 192};  // divisions 1..4
-    return divisao >= 1 && divisao <= 4 ? kDez[divisao - 1] : 100;
+    // Without the state championships veterans decline two thirds faster and nobody plays the
+    // state dates, so a 10-club league settles 7-13 % lower.
+    static constexpr int kDez[2][4] = {{119, 117, 134, 176}, {132, 140, 152, 192}};
+    return divisao >= 1 && divisao <= 4 ? kDez[estaduais ? 1 : 0][divisao - 1] : 100;
 }
 
 namespace {
@@ -358,7 +360,9 @@ void forcasiniciais(Mundo& w, const std::vector<int>& inicio) {
                 if (l.pais == t.pais) divisao = l.numdivisoes;
         const int base = liga ? forcabaseliga(w.estado.sistemadisputa, divisao, t.nivel)
                               : forcabasenivel(t.nivel);
-        const int crescimento = liga ? crescimentodivisao(w.estado.sistemadisputa, divisao) : 100;
+        const int crescimento =
+            liga ? crescimentodivisao(w.estado.sistemadisputa, w.estado.ckestadual != 0, divisao)
+                 : 100;
         for (int j = inicio[c]; j < inicio[c + 1]; ++j) {
             TJogador& p = w.jogadores[j];
             p.forca = forcaporidade(

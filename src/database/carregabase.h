@@ -28,11 +28,12 @@ int divisaopornivel(int nivel);
 // 17-year-olds at about two fifths of its mean and its 31-year-olds a quarter above it.
 int forcaporidade(int forca, int idade, int porcento);
 // How far above their club's base a played league's players settle, in percent, by league
-// format and division (1..4; a club outside the divisions grows with the lowest one): they grow
-// every round they play, more the further their base lies below their division's cap. Starting
-// there, a new world is already where its seasons keep it instead of booming through its first
-// decade (figures of sample worlds over their seasons 21 to 40).
-int crescimentodivisao(int sistemadisputa, int divisao);
+// format, state championships and division (1..4; a club outside the divisions grows with the
+// lowest one): they grow every round they play, more the further their base lies below their
+// division's cap. Starting there, a new world is already where its seasons keep it instead of
+// booming through its first decade, or sinking (figures of sample worlds over their seasons 11
+// to 40).
+int crescimentodivisao(int sistemadisputa, bool estaduais, int divisao);
 // The preferred free-kick taker: a starter of this name takes the free kicks before any other.
 extern const char* const kCobradorPreferido;
 

@@ -198,7 +198,8 @@ TEST(Carga, JogadoresCaracteristicasFuncoesForcaValorESalario) {
     for (int idx : el) {
         const TJogador& p = m.jogadores[idx];
         const int extra = (p.escalacao == 1 ? 7 : 0) + (p.estrela ? 7 : 0);
-        const int porcento = crescimentodivisao(m.estado.sistemadisputa, t.divisao);
+        const int porcento =
+            crescimentodivisao(m.estado.sistemadisputa, m.estado.ckestadual != 0, t.divisao);
         EXPECT_GE(p.forca, forcaporidade(base + extra, p.idade, porcento));
         EXPECT_LE(p.forca, forcaporidade(base + extra + 5, p.idade, porcento));
         EXPECT_EQ(p.passe, calculapasse(m, idx));
@@ -235,7 +236,7 @@ TEST(Carga, ClubesForaDasDivisoesComecamComoOsDaUltima) {
         ASSERT_TRUE(carregamundo(j.m, j.p).ok());
         const Mundo& m = j.m;
         ASSERT_EQ(m.ligas[0].numdivisoes, c.ultima);
-        const int porcento = crescimentodivisao(c.sistema, c.ultima);
+        const int porcento = crescimentodivisao(c.sistema, m.estado.ckestadual != 0, c.ultima);
         int fora = 0;
         for (int t = 0; t < m.estado.numclubesliga; ++t) {
             if (m.times[t].divisao != 0) continue;
