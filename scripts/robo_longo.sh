@@ -9,7 +9,7 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 temporadas="${1:-10}"
 shift || true
 if [ $# -gt 0 ]; then sementes=("$@"); else sementes=(1 2 3); fi
-clubes="${TARVELLO_ROBO_CLUBES:-4,94,0}"
+clubes="${TARVELLO_ROBO_CLUBES:-6,15,10}"
 
 build="$raiz/build-release"
 cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELLO_TELAS=OFF \

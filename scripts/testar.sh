@@ -33,7 +33,7 @@ soak="$(mktemp -d)"
 "$raiz/build-san/tarvello-cli" gerar-base --destino "$soak" --substituir >/dev/null
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$raiz/build-san/tarvello-cli" simular --dados "$soak" --ligas 29,11 --estaduais \
-  --humanos-clubes 4,94,80 --robo aleatorio --temporadas 1 --semente 11 --conferir-salvamento \
+  --humanos-clubes 6,15,94 --robo aleatorio --temporadas 1 --semente 11 --conferir-salvamento \
   | grep -E '^(robô|  técnico humano)'
 rm -rf "$soak"
 

@@ -43,7 +43,7 @@ const Mundo& mundojogado() {
         const std::string salvo = (pasta / "tres.s08").string();
         auto [rc, s] = teste::rodacli(
             "simular --dados " + pasta.string() +
-                " --ligas 29,11 --estaduais --humanos-clubes 4 --temporadas 3 --semente 1 "
+                " --ligas 29,11 --estaduais --humanos-clubes 6 --temporadas 3 --semente 1 "
                 "--salvar " +
                 salvo,
             teste::Erros::Fora);
@@ -103,7 +103,7 @@ TEST(TelasHistorico, StateChampionsShowWhenTheFinalsEnd) {
     const std::string salvo = (pasta / "final.s08").string();
     auto [rc, s] = teste::rodacli(
         "simular --dados " + pasta.string() +
-            " --ligas 29 --estaduais --humanos-clubes 4 --datas 12 --semente 3 --salvar " + salvo,
+            " --ligas 29 --estaduais --humanos-clubes 6 --datas 12 --semente 3 --salvar " + salvo,
         teste::Erros::Fora);
     ASSERT_EQ(rc, 0) << s.substr(0, 300);
     JogoCarregado j = carregajogo(salvo, 1);
