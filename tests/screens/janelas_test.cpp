@@ -97,6 +97,24 @@ double tipodatela(const QWidget* w) {
     return QApplication::font().pointSizeF() * fatorescala(s.width(), s.height());
 }
 
+// How a row opens its window, as the game opens it: a screen over the main one (`cobre`), or a
+// dialog deleted once closed and centred over the window it opens from before it shows
+// (`antes`), once shown (`depois`) or not at all (`solta`).
+enum class Modo { cobre, antes, depois, solta };
+
+template <class T>
+T* abre(T* t, Modo modo = Modo::antes) {
+    if (modo == Modo::cobre) {
+        abrejanela(t);
+        return t;
+    }
+    t->setAttribute(Qt::WA_DeleteOnClose);
+    if (modo == Modo::antes) centraliza(t);
+    t->show();
+    if (modo == Modo::depois) centraliza(t);
+    return t;
+}
+
 struct Caso {
     const char* nome;
     const char* botao;  // the last button, the one a cut-off bottom loses first
@@ -112,33 +130,23 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
     const Caso casos[] = {
         {"calendário F4", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaCalendarioClube(m, m.estado.timeatual, p);
-             abrejanela(t);
-             return t;
+             return abre(new TelaCalendarioClube(m, m.estado.timeatual, p), Modo::cobre);
          }},
         {"tabela de jogos", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaTabelaJogos(m, p);
-             abrejanela(t);
-             return t;
+             return abre(new TelaTabelaJogos(m, p), Modo::cobre);
          }},
         {"tabela da copa", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaCopa(m, 0, p);
-             abrejanela(t);
-             return t;
+             return abre(new TelaCopa(m, 0, p), Modo::cobre);
          }},
         {"classificação", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaClassificacao(m, p);
-             abrejanela(t);
-             return t;
+             return abre(new TelaClassificacao(m, p), Modo::cobre);
          }},
         {"ranking de técnicos", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaRankingTecnicos(m, p);
-             abrejanela(t);
-             return t;
+             return abre(new TelaRankingTecnicos(m, p), Modo::cobre);
          }},
         {"intervalo", "voltar",
          [](Mundo& m, TelaPrincipal*) -> QWidget* {
@@ -147,11 +155,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              InteracaoComputador ia;
              proximogrupo(m, ia);  // the human club's group on the match-day screen
              if (m.diajogo.slotshumanos.empty()) return nullptr;
-             auto* t = new TelaPartida(m, m.diajogo.slotshumanos.front(), true);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
-             centraliza(t);
-             return t;
+             return abre(new TelaPartida(m, m.diajogo.slotshumanos.front(), true), Modo::depois);
          },
          false},
         {"batedores da disputa", "proximo",
@@ -160,11 +164,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              for (size_t j = 0; j < m.jogadores.size(); ++j)
                  if (m.jogadores[j].time == m.estado.timeatual)
                      elenco.push_back(static_cast<int>(j));
-             auto* t = new TelaSelecaoBatedores(m, m.estado.timeatual, elenco, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
-             return t;
+             return abre(new TelaSelecaoBatedores(m, m.estado.timeatual, elenco, p));
          },
          true, false},
         {"jogador contundido", "substituir",
@@ -175,10 +175,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                      elenco.push_back(static_cast<int>(j));
              const int ferido = elenco.front();
              elenco.erase(elenco.begin());
-             auto* t = new TelaContusao(m, m.estado.timeatual, ferido, elenco, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
+             auto* t = abre(new TelaContusao(m, m.estado.timeatual, ferido, elenco, p));
              // Its type is the main screen's, grown with the display as the screens are.
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
@@ -191,36 +188,23 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                  if (m.jogadores[j].time == m.estado.timeatual) jogador = static_cast<int>(j);
              // Under contract: the window explains the termination fine in a wrapped line.
              m.jogadores[static_cast<size_t>(jogador)].contratoate = datahoje(m) + 200;
-             auto* t = new TelaVenda(m, jogador, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
-             return t;
+             return abre(new TelaVenda(m, jogador, p), Modo::solta);
          },
          true, false},
         {"finanças", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaFinancas(m, m.estado.timeatual, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
-             return t;
+             return abre(new TelaFinancas(m, m.estado.timeatual, p));
          },
          true, false},
         {"empréstimo", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaEmprestimo(m, m.estado.timeatual, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
-             return t;
+             return abre(new TelaEmprestimo(m, m.estado.timeatual, p));
          },
          true, false},
         {"carregar jogo", "apagar",
          [](Mundo&, TelaPrincipal*) -> QWidget* {
-             auto* t = new TelaCarregarJogo(std::filesystem::temp_directory_path() / "h", 1);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
-             centraliza(t);
+             auto* t = abre(new TelaCarregarJogo(std::filesystem::temp_directory_path() / "h", 1),
+                            Modo::depois);
              // Grown with the display like every window of the game.
              EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
              return t;
@@ -250,10 +234,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
          false},
         {"menu inicial", "sair",
          [](Mundo&, TelaPrincipal*) -> QWidget* {
-             auto* t = new MenuInicial;
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
-             centraliza(t);
+             auto* t = abre(new MenuInicial, Modo::depois);
              EXPECT_DOUBLE_EQ(t->font().pointSizeF(), tipodatela(t));
              // Composed at every size: the title and the buttons together, the free room
              // shared above and below them, the buttons as tall as the window's type needs.
@@ -276,31 +257,24 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
         {"opções", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
              const auto pasta = std::filesystem::temp_directory_path();
-             auto* t = new TelaOpcoes(m, pasta, pasta / "h43-opcoes.ini", p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
+             auto* t = abre(new TelaOpcoes(m, pasta, pasta / "h43-opcoes.ini", p));
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
          },
          true, false},
         {"salvar", "salvar",
          [](Mundo&, TelaPrincipal* p) -> QWidget* {
-             auto* t = new TelaNomeSalvo(std::filesystem::temp_directory_path(), p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
+             auto* t = abre(new TelaNomeSalvo(std::filesystem::temp_directory_path(), p));
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
          },
          true, false},
         {"mensagem", "ok",
          [](Mundo&, TelaPrincipal* p) -> QWidget* {
-             QMessageBox* t = caixamensagem(
-                 p, "Você pode ter no máximo 2 jogadores emprestados no seu time.", Icone::Aviso);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
-             centraliza(t);
+             QMessageBox* t = abre(
+                 caixamensagem(p, "Você pode ter no máximo 2 jogadores emprestados no seu time.",
+                               Icone::Aviso),
+                 Modo::depois);
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
          },
@@ -314,9 +288,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              m.times[static_cast<size_t>(m.estado.timeatual)].dinheiro = 5000000;
              TLeilao x = leilaodojogador(m, jogador, 100000);
              x.davenda = x.dotecnico = false;
-             auto* t = new TelaLeilao(m, x, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             t->show();
+             auto* t = abre(new TelaLeilao(m, x, p), Modo::solta);
              QApplication::processEvents();
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
              return t;
@@ -327,11 +299,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              TConviteSelecao c;
              c.competicao = kEurocopa;
              for (int t = 0; t < 8; ++t) c.selecoes.push_back(t);
-             auto* t = new TelaConviteSelecao(m, 0, c, p);
-             t->setAttribute(Qt::WA_DeleteOnClose);
-             centraliza(t);
-             t->show();
-             return t;
+             return abre(new TelaConviteSelecao(m, 0, c, p));
          },
          true, false},
     };
