@@ -262,7 +262,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return t;
          },
          true, false},
-        {"salvar", "salvar",
+        {"salvar", "cancelar",
          [](Mundo&, TelaPrincipal* p) -> QWidget* {
              auto* t = abre(new TelaNomeSalvo(std::filesystem::temp_directory_path(), p));
              EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());

@@ -95,13 +95,14 @@ TEST(TelasSalvamento, NomeDoArquivoEConfirmacao) {
     EXPECT_FALSE(fs::exists(p.raiz / "minha vida.s08"));
     EXPECT_TRUE(salvajogotela(nullptr, *m, p.raiz));  // no dialog this time
 
-    // Another game choosing the same name: "Não" goes back to the name, closing saves nothing.
+    // Another game choosing the same name: "Não" goes back to the name, "Cancelar" saves nothing.
     auto outro = mundosalvavel();
     quandoabrir("TForm40", [](QWidget* w) {
         QTest::keyClicks(w->findChild<QLineEdit*>("nome"), "minha vida");
         quandoabrir("TForm41", [w](QWidget* c) {
             c->findChild<QPushButton*>("nao")->click();
-            quandoabrir("TForm40", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+            quandoabrir("TForm40",
+                        [](QWidget* d) { d->findChild<QPushButton*>("cancelar")->click(); });
             (void)w;
         });
         w->findChild<QPushButton*>("salvar")->click();

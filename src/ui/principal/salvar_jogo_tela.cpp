@@ -33,7 +33,15 @@ TelaNomeSalvo::TelaNomeSalvo(fs::path raiz, QWidget* pai) : QDialog(pai), raiz_(
     salvar_->setObjectName("salvar");
     salvar_->setEnabled(false);
     salvar_->setDefault(true);
-    v->addWidget(salvar_, 0, Qt::AlignRight);
+    // Closing without a name saves nothing, as Esc does.
+    auto* cancelar = new QPushButton("Cancelar", this);
+    cancelar->setObjectName("cancelar");
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(salvar_);
+    botoes->addWidget(cancelar);
+    v->addLayout(botoes);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(nome_, &QLineEdit::textChanged, this,
             [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, &TelaNomeSalvo::salvar);
