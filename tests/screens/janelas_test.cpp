@@ -39,6 +39,7 @@
 #include "season/screens/convite_selecao_tela.h"
 #include "ui/partes/manual_tela.h"
 #include "ui/partes/tela.h"
+#include "ui/principal/acoes_jogador.h"
 #include "ui/principal/opcoes_tela.h"
 #include "ui/principal/salvar_jogo_tela.h"
 
@@ -58,11 +59,13 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         << nome << ": frame " << fora.x() << "," << fora.y() << " " << fora.width() << "x"
         << fora.height() << " on " << area.width() << "x" << area.height() << " min "
         << janela->minimumSizeHint().width() << "x" << janela->minimumSizeHint().height();
-    auto* b = janela->findChild<QPushButton*>(botao);
-    ASSERT_NE(b, nullptr) << nome << ": " << botao;
-    EXPECT_TRUE(b->isVisible()) << nome << ": " << botao;
-    EXPECT_TRUE(area.contains(naTela(b))) << nome << ": " << botao << " off the screen";
-    EXPECT_TRUE(naTela(janela).contains(naTela(b))) << nome << ": " << botao << " cut off";
+    if (botao) {  // a menu has none
+        auto* b = janela->findChild<QPushButton*>(botao);
+        ASSERT_NE(b, nullptr) << nome << ": " << botao;
+        EXPECT_TRUE(b->isVisible()) << nome << ": " << botao;
+        EXPECT_TRUE(area.contains(naTela(b))) << nome << ": " << botao << " off the screen";
+        EXPECT_TRUE(naTela(janela).contains(naTela(b))) << nome << ": " << botao << " cut off";
+    }
     // Grid headers grow with the window once, like the rows under them.
     for (QTableWidget* g : janela->findChildren<QTableWidget*>()) {
         if (!g->isVisible()) continue;
@@ -122,6 +125,7 @@ struct Caso {
     std::function<QWidget*(Mundo&, TelaPrincipal*)> abre;
     bool sobreprincipal = true;  // false: the match-day screens, which replace the main one
     bool cobre = true;           // a screen covers the main one; a small dialog does not
+    bool nomeio = true;          // false: a menu, which opens where the coach clicked
 };
 
 }  // namespace
@@ -302,6 +306,20 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return abre(new TelaConviteSelecao(m, 0, c, p));
          },
          true, false},
+        {"menu do jogador", nullptr,
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             int jogador = -1;
+             for (size_t j = 1; j < m.jogadores.size() && jogador < 0; ++j)
+                 if (m.jogadores[j].time == m.estado.timeatual) jogador = static_cast<int>(j);
+             QMenu* t = p->findChild<AcoesJogador*>()->menujogador(jogador);
+             t->setAttribute(Qt::WA_DeleteOnClose);
+             auto* grade = p->findChild<QTableWidget*>("plantel");
+             t->popup(grade->viewport()->mapToGlobal(grade->viewport()->rect().center()));
+             // Its entries read in the main screen's type, grown with the display.
+             EXPECT_EQ(t->font().pointSizeF(), p->font().pointSizeF());
+             return t;
+         },
+         true, false, false},
     };
     for (const Caso& c : casos) {
         auto m = mundobrasileiro();
@@ -336,7 +354,7 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                 << p->frameGeometry().height();
         }
         // A small dialog opens over the middle of the main screen, not from its middle on.
-        if (p && !c.cobre) {
+        if (p && !c.cobre && c.nomeio) {
             const QPoint d = janela->frameGeometry().center() - p->frameGeometry().center();
             EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 8)
                 << c.nome << " off the middle by " << d.x() << "," << d.y();

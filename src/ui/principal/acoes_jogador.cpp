@@ -1,6 +1,7 @@
 #include "ui/principal/acoes_jogador.h"
 
 #include <QMenu>
+#include <memory>
 #include <QWidget>
 
 #include "club/emprestimos.h"
@@ -34,6 +35,30 @@ void AcoesJogador::mostra(int jogador) {
     painel_->mostra(jogador);
 }
 
+QMenu* AcoesJogador::menujogador(int j) {
+    auto* menu = new QMenu(janela_);
+    menu->setObjectName("menujogador");
+    const TJogador& jog = mundo_->jogadores[static_cast<size_t>(j)];
+    auto entrada = [menu](const char* texto, const char* nome, bool ativa) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(nome);
+        a->setEnabled(ativa);
+        return a;
+    };
+    entrada("Propor contrato", "contrato", podepropor(jog));
+    entrada("Vender jogador", "vender", podevenderjogador(*mundo_, j));
+    entrada("Mudar posição", "posicao", podeimprovisar(jog));
+    entrada("Escolher número", "numero", true);
+    entrada("Aposentar jogador", "aposentar", podeaposentar(jog));
+    entrada("Histórico Jogos", "historico", true);
+    // A loaned-in player can be sent back or bought.
+    entrada("Cancelar Empréstimo", "cancelaemprestimo", true)->setVisible(jog.emprestado == 2);
+    entrada("Comprar jogador", "compraemprestado", true)->setVisible(jog.emprestado == 2);
+    // A menu is a window of its own: it does not take the main screen's grown type by itself.
+    escalatela(menu);
+    return menu;
+}
+
 void AcoesJogador::menu(const QPoint& pos) {
     const int linha = grade_->rowAt(pos.y());
     if (linha < 0 || linha >= static_cast<int>(plantel_->linhas.size())) return;
@@ -41,39 +66,25 @@ void AcoesJogador::menu(const QPoint& pos) {
     if (j <= 0) return;
     grade_->selectRow(linha);
     painel_->mostra(j);
-    QMenu menu(janela_);
-    menu.setObjectName("menujogador");
-    const TJogador& jog = mundo_->jogadores[static_cast<size_t>(j)];
-    QAction* contrato = menu.addAction("Propor contrato");
-    contrato->setEnabled(podepropor(jog));
-    QAction* vender = menu.addAction("Vender jogador");
-    vender->setEnabled(podevenderjogador(*mundo_, j));
-    QAction* posicao = menu.addAction("Mudar posição");
-    posicao->setEnabled(podeimprovisar(jog));
-    QAction* numero = menu.addAction("Escolher número");
-    QAction* aposentar = menu.addAction("Aposentar jogador");
-    aposentar->setEnabled(podeaposentar(jog));
-    QAction* historico = menu.addAction("Histórico Jogos");
-    // A loaned-in player can be sent back or bought.
-    QAction* cancela = menu.addAction("Cancelar Empréstimo");
-    QAction* compra = menu.addAction("Comprar jogador");
-    cancela->setVisible(jog.emprestado == 2);
-    compra->setVisible(jog.emprestado == 2);
-    QAction* a = menu.exec(grade_->viewport()->mapToGlobal(pos));
-    if (a == historico) abrejanela(new TelaHistoricoJogos(*mundo_, j, janela_));
-    if (a == contrato)
+    std::unique_ptr<QMenu> menu(menujogador(j));
+    QAction* a = menu->exec(grade_->viewport()->mapToGlobal(pos));
+    const QString escolha = a ? a->objectName() : QString();
+    menu.reset();
+    if (escolha == "historico")
+        abrejanela(new TelaHistoricoJogos(*mundo_, j, janela_));
+    else if (escolha == "contrato")
         propoecontrato(j);
-    else if (a == vender)
+    else if (escolha == "vender")
         vende(j);
-    else if (a == cancela) {
+    else if (escolha == "cancelaemprestimo") {
         if (cancelaemprestimo(*mundo_, j)) emit elencomudou();
-    } else if (a == compra) {
+    } else if (escolha == "compraemprestado") {
         if (compraemprestado(*mundo_, j)) emit elencomudou();
-    } else if (a == posicao)
+    } else if (escolha == "posicao")
         mudaposicao(j);
-    else if (a == numero)
+    else if (escolha == "numero")
         escolhenumero(j);
-    else if (a == aposentar)
+    else if (escolha == "aposentar")
         aposenta(j);
 }
 

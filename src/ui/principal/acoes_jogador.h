@@ -2,6 +2,7 @@
 #include <QObject>
 #include <cstdint>
 
+class QMenu;
 class QPoint;
 class QWidget;
 
@@ -24,6 +25,8 @@ public:
 
     // The player's menu, opened by a right click on the grid at `pos` (viewport coordinates).
     void menu(const QPoint& pos);
+    // That menu for player `jogador`, in the window's type, not shown; the caller owns it.
+    QMenu* menujogador(int jogador);
     void propoecontrato(int jogador);
     void vende(int jogador);
     void mudaposicao(int jogador);

@@ -320,6 +320,7 @@ void TelaPrincipal::escolhefuncao(int linha) {
     menu.setObjectName("funcoes");
     const int n = posicao == kGoleiro ? 1 : posicao == kZagueiro ? 2 : 3;
     for (int f = 0; f < n; ++f) menu.addAction(qs(nomefuncao(posicao, f)))->setData(f);
+    escalatela(&menu);  // in the grid's type, grown with the display like the window
     const QRect r = grade_->visualItemRect(grade_->item(linha, col("funcaojog")));
     QAction* a = menu.exec(grade_->viewport()->mapToGlobal(r.bottomLeft()));
     if (!a) return;
