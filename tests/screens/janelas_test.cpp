@@ -3,6 +3,7 @@
 // cases again on screens of 800x600, 1280x1024 and 1920x1080 (offscreen, with frames).
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,7 +16,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "club/contratos.h"
 #include "club/leilao.h"
+#include "club/screens/contrato_tela.h"
 #include "club/screens/financas_tela.h"
 #include "club/screens/leilao_tela.h"
 #include "club/screens/venda_tela.h"
@@ -304,6 +307,24 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              c.competicao = kEurocopa;
              for (int t = 0; t < 8; ++t) c.selecoes.push_back(t);
              return abre(new TelaConviteSelecao(m, 0, c, p));
+         },
+         true, false},
+        {"contrato recusado", "cancelar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             int jogador = -1;
+             for (size_t j = 1; j < m.jogadores.size() && jogador < 0; ++j)
+                 if (m.jogadores[j].time == m.estado.timeatual && m.jogadores[j].salario > 0 &&
+                     podeleiloarrecusado(m, static_cast<int>(j)))
+                     jogador = static_cast<int>(j);
+             if (jogador < 0) return nullptr;  // the club can spare none of its players
+             auto* t = abre(new TelaContrato(m, jogador, p));
+             QApplication::processEvents();
+             // A raise of $1 is refused: the answer shows in the window, which stays put.
+             const int32_t salario = m.jogadores[static_cast<size_t>(jogador)].salario;
+             t->findChild<QLineEdit*>("novosalario")->setText(QString::number(salario + 1));
+             t->findChild<QPushButton*>("oferecer")->click();
+             EXPECT_TRUE(t->findChild<QWidget*>("recusa")->isVisible());
+             return t;
          },
          true, false},
         {"menu do jogador", nullptr,

@@ -91,7 +91,8 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
     recusa_->setObjectName("recusa");
     auto* r = new QVBoxLayout(recusa_);
     r->setContentsMargins(0, 0, 0, 0);
-    exigencia_ = new QLabel(recusa_);
+    // Worded like the answer, so that the room kept for it below fits it.
+    exigencia_ = new QLabel("Jogador recusou, exige um mínimo de $ 100 000", recusa_);
     exigencia_->setObjectName("exigencia");
     exigencia_->setWordWrap(true);
     r->addWidget(exigencia_);
@@ -108,6 +109,11 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
     hr->addWidget(aceita_);
     hr->addWidget(recusaexigencia_);
     r->addLayout(hr);
+    // The room of the answer is kept from the start: the window does not grow down when the
+    // player answers.
+    QSizePolicy guarda = recusa_->sizePolicy();
+    guarda.setRetainSizeWhenHidden(true);
+    recusa_->setSizePolicy(guarda);
     recusa_->setVisible(false);
     v->addWidget(recusa_);
 
@@ -202,6 +208,10 @@ void TelaContrato::recusou(int32_t minimo) {
         semleilao_->setVisible(true);
         QTimer::singleShot(espera_, this, [this, minimo] { assina(minimo); });
     }
+    // An answer longer than the room kept for it grows the window about its middle.
+    const int altura = height();
+    crescealtura(this);
+    if (height() != altura && isVisible()) centraliza(this);
 }
 
 }  // namespace tarvello

@@ -112,6 +112,7 @@ void AcoesJogador::mudaposicao(int jogador) {
 
 void AcoesJogador::propoecontrato(int jogador) {
     TelaContrato t(*mundo_, jogador, janela_);
+    centraliza(&t);
     t.exec();
     if (t.resultado() == TelaContrato::Renovado) {
         mostra(jogador);
