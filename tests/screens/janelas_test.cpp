@@ -19,6 +19,7 @@
 #include "club/contratos.h"
 #include "club/leilao.h"
 #include "club/screens/contrato_tela.h"
+#include "club/screens/estadio_tela.h"
 #include "club/screens/financas_tela.h"
 #include "club/screens/leilao_tela.h"
 #include "club/screens/venda_tela.h"
@@ -324,6 +325,21 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              t->findChild<QLineEdit*>("novosalario")->setText(QString::number(salario + 1));
              t->findChild<QPushButton*>("oferecer")->click();
              EXPECT_TRUE(t->findChild<QWidget*>("recusa")->isVisible());
+             return t;
+         },
+         true, false},
+        {"estádio", "fechar",
+         [](Mundo&, TelaPrincipal* p) -> QWidget* {
+             for (QAction* a : p->menuBar()->actions())
+                 if (a->objectName() == "estadio") a->trigger();
+             auto* t = p->findChild<TelaEstadio*>();
+             if (!t) return nullptr;
+             QApplication::processEvents();
+             // No empty room under the four sectors: the buttons follow the rows.
+             const QWidget* ultima = t->findChild<QLabel*>("referencia4");
+             const int vazio =
+                 t->findChild<QPushButton*>("fechar")->y() - ultima->geometry().bottom();
+             EXPECT_LE(vazio, 4 * ultima->height()) << vazio;
              return t;
          },
          true, false},

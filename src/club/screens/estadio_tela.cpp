@@ -86,6 +86,7 @@ TelaEstadio::TelaEstadio(Mundo& m, int time, QWidget* parent)
     v->addLayout(h);
     atualiza();
     aplicafundo(this, "img/f01.bmp");
+    resize(480, sizeHint().height());  // as tall as its rows, with room across
     escalatela(this);
 }
 

@@ -183,9 +183,12 @@ void MenusPrincipal::montarankings() {
 void MenusPrincipal::montaclube(QMenu* tabela) {
     // The stadium (F6, "Estádio") and friendlies (F9, "Jogos Amistosos") of the coach's club.
     auto estadio = [this] {
+        // A small window over the main screen: four rows of figures do not fill a screen.
         auto* t = new TelaEstadio(*mundo_, mundo_->estado.timeatual, janela_);
         connect(t, &TelaEstadio::dinheiromudou, this, &MenusPrincipal::dinheiromudou);
-        abrejanela(t);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->open();
+        centraliza(t);
     };
     auto amistosos = [this] {
         auto* t = new TelaAmistosos(*mundo_, mundo_->estado.timeatual, false, janela_);
