@@ -134,6 +134,8 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
     connect(oferecer_, &QPushButton::clicked, this, &TelaContrato::oferece);
     connect(cancelar_, &QPushButton::clicked, this, &TelaContrato::reject);
     digitou();
+    // Wide enough for the player's answer on one line.
+    resize(360, sizeHint().height());
     escalatela(this);
 }
 
