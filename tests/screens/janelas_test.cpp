@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -27,6 +28,8 @@
 #include "competitions/screens/classificacao_tela.h"
 #include "competitions/screens/copa_tela.h"
 #include "competitions/screens/tabela_jogos_tela.h"
+#include "competitions/screens/torneio_tela.h"
+#include "competitions/sorteiotorneio.h"
 #include "match/diajogo.h"
 #include "match/escalacao.h"
 #include "match/interacao.h"
@@ -38,6 +41,7 @@
 #include "model/tipos.h"
 #include "newgame/screens/carregar_jogo_tela.h"
 #include "newgame/screens/menu_inicial.h"
+#include "../apoio/selecoes.h"
 #include "principal_apoio.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/convite_selecao_tela.h"
@@ -343,6 +347,24 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              return t;
          },
          true, false},
+        {"eurocopa", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             todasasselecoes(m);
+             m.estado.ckeurocopa = 1;
+             if (sorteiatorneiodatemporada(m) != kEurocopa) return nullptr;
+             auto* t = abre(new TelaTorneio(m, p), Modo::cobre);
+             QApplication::processEvents();
+             // The goal difference is no wider than its figures; the six matches show whole.
+             const QTableWidget* tabela = t->tabela();
+             const int sg = tabela->columnCount() - 1;
+             EXPECT_LE(
+                 tabela->columnWidth(sg),
+                 std::max(tabela->horizontalHeader()->sectionSizeHint(sg),
+                          static_cast<const QAbstractItemView*>(tabela)->sizeHintForColumn(sg)) +
+                     4);
+             EXPECT_EQ(t->jogos()->verticalScrollBar()->maximum(), 0);
+             return t;
+         }},
         {"menu do jogador", nullptr,
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
              int jogador = -1;

@@ -1,6 +1,7 @@
 #include "competitions/screens/torneio_tela.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,6 +23,13 @@ namespace tarvello {
 namespace {
 
 QString letra(int g) { return QString(QChar('A' + g)); }
+
+// The figures take the room they need and the names the rest, so that "SG" is no wider than
+// the goal differences under it.
+void esticacoluna(QTableWidget* grade, int coluna) {
+    grade->horizontalHeader()->setStretchLastSection(false);
+    grade->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+}
 
 }  // namespace
 
@@ -55,9 +63,11 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     jogos_ = new QTableWidget(this);
     jogos_->setObjectName("jogos");
     preparagrade(jogos_, {"Rodada", "Jogo", "Local"});
-    grupo->addWidget(tabela_, 3);
-    grupo->addWidget(jogos_, 2);
-    v->addLayout(grupo, 1);
+    esticacoluna(tabela_, 1);
+    esticacoluna(jogos_, 1);
+    grupo->addWidget(tabela_, 1);
+    grupo->addWidget(jogos_, 1);
+    v->addLayout(grupo);
 
     const bool copa = competicao_ == kCopaMundo;
     QStringList titulos = {"Quartas de Final", "Semi-final", "Final", "Decisão 3º lugar"};
@@ -68,8 +78,9 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     }
     chave_ = new ChaveEliminatoria(m, caixas, titulos, nullptr);
     chave_->setObjectName("chave");
-    v->addWidget(rolagemdachave(chave_, this), 2);
+    v->addWidget(rolagemdachave(chave_, this), 1);
     auto* fechar = new QPushButton("Fechar", this);
+    fechar->setObjectName("fechar");
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar);
     chave_->limpa();
@@ -77,6 +88,12 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     mostragrupo(0);
     resize(760, 540);
     escalatela(this);
+    // The group's six matches show whole, at the type the window took; the bracket below takes
+    // the rest of the height.
+    const int altura = jogos_->horizontalHeader()->sizeHint().height() +
+                       jogos_->verticalHeader()->length() + 2 * jogos_->frameWidth();
+    tabela_->setFixedHeight(altura);
+    jogos_->setFixedHeight(altura);
 }
 
 void TelaTorneio::mostragrupo(int grupo) {
