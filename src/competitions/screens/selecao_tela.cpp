@@ -212,9 +212,6 @@ void TelaSelecao::convocar() {
     montaplantel();
 }
 
-void TelaSelecao::abretabela() {
-    TelaTorneio t(m_, this);
-    t.exec();
-}
+void TelaSelecao::abretabela() { abrejanela(new TelaTorneio(m_, this)); }
 
 }  // namespace tarvello
