@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QHeaderView>
@@ -43,6 +44,7 @@
 #include "newgame/screens/menu_inicial.h"
 #include "../apoio/selecoes.h"
 #include "principal_apoio.h"
+#include "records/screens/ranking_clubes_tela.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/convite_selecao_tela.h"
 #include "ui/partes/manual_tela.h"
@@ -79,6 +81,28 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         if (!g->isVisible()) continue;
         EXPECT_LE(g->horizontalHeader()->font().pointSizeF(), g->font().pointSizeF() * 1.25)
             << nome << ": header of " << g->objectName().toStdString();
+    }
+    // A grid's spare width goes to a column of names, not to one of figures (a total as wide
+    // as the window, its number far from the name it belongs to).
+    const QRegularExpression figura(R"(^[-+$\d\s.,%]+$)",
+                                    QRegularExpression::UseUnicodePropertiesOption);
+    for (QTableWidget* g : janela->findChildren<QTableWidget*>()) {
+        const QHeaderView* h = g->horizontalHeader();
+        int ultima = g->columnCount() - 1;
+        while (ultima >= 0 && h->isSectionHidden(ultima)) --ultima;
+        if (!g->isVisible() || ultima < 0 || g->rowCount() == 0) continue;
+        if (!h->stretchLastSection() && h->sectionResizeMode(ultima) != QHeaderView::Stretch)
+            continue;
+        bool figuras = true;
+        for (int r = 0; r < g->rowCount() && figuras; ++r)
+            if (const QTableWidgetItem* i = g->item(r, ultima); i && !i->text().isEmpty())
+                figuras = figura.match(i->text()).hasMatch();
+        const int precisa =
+            std::max(h->sectionSizeHint(ultima),
+                     static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(ultima));
+        EXPECT_FALSE(figuras && g->columnWidth(ultima) > precisa + 8)
+            << nome << ": column " << ultima << " of " << g->objectName().toStdString() << " is "
+            << g->columnWidth(ultima) << " wide for figures that need " << precisa;
     }
     // Text reads in the window's type: no label left at the type it had before the window grew
     // (the bracket's boxes, painted through a style sheet, once were).
@@ -364,6 +388,10 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                      4);
              EXPECT_EQ(t->jogos()->verticalScrollBar()->maximum(), 0);
              return t;
+         }},
+        {"ranking de clubes", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             return abre(new TelaRankingClubes(m, p), Modo::cobre);
          }},
         {"menu do jogador", nullptr,
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {

@@ -77,8 +77,7 @@ TelaClubes::TelaClubes(Mundo& m, int time, int meuclube, QWidget* parent)
     for (int c = 0; c < grade_->columnCount(); ++c)
         grade_->horizontalHeaderItem(c)->setData(Qt::UserRole, QString(kChaves[c]));
     grade_->setColumnHidden(grade_->columnCount() - 1, true);
-    grade_->horizontalHeader()->setStretchLastSection(false);
-    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    esticacoluna(grade_, 2);
     v->addWidget(grade_, 1);
     // The selected player's contract, read before "Comprar" or an offer.
     contrato_ = new QLabel(this);

@@ -1,6 +1,5 @@
 #include "club/screens/transferencias_tela.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@ TelaTransferencias::TelaTransferencias(const Mundo& m, int time, QWidget* parent
     auto* grade = new QTableWidget(this);
     grade->setObjectName("lista");
     preparagrade(grade, {"Ano", "Jogador", "Origem", "Destino", "Preço"});
+    esticacoluna(grade, 1);
     avisogradevazia(grade, "Nenhuma transferência até agora.");
     int linhas = 0;
     for (auto it = m.transferencias.rbegin(); it != m.transferencias.rend() && linhas < 200; ++it) {

@@ -24,13 +24,6 @@ namespace {
 
 QString letra(int g) { return QString(QChar('A' + g)); }
 
-// The figures take the room they need and the names the rest, so that "SG" is no wider than
-// the goal differences under it.
-void esticacoluna(QTableWidget* grade, int coluna) {
-    grade->horizontalHeader()->setStretchLastSection(false);
-    grade->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
-}
-
 }  // namespace
 
 TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
@@ -63,6 +56,7 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     jogos_ = new QTableWidget(this);
     jogos_->setObjectName("jogos");
     preparagrade(jogos_, {"Rodada", "Jogo", "Local"});
+    // The names take the spare width: "SG" is no wider than the goal differences under it.
     esticacoluna(tabela_, 1);
     esticacoluna(jogos_, 1);
     grupo->addWidget(tabela_, 1);

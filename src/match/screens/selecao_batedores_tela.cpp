@@ -1,6 +1,5 @@
 #include "match/screens/selecao_batedores_tela.h"
 
-#include <QHeaderView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,8 +44,7 @@ TelaSelecaoBatedores::TelaSelecaoBatedores(const Mundo& m, int time,
     grade_->setObjectName("disponiveis");
     preparagrade(grade_, {"P", "Jogador", "", "F", "Energia"});
     // The name takes what the short columns leave, so "Energia" always shows in full.
-    grade_->horizontalHeader()->setStretchLastSection(false);
-    grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    esticacoluna(grade_, 1);
     grade_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grade->addWidget(grade_, 1, 0);
     grade->setColumnStretch(0, 3);

@@ -68,6 +68,7 @@ TelaArtilheiros::TelaArtilheiros(const Mundo& m, QWidget* parent) : QDialog(pare
     for (int k = 0; k < 8; ++k)
         grade_->horizontalHeaderItem(k)->setData(Qt::UserRole, QString(chaves[k]));
     grade_->setColumnHidden(kJogId, true);
+    esticacoluna(grade_, 1);
     avisogradevazia(grade_, "Ninguém marcou gol nesta competição ainda.");
     v->addWidget(grade_, 1);
     auto* rodape = new QHBoxLayout;

@@ -70,6 +70,7 @@ TelaRankingClubes::TelaRankingClubes(const Mundo& m, QWidget* parent)
     grade_->setIconSize(QSize(18, 18));
     v->addWidget(grade_, 1);
     auto* fechar = new QPushButton("Fechar", this);
+    fechar->setObjectName("fechar");
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(fechar, 0, Qt::AlignRight);
     connect(paises_, &QComboBox::currentIndexChanged, this, &TelaRankingClubes::preenche);
@@ -104,6 +105,7 @@ void TelaRankingClubes::preenche() {
     grade_->clear();
     preparagrade(grade_, {"", "", "Clube", "Nacional", "Estadual", "Copa", cont1, cont2, "Mundial",
                           colocacao ? "Total" : "Total pts"});
+    esticacoluna(grade_, 2);
     const TEstadoJogo& e = m_.estado;
     const bool continental = e.ckinter && (internacional || conf == 0 || conf == 1);
     grade_->setColumnHidden(cCont1, !continental);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,9 +56,8 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     preparagrade(grade_, {"", "Técnico", "Time atual", "M", "L", "S", "N", "C", "E", "Pontos", ""});
     grade_->setColumnHidden(kIndice, true);
     // The names share what the counts leave, so every count and the points stay in view.
-    grade_->horizontalHeader()->setStretchLastSection(false);
-    grade_->horizontalHeader()->setSectionResizeMode(kTecnico, QHeaderView::Stretch);
-    grade_->horizontalHeader()->setSectionResizeMode(kTime, QHeaderView::Stretch);
+    esticacoluna(grade_, kTecnico);
+    esticacoluna(grade_, kTime);
     esquerda->addWidget(grade_, 1);
     if (m.estado.ckestadual) {
         auto* obs = new QLabel(
@@ -87,6 +85,7 @@ TelaRankingTecnicos::TelaRankingTecnicos(const Mundo& m, QWidget* parent) : QDia
     estatisticas_ = new QTableWidget(this);
     estatisticas_->setObjectName("estatisticas");
     preparagrade(estatisticas_, {"Ano", "Clubes", "J", "V", "D", "PR", "Tit."});
+    esticacoluna(estatisticas_, 1);
     galeria_ = new QLabel("<a href=\"#\">Galeria de troféus</a>", this);
     galeria_->setObjectName("galeria");
     connect(galeria_, &QLabel::linkActivated, this, [this] {

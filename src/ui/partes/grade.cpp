@@ -20,6 +20,11 @@ void preparagrade(QTableWidget* grade, const QStringList& colunas) {
     grade->horizontalHeader()->setStretchLastSection(true);
 }
 
+void esticacoluna(QTableWidget* grade, int coluna) {
+    grade->horizontalHeader()->setStretchLastSection(false);
+    grade->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+}
+
 void pintalinhas(QTableWidget* grade) {
     for (int r = 0; r < grade->rowCount(); ++r)
         for (int c = 0; c < grade->columnCount(); ++c)

@@ -12,6 +12,9 @@ namespace tarvello {
 // A read-only grid of whole-row selection, without row numbers, whose columns fit their
 // contents and whose last column takes the rest of the width.
 void preparagrade(QTableWidget* grade, const QStringList& colunas);
+// Column `coluna` (a name) takes the width the others leave, instead of the last column: a
+// column of figures stays as wide as its figures. Call it again for a second such column.
+void esticacoluna(QTableWidget* grade, int coluna);
 // Rows alternate white and pale yellow.
 void pintalinhas(QTableWidget* grade);
 // While the grid has no rows, `texto` shows in the middle of it (object name "gradevazia"), so

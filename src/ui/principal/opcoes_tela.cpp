@@ -162,8 +162,7 @@ TelaOpcoes::TelaOpcoes(Mundo& mundo, std::filesystem::path raiz, std::filesystem
     ligas_->setHorizontalHeaderLabels({"", "País", ""});
     ligas_->setColumnHidden(2, true);  // the league's index
     ligas_->verticalHeader()->hide();
-    ligas_->horizontalHeader()->setStretchLastSection(false);
-    ligas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    esticacoluna(ligas_, 1);
     ligas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ligas_->setSelectionMode(QAbstractItemView::NoSelection);
     for (int l = 0; l < static_cast<int>(m_.ligas.size()); ++l) {
