@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,6 +46,7 @@
 #include "newgame/screens/menu_inicial.h"
 #include "../apoio/selecoes.h"
 #include "principal_apoio.h"
+#include "records/screens/historicoclube_tela.h"
 #include "records/screens/ranking_clubes_tela.h"
 #include "records/screens/ranking_tecnicos_tela.h"
 #include "season/screens/convite_selecao_tela.h"
@@ -392,6 +395,16 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
         {"ranking de clubes", "fechar",
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {
              return abre(new TelaRankingClubes(m, p), Modo::cobre);
+         }},
+        {"retrospecto", "fechar",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             auto* t = abre(new TelaRetrospecto(m, m.estado.timeatual, p), Modo::cobre);
+             // The chart's title and labels read in the window's type.
+             const QChart* grafico = t->findChild<QChartView*>("graficoposicoes")->chart();
+             EXPECT_EQ(grafico->titleFont().pointSizeF(), t->font().pointSizeF());
+             for (const QAbstractAxis* eixo : grafico->axes())
+                 EXPECT_EQ(eixo->labelsFont().pointSizeF(), t->font().pointSizeF());
+             return t;
          }},
         {"menu do jogador", nullptr,
          [](Mundo& m, TelaPrincipal* p) -> QWidget* {

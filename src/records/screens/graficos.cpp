@@ -20,11 +20,32 @@ namespace tarvello {
 
 namespace {
 
+// A chart draws its texts in types of its own; these follow the view's, which grows with the
+// window like every text of the game.
+class VistaGrafico : public QChartView {
+public:
+    VistaGrafico(QChart* grafico, QWidget* pai) : QChartView(grafico, pai) { segueotipo(); }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange) segueotipo();
+        QChartView::changeEvent(e);
+    }
+
+private:
+    void segueotipo() {
+        QFont titulo = font();
+        titulo.setBold(true);
+        chart()->setTitleFont(titulo);
+        for (QAbstractAxis* eixo : chart()->axes()) eixo->setLabelsFont(font());
+    }
+};
+
 QChartView* vista(QChart* grafico, QWidget* pai, const char* nome) {
     grafico->legend()->hide();
     grafico->setMargins(QMargins(2, 2, 2, 2));
     grafico->setBackgroundRoundness(0);
-    auto* v = new QChartView(grafico, pai);
+    auto* v = new VistaGrafico(grafico, pai);
     v->setObjectName(nome);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumHeight(150);
