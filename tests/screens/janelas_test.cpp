@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -439,6 +440,13 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
             const int falta = grade->verticalHeader()->length() - grade->viewport()->height();
             if (p->frameGeometry().height() + falta < areautil(p.get()).height()) {
                 EXPECT_LE(falta, 0) << "squad grid scrolls on a screen with room";
+            }
+            // So do the formations of "Seleção tática automática:" once the list has the
+            // height it asks for (a small screen squeezes it).
+            auto* esquemas = p->findChild<QListWidget*>("esquemas");
+            if (esquemas->height() >= esquemas->maximumHeight()) {
+                EXPECT_EQ(esquemas->verticalScrollBar()->maximum(), 0)
+                    << esquemas->count() << " formations in " << esquemas->height();
             }
         }
         QWidget* janela = c.abre(*m, p.get());

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -32,7 +34,8 @@ PainelTime::PainelTime(Mundo& mundo, TPlantel& plantel, QWidget* pai)
     v->addWidget(new QLabel("Seleção tática automática:", this));
     esquemas_ = new QListWidget(this);
     esquemas_->setObjectName("esquemas");
-    esquemas_->setMaximumHeight(130);
+    // As tall as the seven formations need at the list's type, which grows with the window.
+    esquemas_->installEventFilter(this);
     connect(esquemas_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
         if (preenchendo_ || !i) return;
         escalaautomatica(*mundo_, *plantel_, i->text().toStdString());
@@ -117,6 +120,15 @@ PainelTime::PainelTime(Mundo& mundo, TPlantel& plantel, QWidget* pai)
     });
     v->addWidget(salvar_);
     v->addStretch(1);
+}
+
+bool PainelTime::eventFilter(QObject* o, QEvent* e) {
+    if (o == esquemas_ && (e->type() == QEvent::FontChange || e->type() == QEvent::Polish)) {
+        constexpr int kEsquemas = 7;
+        const int linha = QFontMetrics(esquemas_->font()).height() + 2;
+        esquemas_->setMaximumHeight(kEsquemas * linha + 2 * esquemas_->frameWidth() + 4);
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void PainelTime::listaesquemas() {

@@ -38,6 +38,9 @@ signals:
     // An automatic line-up was chosen: the squad changed.
     void escalou();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     Mundo* mundo_;
     TPlantel* plantel_;
