@@ -86,6 +86,18 @@ void estanatela(QWidget* janela, const char* botao, const char* nome) {
         EXPECT_LE(g->horizontalHeader()->font().pointSizeF(), g->font().pointSizeF() * 1.25)
             << nome << ": header of " << g->objectName().toStdString();
     }
+    // Every column title shows whole, with the header's margins.
+    for (QTableWidget* g : janela->findChildren<QTableWidget*>()) {
+        const QHeaderView* h = g->horizontalHeader();
+        if (!g->isVisible() || !h->isVisible()) continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* titulo = g->horizontalHeaderItem(c);
+            if (h->isSectionHidden(c) || !titulo || titulo->text().isEmpty()) continue;
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c))
+                << nome << ": title " << titulo->text().toStdString() << " of "
+                << g->objectName().toStdString();
+        }
+    }
     // A grid's spare width goes to a column of names, not to one of figures (a total as wide
     // as the window, its number far from the name it belongs to).
     const QRegularExpression figura(R"(^[-+$\d\s.,%]+$)",

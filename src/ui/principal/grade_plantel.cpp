@@ -181,7 +181,8 @@ void GradePlantel::ajusta(const QFont& fonte, double escala) {
     if (fg.pointSizeF() > 0) fg.setPointSizeF(fg.pointSizeF() * 0.9);
     setFont(fg);
     horizontalHeader()->setFont(fg);
-    setColumnWidth(col("energia"), fontMetrics().horizontalAdvance("Energia") + 4);
+    // The bar's column as wide as its title needs, margins included, and no wider.
+    setColumnWidth(col("energia"), horizontalHeader()->sectionSizeHint(col("energia")));
     verticalHeader()->setDefaultSectionSize(static_cast<int>(20 * escala));
 }
 
