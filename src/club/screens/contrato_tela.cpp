@@ -55,12 +55,13 @@ TelaContrato::TelaContrato(Mundo& m, int jogador, QWidget* parent)
     salario_->setAlignment(Qt::AlignRight);
     salario_->setMinimumWidth(110);
     campo->addWidget(salario_);
+    // Arrows written as text, like the stadium's: they grow with the window's type.
     auto* sobe = new QToolButton(proposta_);
     sobe->setObjectName("sobe");
-    sobe->setArrowType(Qt::UpArrow);
+    sobe->setText("▲");
     auto* desce = new QToolButton(proposta_);
     desce->setObjectName("desce");
-    desce->setArrowType(Qt::DownArrow);
+    desce->setText("▼");
     campo->addWidget(sobe);
     campo->addWidget(desce);
     g->addLayout(campo, 1, 1);
