@@ -544,6 +544,19 @@ TEST(TelasDiaJogo, ResultadosPorGrupo) {
     }
     m.relatorios.push_back(TRelatorioPartida{});
     m.estado.numrelatorios = 3;
+    // A day the human clubs do not play opens on the state of the human club, the one the
+    // match day showed; with no human state, on the first state.
+    struct Estado {
+        int humano;  // state with a human club, -1: none
+        int aberto;
+    };
+    for (const Estado& e : {Estado{-1, 10}, Estado{18, 18}, Estado{25, 25}, Estado{3, 10}}) {
+        for (TEstadual& s : m.estaduais) s.temhumano = 0;
+        if (e.humano >= 0) m.estaduais[static_cast<size_t>(e.humano)].temhumano = 1;
+        TelaResultados t(m, kEstadual, 40000);
+        EXPECT_EQ(t.ligaselecionada(), e.aberto) << e.humano;
+    }
+    for (TEstadual& s : m.estaduais) s.temhumano = 0;
     TelaResultados estados(m, kEstadual, 40000);
     EXPECT_EQ(estados.ligaselecionada(), 10);
     estados.escolhegrupo(25);

@@ -14,6 +14,7 @@
 #include "competitions/copas.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
+#include "match/diajogo.h"
 #include "match/relatorios.h"
 #include "match/screens/relatorio_tela.h"
 #include "ui/partes/tela.h"
@@ -98,8 +99,12 @@ TelaResultados::TelaResultados(Mundo& m, int tipo, double data, QWidget* parent)
     v->addLayout(botoes);
 
     // The coaches look for their own results first: open on the first group with a human club.
+    // On a day their clubs do not play (a state final between two others), the group the match
+    // day showed them minute by minute comes first, not whichever sorts first.
     for (size_t i = 0; i < filtros_.size(); ++i)
-        if (filtros_[i].liga == dohumano.liga && filtros_[i].divisao == dohumano.divisao) {
+        if (dohumano.liga >= 0
+                ? filtros_[i].liga == dohumano.liga && filtros_[i].divisao == dohumano.divisao
+                : grupomostrado(m, tipo, filtros_[i].liga)) {
             grupo_->setCurrentIndex(static_cast<int>(i));
             break;
         }
