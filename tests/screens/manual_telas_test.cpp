@@ -147,16 +147,17 @@ TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
         const char* nome;
         const char* diz;   // the manual's table cell
         const char* tela;  // the window the key opens
+        const char* menu;  // the entry of a drop-down menu that shows the key beside it
     };
     const Tecla teclas[] = {
-        {Qt::Key_F2, "F2", "salvar o jogo", "salvarjogo"},
-        {Qt::Key_F3, "F3", "opções", "abreopcoes"},
-        {Qt::Key_F4, "F4", "calendário do seu clube", "TForm18"},
-        {Qt::Key_F5, "F5", "classificação", "TForm36"},
-        {Qt::Key_F6, "F6", "estádio", "TForm8"},
-        {Qt::Key_F7, "F7", "notícias", "abrenoticias"},
-        {Qt::Key_F8, "F8", "todos os times", "clubes"},
-        {Qt::Key_F9, "F9", "amistosos", "TForm81"},
+        {Qt::Key_F2, "F2", "salvar o jogo", "salvarjogo", "Salvar jogo"},
+        {Qt::Key_F3, "F3", "opções", "abreopcoes", "Opções"},
+        {Qt::Key_F4, "F4", "calendário do seu clube", "TForm18", "Jogos do seu time"},
+        {Qt::Key_F5, "F5", "classificação", "TForm36", nullptr},
+        {Qt::Key_F6, "F6", "estádio", "TForm8", nullptr},
+        {Qt::Key_F7, "F7", "notícias", "abrenoticias", nullptr},
+        {Qt::Key_F8, "F8", "todos os times", "clubes", nullptr},
+        {Qt::Key_F9, "F9", "amistosos", "TForm81", "Jogos Amistosos"},
     };
     auto m = mundohumano();
     TelaPrincipal p(*m);
@@ -168,6 +169,14 @@ TEST(TelaManual, TeclasDaTelaPrincipalAbremOQueOManualDiz) {
     for (const Tecla& t : teclas) {
         EXPECT_TRUE(manual.contains(QString("| %1 | %2 |").arg(t.nome, QString::fromUtf8(t.diz))))
             << t.nome;
+        if (t.menu) {
+            QAction* entrada = nullptr;
+            for (QMenu* menu : p.menuBar()->findChildren<QMenu*>())
+                for (QAction* a : menu->actions())
+                    if (a->text() == QString::fromUtf8(t.menu)) entrada = a;
+            ASSERT_NE(entrada, nullptr) << t.menu;
+            EXPECT_EQ(entrada->shortcut(), QKeySequence(t.tecla)) << t.menu;
+        }
         QApplication::setActiveWindow(&p);
         vistas.clear();
         // Modal windows are recorded and closed as they open; the others right after the key.

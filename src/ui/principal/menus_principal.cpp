@@ -75,8 +75,10 @@ void MenusPrincipal::montatabela(QMenu* tabela) {
         if (mundo_->estado.timeatual >= 0)
             abrejanela(new TelaCalendarioClube(*mundo_, mundo_->estado.timeatual, janela_));
     };
-    connect(tabela->addAction("Jogos do seu time"), &QAction::triggered, this, calendario);
-    connect(new QShortcut(Qt::Key_F4, janela_), &QShortcut::activated, this, calendario);
+    // Menu entries carry their keys, so the menu shows them as the "Opções" menu does.
+    QAction* jogos = tabela->addAction("Jogos do seu time");
+    jogos->setShortcut(Qt::Key_F4);
+    connect(jogos, &QAction::triggered, this, calendario);
     connect(tabela->addAction("Tabela de jogos"), &QAction::triggered, this,
             [this] { abrejanela(new TelaTabelaJogos(*mundo_, janela_)); });
     if (mundo_->estado.ckcopa != 0 && !mundo_->ligas.empty())
@@ -202,8 +204,8 @@ void MenusPrincipal::montaclube(QMenu* tabela) {
     connect(new QShortcut(Qt::Key_F6, janela_), &QShortcut::activated, this, estadio);
     QAction* b = tabela->addAction("Jogos Amistosos");
     b->setObjectName("amistosos");
+    b->setShortcut(Qt::Key_F9);
     connect(b, &QAction::triggered, this, amistosos);
-    connect(new QShortcut(Qt::Key_F9, janela_), &QShortcut::activated, this, amistosos);
 }
 
 }  // namespace tarvello
