@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -403,6 +404,22 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                           static_cast<const QAbstractItemView*>(tabela)->sizeHintForColumn(sg)) +
                      4);
              EXPECT_EQ(t->jogos()->verticalScrollBar()->maximum(), 0);
+             // A tie not played yet has no empty line for its score: the boxes go straight
+             // to "Jogo N", and from 1024x768 up the whole bracket shows without scrolling.
+             for (const QLabel* r : t->findChildren<QLabel*>(QRegularExpression("^resultado"))) {
+                 EXPECT_EQ(r->isVisible(), !r->text().isEmpty()) << r->objectName().toStdString();
+             }
+             // From 1024x768 up, a desktop's panel and title bars leave the window some 108
+             // pixels less than the screen: the bracket still shows whole.
+             if (const int altura = t->screen()->availableGeometry().height(); altura >= 768) {
+                 const QSize tamanho = t->size();
+                 t->resize(tamanho.width(), altura - 108);
+                 QApplication::processEvents();
+                 EXPECT_EQ(t->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0)
+                     << altura;
+                 t->resize(tamanho);
+                 QApplication::processEvents();
+             }
              return t;
          }},
         {"ranking de clubes", "fechar",

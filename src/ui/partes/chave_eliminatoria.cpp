@@ -125,6 +125,7 @@ ChaveEliminatoria::ChaveEliminatoria(const Mundo& m, std::vector<int> porcoluna,
             }
             c.resultado = new QLabel(moldura);
             c.resultado->setObjectName(QString("resultado%1").arg(numero));
+            c.resultado->hide();
             dentro->addWidget(c.resultado, 2, 0, 1, 2);
             // Number and city of a single-match tie; hidden where the bracket has none.
             c.local = new QLabel(moldura);
@@ -152,6 +153,7 @@ void ChaveEliminatoria::limpa() {
             if (c.escudos[lado]) c.escudos[lado]->clear();
         }
         c.resultado->clear();
+        c.resultado->hide();
         c.local->clear();
         c.local->hide();
     }
@@ -192,6 +194,8 @@ void ChaveEliminatoria::mostra(const std::vector<TConfrontoChave>& confrontos) {
         }
         c.resultado->setText(t.ida >= 0 ? textoconfronto(m_, t.ida)
                                         : QString::fromStdString(t.resultado));
+        // A tie not played yet takes no empty line: the box is as tall as what it says.
+        c.resultado->setVisible(!c.resultado->text().isEmpty());
         QString linha = t.jogo > 0 ? QString("Jogo %1").arg(t.jogo) : QString();
         if (!t.local.empty())
             linha +=
