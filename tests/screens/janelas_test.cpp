@@ -208,7 +208,16 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              InteracaoComputador ia;
              proximogrupo(m, ia);  // the human club's group on the match-day screen
              if (m.diajogo.slotshumanos.empty()) return nullptr;
-             return abre(new TelaPartida(m, m.diajogo.slotshumanos.front(), true), Modo::depois);
+             auto* t = abre(new TelaPartida(m, m.diajogo.slotshumanos.front(), true), Modo::depois);
+             QApplication::processEvents();
+             // Where the screen has room, both elevens and benches show without scrolling.
+             if (t->screen()->availableGeometry().height() >= 1000) {
+                 for (const char* n : {"escalacao1", "escalacao2"}) {
+                     const QTableWidget* g = t->findChild<QTableWidget*>(n);
+                     EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << n;
+                 }
+             }
+             return t;
          },
          false},
         {"batedores da disputa", "proximo",

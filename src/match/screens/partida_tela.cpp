@@ -167,6 +167,9 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
     for (QTableWidget* g : grade_)
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
     eventos_->setMaximumHeight(eventos_->fontMetrics().height() * 4 + 2 * eventos_->frameWidth());
+    // Where the screen has room the window grows until both elevens and benches show whole,
+    // so no substitute hides below the fold.
+    crescealtura(this);
 }
 
 void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
@@ -248,6 +251,7 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     grade->horizontalHeader()->setMinimumSectionSize(18);
     grade->setWordWrap(false);
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
+    grade->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grade_[lado - 1] = grade;
     coluna->addWidget(grade, 1);
     if (humano)
