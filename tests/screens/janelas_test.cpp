@@ -210,8 +210,8 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
              if (m.diajogo.slotshumanos.empty()) return nullptr;
              auto* t = abre(new TelaPartida(m, m.diajogo.slotshumanos.front(), true), Modo::depois);
              QApplication::processEvents();
-             // Where the screen has room, both elevens and benches show without scrolling.
-             if (t->screen()->availableGeometry().height() >= 1000) {
+             // From 1024x768 up, both elevens and benches show without scrolling.
+             if (t->screen()->availableGeometry().height() >= 700) {
                  for (const char* n : {"escalacao1", "escalacao2"}) {
                      const QTableWidget* g = t->findChild<QTableWidget*>(n);
                      EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << n;

@@ -164,8 +164,10 @@ TelaPartida::TelaPartida(Mundo& m, int jogo, bool intervalo, QWidget* parent)
     resize(860, 640);
     escalatela(this);
     // Rows and four lines of events in the type the window ended with: the line-ups first.
-    for (QTableWidget* g : grade_)
-        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
+    for (QTableWidget* g : grade_) {
+        g->verticalHeader()->setMinimumSectionSize(g->fontMetrics().height() + 2);
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 2);
+    }
     eventos_->setMaximumHeight(eventos_->fontMetrics().height() * 4 + 2 * eventos_->frameWidth());
     // Where the screen has room the window grows until both elevens and benches show whole,
     // so no substitute hides below the fold.
@@ -183,12 +185,16 @@ void TelaPartida::montalado(int lado, QWidget* pai, QVBoxLayout* coluna) {
     f.setBold(true);
     nome->setFont(f);
     coluna->addWidget(nome);
+    // The coach and the formation share a line: the line-ups below get the room.
+    auto* tecnico = new QHBoxLayout;
     if (c.tecnico >= 0 && c.tecnico < static_cast<int>(m_.tecnicos.size()))
-        coluna->addWidget(new QLabel(
+        tecnico->addWidget(new QLabel(
             "Técnico: " + q(m_.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()), pai));
+    tecnico->addStretch(1);
     esquema_[lado - 1] = new QLabel(pai);
     esquema_[lado - 1]->setObjectName(QString("esquema%1").arg(lado));
-    coluna->addWidget(esquema_[lado - 1]);
+    tecnico->addWidget(esquema_[lado - 1]);
+    coluna->addLayout(tecnico);
 
     // Tactics: written at once for a human side; shown, not editable, for the computer's.
     auto* taticas = new QGridLayout;
