@@ -14,7 +14,8 @@ Usage: scripts/carreiras.py CLI [--sementes 1,2,3] [--temporadas 10] [--robos se
                             [--dados DIR] [--opcoes ARQUIVO] [--computador]
 
 --computador adds, per set-up and seed, the strongest club's mean place in the first division
-when every club is computer-run (the same seeds, no human coaches), to compare with the robots.
+when every club is computer-run (the same seeds, no human coaches) and how often that club
+dismissed its computer coach in seasons 1-2 and in all, to compare with the robots.
 
 --opcoes gives the new games an options file (for instance one with "opsubstituicoes=1", to
 measure the careers without the computer's substitutions at the human clubs).
@@ -96,13 +97,14 @@ def mede(cli, dados, montagem, semente, robo, temporadas, opcoes=None):
 
 
 def computador(cli, dados, montagem, semente, temporadas):
-    """The strongest club's final places in the first division with every club computer-run."""
+    """The strongest club's final places in the first division and its coach's dismissals per
+    season with every club computer-run."""
     forte = clubes(cli, dados, montagem, semente)[0]
     j = roda(cli, "simular", "--dados", dados, *montagem, "--semente", str(semente),
              "--temporadas", str(temporadas), "--acompanhar", str(forte), "--json")
-    lugares = [t["acompanhados"][0]["posicao"] for t in j["temporadas"]
-               if t["acompanhados"][0]["divisao"] == 1]
-    return forte, lugares
+    seguido = [t["acompanhados"][0] for t in j["temporadas"]]
+    lugares = [a["posicao"] for a in seguido if a["divisao"] == 1]
+    return forte, lugares, [a["demissoes"] for a in seguido]
 
 
 def principal():
@@ -144,10 +146,11 @@ def principal():
                           flush=True)
             if o.computador:
                 for s in o.sementes.split(","):
-                    forte, lugares = computador(o.cli, dados, MONTAGENS[nome], int(s),
-                                                o.temporadas)
+                    forte, lugares, dem = computador(o.cli, dados, MONTAGENS[nome], int(s),
+                                                     o.temporadas)
                     media = f"{sum(lugares) / len(lugares):.1f}" if lugares else "-"
-                    print(f"{nome:8} comput. {s:>3} | forte {forte}: lugar médio {media} "
+                    print(f"{nome:8} comput. {s:>3} | forte {forte}: dem T1-2 {sum(dem[:2])}, "
+                          f"dem/temp {sum(dem) / len(dem):.1f}, lugar médio {media} "
                           f"({len(lugares)}) {lugares}", flush=True)
 
 

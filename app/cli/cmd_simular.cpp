@@ -257,7 +257,7 @@ void acrescentasaude(const Mundo& m, nlohmann::json& mundo) {
 // fans' confidence and its squad (size, mean strength and age, the mean strength of its best
 // goalkeeper and best ten outfield players, and how many of the players it keeps off the sale
 // list were on an expired contract by its last match).
-nlohmann::json acompanhado(const Mundo& m, int time) {
+nlohmann::json acompanhado(const Mundo& m, int time, int demissoes) {
     const TTime& c = m.times[static_cast<size_t>(time)];
     std::vector<int> goleiros, linha;
     // Contracts that had run out by the club's last match of the season: a coach renews at his
@@ -288,6 +288,7 @@ nlohmann::json acompanhado(const Mundo& m, int time) {
             {"salariosemanal", financas ? m.financas[static_cast<size_t>(time)].salariosemanal : 0},
             {"confiancadiretoria", c.confiancadiretoria},
             {"confiancatorcida", c.confiancatorcida},
+            {"demissoes", demissoes},
             {"elenco", elenco}};
 }
 
@@ -433,11 +434,19 @@ public:
     }
 
     // The dismissal letters of the day (the screens show and clear them): the human coaches'
-    // are kept for the season's entry.
+    // are kept for the season's entry, and every club's dismissals of its coach are counted.
     void recolhe(Mundo& m) {
-        for (const TMudancaTecnico& d : m.mudancastecnicos)
+        for (const TMudancaTecnico& d : m.mudancastecnicos) {
             if (d.humano) demissoes_[d.tecnicoantigo].push_back({d.time, d.motivo});
+            if (d.motivo != MotivoDemissao::Pedido) ++porclube_[d.time];
+        }
         m.mudancastecnicos.clear();
+    }
+
+    // How many times the club dismissed its coach (human or not) in the season so far.
+    int demissoesdoclube(int time) const {
+        const auto it = porclube_.find(time);
+        return it == porclube_.end() ? 0 : it->second;
     }
 
     // The clubs the coaches hold as a season starts: they coach them in it.
@@ -481,6 +490,7 @@ public:
                                             : 0}});
         }
         demissoes_.clear();
+        porclube_.clear();
         return r;
     }
 
@@ -497,6 +507,7 @@ private:
     }
     std::map<int, std::vector<std::pair<int, MotivoDemissao>>> demissoes_;  // by coach record
     std::map<int, int> inicio_;                                             // by coach record
+    std::map<int, int> porclube_;  // dismissals of the season by club
 };
 
 // Options of a new game that a loaded game already carries.
@@ -578,11 +589,13 @@ int simular(const Argumentos& a) {
             if (a.tem("temporadas")) {
                 nlohmann::json r = resumotemporada(m);
                 carreiras.recolhe(m);
-                r["humanos"] = carreiras.temporada(m);
                 if (!acompanhar.empty()) {
                     r["acompanhados"] = nlohmann::json::array();
-                    for (int c : acompanhar) r["acompanhados"].push_back(acompanhado(m, c));
+                    for (int c : acompanhar)
+                        r["acompanhados"].push_back(
+                            acompanhado(m, c, carreiras.demissoesdoclube(c)));
                 }
+                r["humanos"] = carreiras.temporada(m);
                 if (json)
                     resumos.push_back(r);
                 else
@@ -866,7 +879,7 @@ Registra registro_simular(
                       "os técnicos humanos agem como um robô: aleatorio, sensato ou passivo"});
          o.push_back({"acompanhar", TipoOpcao::Lista, "CLUBES",
                       "com --temporadas, o fim de temporada destes clubes (lugar, dinheiro, "
-                      "confiança, elenco)",
+                      "confiança, demissões de técnico, elenco)",
                       0, 1'000'000});
          o.push_back({"conferir-salvamento", TipoOpcao::Bandeira, "",
                       "a cada data salva, carrega e salva de novo; para no primeiro desacordo"});

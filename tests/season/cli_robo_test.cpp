@@ -183,6 +183,8 @@ TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNasDuasPrimeirasTemporadas) {
             EXPECT_EQ(c["time"], forte);
             EXPECT_TRUE(c["humano"].get<bool>());
             EXPECT_EQ(c["posicao"], h["posicao"]["posicao"]);
+            // The club counts its coach's dismissals, his among them.
+            EXPECT_EQ(c["demissoes"].get<size_t>(), h["demissoes"].size());
             // Only the odd player whose demand is too high plays on after his contract ran out.
             EXPECT_LE(c["elenco"]["vencidos"].get<int>(), 2) << c.dump();
         }
