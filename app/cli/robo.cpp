@@ -353,8 +353,8 @@ void Robo::escala(Mundo& m, int time) {
         }
     } else {
         // The first formation the list offers (the one the computer would field), the style
-        // for the opponent: closed against a stronger club, open against a weaker one; tired
-        // starters rest when a fresh player of their position is available.
+        // for the opponent: closed against a stronger club, open against a weaker one; heavy
+        // marking; tired starters rest when a fresh player of their position is available.
         const int adv = adversariodehoje(m, time);
         const int dif = clube(m, adv) ? m.times[static_cast<size_t>(time)].nivel -
                                             m.times[static_cast<size_t>(adv)].nivel
@@ -386,6 +386,10 @@ void Robo::escala(Mundo& m, int time) {
         }
         conta(kAcTatica);
         mudatatica(m, time, Tatica::Estilo, dif < -3 ? 2 : dif > 3 ? 1 : 0);
+        // "Pesada" hinders the opponent's passing, as the manual says; its fouls and the
+        // zagueiros' extra tiredness cost less than the ball it wins back.
+        conta(kAcTatica);
+        mudatatica(m, time, Tatica::Marcacao, 1);
     }
     if (p.contagem.podejogar && confirmaescalacao(m, p)) conta(kAcEscalacao);
 }
@@ -685,21 +689,17 @@ int Robo::substitutocontusao(Mundo& m, int jogo, int lado, int contundido,
 }
 
 void Robo::intervalo(Mundo& m, int jogo) {
-    if (politica_ == PoliticaRobo::Passivo || jogo < 1 ||
+    // The sensible coach keeps the style he chose for the opponent for the whole match and
+    // leaves the second-half substitutions to the computer (the option's default): changing the
+    // style at half time, "Contra-ataque (retranca)" to hold a lead (which hands the ball to the
+    // other side) or "Ataque total" to chase a game, lost him more points than it won.
+    if (politica_ != PoliticaRobo::Aleatorio || jogo < 1 ||
         jogo > static_cast<int>(m.diajogo.jogos.size()))
         return;
     for (int lado = 1; lado <= 2; ++lado) {
         const TJogos& g = m.diajogo.jogos[static_cast<size_t>(jogo - 1)];
         const int t = g.time(lado);
         if (!clube(m, t) || !m.times[static_cast<size_t>(t)].humano) continue;
-        const int saldo = g.gols[lado - 1] - g.gols[2 - lado];
-        if (politica_ == PoliticaRobo::Sensato) {
-            // The second-half substitutions are left to the computer (the option's default);
-            // the coach chases a game that is being lost.
-            conta(kAcTatica);
-            mudatatica(m, t, Tatica::Estilo, saldo < 0 ? 1 : saldo > 0 ? 2 : 0);
-            continue;
-        }
         const TEscalacao* r = linhade(m, t);
         if (!r) continue;
         if (chance(50)) {

@@ -133,7 +133,8 @@ TEST(CliRobo, PoliticaDesconhecidaRecusada) {
 // keeps, signing them at the minimum they ask when they refuse his offer (a squad left on
 // expired contracts loses energy every match: when the demand was weighed again as if it were a
 // new offer, 7 to 16 of his players were on expired contracts by his last match of a season, and
-// a second season could cost him his job).
+// a second season could cost him his job). He keeps the style he chose for the opponent all match
+// and marks heavily. Seeds 33 and 17 add a fourth game to each set-up.
 TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNasDuasPrimeirasTemporadas) {
     const auto pasta = tarvello::teste::pastatemporaria("cli_robo_forte");
     auto [rcb, b] = tarvello::teste::rodacli("gerar-base --semente 21 --destino " + pasta.string(),
@@ -145,8 +146,8 @@ TEST(CliRobo, TecnicoSensatoNoClubeMaisForteFicaNasDuasPrimeirasTemporadas) {
     };
     const char* const kDuasLigas = " --ligas 29,11 --estaduais";
     const char* const kOitoLigas = " --ligas 3,11,29,65,72,97,104,154 --sistema 10 --estaduais";
-    const Caso casos[] = {{kDuasLigas, 1}, {kDuasLigas, 2}, {kDuasLigas, 3},
-                          {kOitoLigas, 1}, {kOitoLigas, 2}, {kOitoLigas, 3}};
+    const Caso casos[] = {{kDuasLigas, 1}, {kDuasLigas, 2}, {kDuasLigas, 3}, {kDuasLigas, 33},
+                          {kOitoLigas, 1}, {kOitoLigas, 2}, {kOitoLigas, 3}, {kOitoLigas, 17}};
     for (const Caso& c : casos) {
         const std::string montagem =
             " --dados " + pasta.string() + c.montagem + " --semente " + std::to_string(c.semente);
