@@ -5,10 +5,11 @@ Plays ten seasons (by default) of two set-ups of the sample world (`gerar-base -
 four human coaches at Brasil's strongest, a middling and the weakest first-division club and at a
 second-division club, under the `sensato` and `passivo` robots, on several seeds, and prints one
 row per set-up, robot and seed: the strongest club's dismissals in seasons 1-2, its mean final
-place in the first division and its place after season 1; the middling club's dismissal in
-season 1 and its dismissals per season; every coach's dismissals per season; the share of human
-season ends with cash not negative; the reasons of the dismissals; and the world's figures
-(computer dismissals per division club and season, mean age, clubs in the red).
+place in the first division and its place after season 1 (the coach's club, then the strongest
+club itself); the middling club's dismissal in season 1 and its dismissals per season; every
+coach's dismissals per season; the share of human season ends with cash not negative; the reasons
+of the dismissals; and the world's figures (computer dismissals per division club and season,
+mean age, clubs in the red).
 
 Usage: scripts/carreiras.py CLI [--sementes 1,2,3] [--temporadas 10] [--robos sensato,passivo]
                             [--dados DIR] [--opcoes ARQUIVO] [--computador]
@@ -54,7 +55,8 @@ def mede(cli, dados, montagem, semente, robo, temporadas, opcoes=None):
     extra = ["--opcoes", opcoes] if opcoes else []
     j = roda(cli, "simular", "--dados", dados, *montagem, *extra, "--semente", str(semente),
              "--temporadas", str(temporadas), "--humanos-clubes",
-             ",".join(map(str, escolhidos)), "--robo", robo, "--json")
+             ",".join(map(str, escolhidos)), "--robo", robo, "--acompanhar",
+             str(escolhidos[0]), "--json")
     # The coaches are "Técnico k", k following the clubs given.
     papel = {f"Técnico {k + 1}": p for k, p in enumerate(PAPEIS)}
     dem = {p: [] for p in PAPEIS}  # dismissals per season
@@ -83,6 +85,9 @@ def mede(cli, dados, montagem, semente, robo, temporadas, opcoes=None):
         "clubes": escolhidos,
         "forte_dem12": sum(dem["forte"][:2]),
         "forte_pos1": pos["forte"][0],
+        # The strongest club's own place after season 1, whoever coaches it by then.
+        "clube_pos1": (j["temporadas"][0]["acompanhados"][0]["divisao"],
+                       j["temporadas"][0]["acompanhados"][0]["posicao"]),
         "forte_posmedia": sum(naprimeira) / len(naprimeira) if naprimeira else None,
         "forte_naprimeira": len(naprimeira),
         "medio_dem1": dem["medio"][0],
@@ -125,7 +130,7 @@ def principal():
             dados = os.path.join(tmp, "mundo")
             subprocess.run([o.cli, "gerar-base", "--semente", "21", "--destino", dados],
                            check=True, capture_output=True)
-        print("montagem robo    sem | forte: dem T1-2, lugar T1, lugar médio (temps na 1ª) | "
+        print("montagem robo    sem | forte: dem T1-2, lugar T1 (clube), lugar médio (temps na 1ª) | "
               "médio: dem T1 | dem/temp forte médio fraco 2div | caixa>=0 | motivos | "
               "mundo: dem/clube-temp, idade, no vermelho/temp")
         for nome in o.montagens.split(","):
@@ -137,6 +142,7 @@ def principal():
                     d = r["dem_temp"]
                     print(f"{nome:8} {robo:7} {s:>3} | {r['forte_dem12']} "
                           f"{r['forte_pos1'][1]}º/{r['forte_pos1'][0]}ª "
+                          f"(clube {r['clube_pos1'][1]}º/{r['clube_pos1'][0]}ª) "
                           f"{media} ({r['forte_naprimeira']}) | {r['medio_dem1']} | "
                           f"{d['forte']:.1f} {d['medio']:.1f} {d['fraco']:.1f} {d['2div']:.1f} | "
                           f"{100 * r['caixa']:.0f}% de {r['fins']} | "
