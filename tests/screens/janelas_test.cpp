@@ -40,6 +40,7 @@
 #include "match/interacao.h"
 #include "match/screens/dialogos_partida.h"
 #include "match/screens/partida_tela.h"
+#include "match/screens/penalti_tela.h"
 #include "match/screens/selecao_batedores_tela.h"
 #include "match/taticas.h"
 #include "model/hoje.h"
@@ -227,6 +228,22 @@ TEST(Janelas, CabemNaTelaComMolduraEUltimoBotao) {
                  if (m.jogadores[j].time == m.estado.timeatual)
                      elenco.push_back(static_cast<int>(j));
              return abre(new TelaSelecaoBatedores(m, m.estado.timeatual, elenco, p));
+         },
+         true, false},
+        {"cobrança de pênalti", "bater",
+         [](Mundo& m, TelaPrincipal* p) -> QWidget* {
+             escalatime(m, m.estado.timeatual);
+             std::vector<int> emcampo;
+             if (const TEscalacao* r = linhade(m, m.estado.timeatual))
+                 for (int s = 11; s >= 1; --s) emcampo.push_back((*r)[s]);
+             auto* t =
+                 abre(new TelaCobrancaPenalti(m, m.estado.timeatual, emcampo, nullptr, 1.0, p));
+             // From 1024x768 up every player on the pitch shows: none to scroll for.
+             if (t->screen()->availableGeometry().height() >= 700) {
+                 const QTableWidget* g = t->findChild<QTableWidget*>("jogadores");
+                 EXPECT_EQ(g->verticalScrollBar()->maximum(), 0);
+             }
+             return t;
          },
          true, false},
         {"jogador contundido", "substituir",

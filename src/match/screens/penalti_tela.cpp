@@ -11,6 +11,7 @@
 #include "match/screens/sons_tela.h"
 #include "match/sons.h"
 #include "ui/partes/clube_tela.h"
+#include "ui/partes/grade.h"
 #include "model/mundo.h"
 #include "model/tipos.h"
 #include "ui/partes/tela.h"
@@ -113,6 +114,12 @@ TelaCobrancaPenalti::TelaCobrancaPenalti(const Mundo& m, int time,
     connect(bater_, &QPushButton::clicked, this, &TelaCobrancaPenalti::bate);
     resize(560, 420);
     escalatela(this);
+    // The window grows until every player on the pitch shows: a kicker below the fold was
+    // easy to miss. Then the grid may shrink again where the screen is short.
+    grade_->setMinimumHeight(alturatodaslinhas(grade_));
+    crescealtura(this);
+    grade_->setMinimumHeight(0);
+    cabenatela(this);
 }
 
 int TelaCobrancaPenalti::selecionado() const {

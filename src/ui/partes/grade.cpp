@@ -31,6 +31,14 @@ void pintalinhas(QTableWidget* grade) {
             if (QTableWidgetItem* it = grade->item(r, c)) it->setBackground(corlinha(r));
 }
 
+int alturatodaslinhas(const QTableWidget* grade) {
+    int altura = 2 * grade->frameWidth();
+    if (!grade->horizontalHeader()->isHidden())
+        altura += grade->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grade->rowCount(); ++r) altura += grade->rowHeight(r);
+    return altura;
+}
+
 void avisogradevazia(QTableWidget* grade, const QString& texto) {
     auto* aviso = new QLabel(texto, grade->viewport());
     aviso->setObjectName("gradevazia");

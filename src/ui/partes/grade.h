@@ -17,6 +17,8 @@ void preparagrade(QTableWidget* grade, const QStringList& colunas);
 void esticacoluna(QTableWidget* grade, int coluna);
 // Rows alternate white and pale yellow.
 void pintalinhas(QTableWidget* grade);
+// The height the grid needs to show its header and every row without scrolling.
+int alturatodaslinhas(const QTableWidget* grade);
 // While the grid has no rows, `texto` shows in the middle of it (object name "gradevazia"), so
 // that an empty list says why it is empty instead of looking broken.
 void avisogradevazia(QTableWidget* grade, const QString& texto);
