@@ -1,7 +1,6 @@
 #include "competitions/screens/torneio_tela.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +15,7 @@
 #include "ui/partes/chave_eliminatoria.h"
 #include "ui/partes/clube_tela.h"
 #include "ui/partes/escudos_tela.h"
+#include "ui/partes/grade.h"
 #include "ui/partes/tela.h"
 
 namespace tarvello {
@@ -84,8 +84,7 @@ TelaTorneio::TelaTorneio(const Mundo& m, QWidget* parent)
     escalatela(this);
     // The group's six matches show whole, at the type the window took; the bracket below takes
     // the rest of the height.
-    const int altura = jogos_->horizontalHeader()->sizeHint().height() +
-                       jogos_->verticalHeader()->length() + 2 * jogos_->frameWidth();
+    const int altura = alturatodaslinhas(jogos_);
     tabela_->setFixedHeight(altura);
     jogos_->setFixedHeight(altura);
 }
